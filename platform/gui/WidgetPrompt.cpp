@@ -1,0 +1,103 @@
+// The real prompt backend over Qt's message boxes and file dialogs.
+#include "platform/gui/WidgetPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon QtIcon(int icon) {
+    switch (icon) {
+    case Prompt::Critical:
+        return QMessageBox::Critical;
+    case Prompt::Question:
+        return QMessageBox::Question;
+    case Prompt::Exclamation:
+        return QMessageBox::Warning;
+    case Prompt::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QList<QPair<QMessageBox::StandardButton, int>> ButtonsFor(int buttons) {
+    switch (buttons & 0xF) {
+    case Prompt::OKCancel:
+        return {{QMessageBox::Ok, Prompt::OK}, {QMessageBox::Cancel, Prompt::Cancel}};
+    case Prompt::YesNoCancel:
+        return {{QMessageBox::Yes, Prompt::Yes},
+                {QMessageBox::No, Prompt::No},
+                {QMessageBox::Cancel, Prompt::Cancel}};
+    case Prompt::YesNo:
+        return {{QMessageBox::Yes, Prompt::Yes}, {QMessageBox::No, Prompt::No}};
+    default:
+        return {{QMessageBox::Ok, Prompt::OK}};
+    }
+}
+} // namespace
+
+int WidgetPrompt::messageBox(const Prompt::MessageRequest& request) {
+    QMessageBox box(QtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    DialogParent());
+    const auto buttons = ButtonsFor(request.buttons);
+    for (const auto& button : buttons)
+        box.addButton(button.first);
+    const int defaultIndex = qBound(0, request.defaultButton / 256, int(buttons.size()) - 1);
+    box.setDefaultButton(buttons[defaultIndex].first);
+    if (buttons.size() == 1)
+        box.setEscapeButton(buttons[0].first);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& button : buttons)
+        if (clicked == box.button(button.first))
+            return button.second;
+    // Closed without a button: the dialog's cancel (or its only) answer.
+    return buttons.size() == 1 ? buttons[0].second : Prompt::Cancel;
+}
+
+QStringList WidgetPrompt::QtFilters(const QString& sFilter) {
+    const QStringList parts = sFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses: keep the label, give it the real ones.
+        const int open = label.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            label = label.left(open).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+    }
+    return filters;
+}
+
+QString WidgetPrompt::fileDialog(const Prompt::FileRequest& request) {
+    QFileDialog dialog(DialogParent(), request.title, request.initialDir);
+    const QStringList filters = QtFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.first());
+    }
+    if (request.kind == Prompt::FileRequest::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!request.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+int WidgetPrompt::modalDialog(QObject*, const std::function<int()>& exec) { return exec(); }
+
+void InstallWidgetPrompt() { Prompt::SetBackend(std::make_unique<WidgetPrompt>()); }

@@ -1,0 +1,21 @@
+// The real prompt backend: QMessageBox, QFileDialog and exec() of the program's own dialogs.
+#pragma once
+
+#include "platform/Prompt.h"
+
+#include <QStringList>
+
+class QWidget;
+
+class WidgetPrompt : public Prompt::Backend {
+public:
+    int messageBox(const Prompt::MessageRequest& request) override;
+    QString fileDialog(const Prompt::FileRequest& request) override;
+    int modalDialog(QObject* dialog, const std::function<int()>& exec) override;
+
+    // "Label (*.a)|*.a|All Files (*.*)|*.*" as Qt name filters with the same labels and patterns.
+    static QStringList QtFilters(const QString& sFilter);
+};
+
+// Installs WidgetPrompt as the program's prompt backend.
+void InstallWidgetPrompt();
