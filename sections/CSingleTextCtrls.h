@@ -1,0 +1,51 @@
+// The editors of one text held by a field of cv: the career objective and the reference message.
+#pragma once
+
+#include "sections/CFormRefs.h"
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class CCVDOM;
+class CTextBox;
+
+// CObjCtrls and CRfenceCtrls differ only in their field and layout. The window calls Init once
+// after creating the editor (nothing is added to the document: the element is in the template),
+// TxtChange from every change of the box unless m_bLoadingGUI is set, and LoadFromSaved after a
+// file was opened. Destroying the editor empties its box.
+class CSingleTextCtrls {
+public:
+    virtual ~CSingleTextCtrls();
+    CSingleTextCtrls(const CSingleTextCtrls&) = delete;
+    CSingleTextCtrls& operator=(const CSingleTextCtrls&) = delete;
+
+    // Takes txtSingle, lblSingle and the document and lays them out.
+    void Init(const CFormRefs& oRefs);
+    // Empties the box, then fills it from the field.
+    void LoadFromSaved();
+    // The same as LoadFromSaved.
+    void LoadTextBox();
+    // Writes the box's whole text into the field of cv named by sTag.
+    void TxtChange(const QString& sText, const QString& sTag);
+    void ArrangeControls();
+
+protected:
+    struct Section {
+        const char* sModule; // class name, for the error log
+        QString sField;      // field of cv
+        int nLabelWidth;     // twips
+        int nBoxHeight;      // twips
+    };
+    explicit CSingleTextCtrls(Section section);
+
+private:
+    void FillBox(const char* sProcedure);
+
+    const Section m_section;
+    QPointer<QWidget> m_frmForm;
+    QPointer<CTextBox> m_txtSingle;
+    QPointer<QLabel> m_lblSingle;
+    QPointer<CCVDOM> m_oCVDOM;
+};
