@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class CCVDOM : public QObject {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 
     // The empty template (resource "CUSTOM" 101) as its exact text.
     static QString EmptyTemplate();
+
+    // Ends the program at once after LoadTheXML's message; std::exit(1) unless a test replaces it.
+    static std::function<void()> s_fnEndProgram;
 
 signals:
     // Occurs when a node is added or removed, or node contents are changed.

@@ -1,0 +1,1012 @@
+// The XML layer over libxml2 and libxslt: safe parsing, the DOM operations the program uses,
+// atomic saving and sandboxed style-sheet transformation.
+#include "platform/XmlDocument.h"
+
+#include "platform/ErrorHandling.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xpath.h>
+#include <libxslt/documents.h>
+#include <libxslt/imports.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Error capture: libxml2 and libxslt report through global handlers; the first error of the
+// call in progress is kept, everything else is dropped so nothing reaches stderr.
+
+struct ErrorCapture {
+    bool bHas = false;
+    int nCode = 0;
+    int nLine = 0;
+    QString sReason;
+
+    void take(int code, int line, const QString& reason) {
+        if (bHas)
+            return;
+        bHas = true;
+        nCode = code;
+        nLine = line;
+        sReason = reason;
+    }
+};
+
+thread_local ErrorCapture* t_pCapture = nullptr;
+// True while one of our own parses runs: external entities and DTDs are then never fetched.
+thread_local bool t_bInParse = false;
+
+QString ReadableReason(const char* message) {
+    QString reason = QString::fromUtf8(message ? message : "").simplified();
+    if (reason.isEmpty())
+        reason = QStringLiteral("Unknown XML error");
+    reason[0] = reason[0].toUpper();
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    return reason;
+}
+
+#if LIBXML_VERSION >= 21200
+void StructuredHandler(void*, const xmlError* error) {
+#else
+void StructuredHandler(void*, xmlErrorPtr error) {
+#endif
+    if (!t_pCapture || !error || error->level < XML_ERR_ERROR)
+        return;
+    t_pCapture->take(error->code, error->line, ReadableReason(error->message));
+}
+
+void SilentHandler(void*, const char*, ...) {}
+
+// libxslt's own messages (compile and transform errors, xsl:message).
+void XsltMessageHandler(void*, const char* format, ...) {
+    if (!t_pCapture || t_pCapture->bHas)
+        return;
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    t_pCapture->take(XML_ERR_INTERNAL_ERROR, 0, ReadableReason(buffer));
+}
+
+class CaptureScope {
+public:
+    explicit CaptureScope(ErrorCapture& capture) : m_pPrevious(t_pCapture) {
+        XmlPlatformInit();
+        t_pCapture = &capture;
+    }
+    ~CaptureScope() { t_pCapture = m_pPrevious; }
+    CaptureScope(const CaptureScope&) = delete;
+    CaptureScope& operator=(const CaptureScope&) = delete;
+
+private:
+    ErrorCapture* m_pPrevious;
+};
+
+xmlExternalEntityLoader g_pPreviousLoader = nullptr;
+xsltSecurityPrefsPtr g_pSecurity = nullptr;
+
+xmlParserInputPtr GuardedEntityLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+    if (t_bInParse)
+        return nullptr;
+    return g_pPreviousLoader ? g_pPreviousLoader(url, id, ctxt) : nullptr;
+}
+
+// Style sheets may not pull in other documents (xsl:import, xsl:include, document()).
+xmlDocPtr RefusingDocLoader(const xmlChar*, xmlDictPtr, int, void*, xsltLoadType) {
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree helpers.
+
+QByteArray Utf8(const QString& s) {
+    return s.toUtf8();
+}
+QString FromXml(const xmlChar* s) {
+    return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
+}
+const xmlChar* X(const QByteArray& s) {
+    return reinterpret_cast<const xmlChar*>(s.constData());
+}
+
+// The next node in document order below stop; only elements are entered.
+xmlNodePtr NextInDocOrder(xmlNodePtr cur, xmlNodePtr stop) {
+    if (cur->type == XML_ELEMENT_NODE && cur->children)
+        return cur->children;
+    while (cur && cur != stop) {
+        if (cur->next)
+            return cur->next;
+        cur = cur->parent;
+    }
+    return nullptr;
+}
+
+// Matches a qualified element name ("name" or "prefix:name"); "*" matches every element.
+class NameMatcher {
+public:
+    explicit NameMatcher(const QString& sName) : m_name(Utf8(sName)), m_bAny(m_name == "*") {}
+    bool matches(xmlNodePtr node) const {
+        if (node->type != XML_ELEMENT_NODE)
+            return false;
+        if (m_bAny)
+            return true;
+        const char* local = reinterpret_cast<const char*>(node->name);
+        const char* prefix = node->ns && node->ns->prefix
+                                 ? reinterpret_cast<const char*>(node->ns->prefix)
+                                 : nullptr;
+        if (!prefix)
+            return std::strcmp(local, m_name.constData()) == 0;
+        const size_t prefixLength = std::strlen(prefix);
+        return size_t(m_name.size()) > prefixLength &&
+               std::strncmp(m_name.constData(), prefix, prefixLength) == 0 &&
+               m_name.at(qsizetype(prefixLength)) == ':' &&
+               std::strcmp(m_name.constData() + prefixLength + 1, local) == 0;
+    }
+
+private:
+    QByteArray m_name;
+    bool m_bAny = false;
+};
+
+bool IsXmlBlank(const xmlChar* s) {
+    if (!s)
+        return true;
+    for (; *s; ++s) {
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Characters XML 1.0 cannot carry: a value holding one would make the saved file unreadable.
+QByteArray XmlSafeUtf8(const QString& sText) {
+    QString clean;
+    clean.reserve(sText.size());
+    for (qsizetype i = 0; i < sText.size(); ++i) {
+        const QChar c = sText.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < sText.size() && sText.at(i + 1).isLowSurrogate()) {
+            clean += c;
+            clean += sText.at(++i);
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD)
+            continue;
+        clean += c;
+    }
+    return clean.toUtf8();
+}
+
+// Entities are never substituted by the parser. What an internal entity stands for is copied
+// in afterwards, within a budget, so a document can neither reach outside files nor blow up.
+class EntityExpander {
+public:
+    EntityExpander(xmlDocPtr doc, size_t budget) : m_pDoc(doc), m_nBudget(budget) {}
+
+    bool run() {
+        xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(m_pDoc);
+        xmlNodePtr cur = m_pDoc->children;
+        while (cur) {
+            if (cur->type == XML_ENTITY_REF_NODE) {
+                xmlNodePtr after = NextInDocOrder(cur, stop);
+                xmlNodePtr first = nullptr;
+                if (!expandReference(cur, &first))
+                    return false;
+                cur = first ? first : after;
+                continue;
+            }
+            if (cur->type == XML_ELEMENT_NODE && !expandAttributes(cur))
+                return false;
+            cur = NextInDocOrder(cur, stop);
+        }
+        return true;
+    }
+
+private:
+    bool spend(size_t n) {
+        m_nUsed += n;
+        return m_nUsed <= m_nBudget;
+    }
+
+    static size_t Cost(xmlNodePtr list) {
+        size_t cost = 0;
+        for (xmlNodePtr n = list; n; n = n->next) {
+            cost += 32;
+            if (n->content && n->type != XML_ENTITY_REF_NODE)
+                cost += std::strlen(reinterpret_cast<const char*>(n->content));
+            if (n->type == XML_ELEMENT_NODE)
+                cost += Cost(n->children);
+        }
+        return cost;
+    }
+
+    // Replaces ref by a copy of the entity's content; *pFirst is the first copied node.
+    bool expandReference(xmlNodePtr ref, xmlNodePtr* pFirst) {
+        xmlEntityPtr ent = xmlGetDocEntity(m_pDoc, ref->name);
+        xmlNodePtr copy = nullptr;
+        if (ent && ent->etype == XML_INTERNAL_GENERAL_ENTITY && ent->children) {
+            if (!spend(Cost(ent->children)))
+                return false;
+            copy = xmlDocCopyNodeList(m_pDoc, ent->children);
+        } else if (!spend(32)) {
+            return false;
+        }
+        xmlNodePtr parent = ref->parent;
+        if (copy) {
+            xmlNodePtr last = copy;
+            for (xmlNodePtr n = copy; n; n = n->next) {
+                n->parent = parent;
+                last = n;
+            }
+            copy->prev = ref->prev;
+            if (ref->prev)
+                ref->prev->next = copy;
+            else if (parent)
+                parent->children = copy;
+            last->next = ref->next;
+            if (ref->next)
+                ref->next->prev = last;
+            else if (parent)
+                parent->last = last;
+            ref->prev = ref->next = nullptr;
+            ref->parent = nullptr;
+        } else {
+            xmlUnlinkNode(ref);
+        }
+        xmlFreeNode(ref);
+        *pFirst = copy;
+        return true;
+    }
+
+    bool appendText(xmlNodePtr list, std::string& out, int depth) {
+        if (depth > 40)
+            return false;
+        for (xmlNodePtr n = list; n; n = n->next) {
+            if (!spend(8))
+                return false;
+            if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+                if (n->content) {
+                    const size_t len = std::strlen(reinterpret_cast<const char*>(n->content));
+                    if (!spend(len))
+                        return false;
+                    out.append(reinterpret_cast<const char*>(n->content), len);
+                }
+            } else if (n->type == XML_ENTITY_REF_NODE) {
+                xmlEntityPtr ent = xmlGetDocEntity(m_pDoc, n->name);
+                if (ent && ent->etype == XML_INTERNAL_PREDEFINED_ENTITY && ent->content) {
+                    out.append(reinterpret_cast<const char*>(ent->content));
+                    continue;
+                }
+                // External entities are never read: their reference stands for nothing.
+                if (!ent || ent->etype != XML_INTERNAL_GENERAL_ENTITY)
+                    continue;
+                if (ent->children) {
+                    if (!appendText(ent->children, out, depth + 1))
+                        return false;
+                } else if (ent->content) {
+                    xmlNodePtr parsed = xmlStringGetNodeList(m_pDoc, ent->content);
+                    const bool ok = appendText(parsed, out, depth + 1);
+                    xmlFreeNodeList(parsed);
+                    if (!ok)
+                        return false;
+                }
+            } else if (n->type == XML_ELEMENT_NODE) {
+                if (!appendText(n->children, out, depth + 1))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool expandAttributes(xmlNodePtr element) {
+        for (xmlAttrPtr attr = element->properties; attr; attr = attr->next) {
+            bool hasRef = false;
+            for (xmlNodePtr n = attr->children; n; n = n->next)
+                hasRef = hasRef || n->type == XML_ENTITY_REF_NODE;
+            if (!hasRef)
+                continue;
+            std::string value;
+            if (!appendText(attr->children, value, 0))
+                return false;
+            xmlFreeNodeList(attr->children);
+            attr->children = attr->last = nullptr;
+            xmlNodePtr text = xmlNewDocTextLen(
+                m_pDoc, reinterpret_cast<const xmlChar*>(value.data()), int(value.size()));
+            if (text) {
+                text->parent = reinterpret_cast<xmlNodePtr>(attr);
+                attr->children = attr->last = text;
+            }
+        }
+        return true;
+    }
+
+    xmlDocPtr m_pDoc;
+    size_t m_nBudget;
+    size_t m_nUsed = 0;
+};
+
+// Joins neighbouring text nodes (entity copies leave them split) and drops every text node made
+// only of whitespace, as the original parser does.
+void NormaliseText(xmlDocPtr doc) {
+    xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(doc);
+    xmlNodePtr cur = doc->children;
+    while (cur) {
+        if (cur->type == XML_TEXT_NODE) {
+            while (cur->next && cur->next->type == XML_TEXT_NODE && cur->next->name == cur->name) {
+                xmlNodePtr next = cur->next;
+                xmlNodeAddContent(cur, next->content);
+                xmlUnlinkNode(next);
+                xmlFreeNode(next);
+            }
+            xmlNodePtr after = NextInDocOrder(cur, stop);
+            if (IsXmlBlank(cur->content)) {
+                xmlUnlinkNode(cur);
+                xmlFreeNode(cur);
+            }
+            cur = after;
+            continue;
+        }
+        cur = NextInDocOrder(cur, stop);
+    }
+}
+
+bool IsDeniedErrno(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void XmlPlatformInit() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        g_pPreviousLoader = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(GuardedEntityLoader);
+        xmlThrDefSetGenericErrorFunc(nullptr, SilentHandler);
+        xmlThrDefSetStructuredErrorFunc(nullptr, StructuredHandler);
+        xsltSetGenericErrorFunc(nullptr, XsltMessageHandler);
+        xsltSetGenericDebugFunc(nullptr, SilentHandler);
+        xsltSetLoaderFunc(RefusingDocLoader);
+        g_pSecurity = xsltNewSecurityPrefs();
+        for (xsltSecurityOption option :
+             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+            xsltSetSecurityPrefs(g_pSecurity, option, xsltSecurityForbid);
+        xsltSetDefaultSecurityPrefs(g_pSecurity);
+    });
+    // libxml2 keeps its handlers per thread.
+    xmlSetGenericErrorFunc(nullptr, SilentHandler);
+    xmlSetStructuredErrorFunc(nullptr, StructuredHandler);
+}
+
+// ---------------------------------------------------------------------------------------------
+// XmlNode
+
+QString XmlNode::nodeName() const {
+    if (!m_pNode)
+        return QString();
+    switch (m_pNode->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE: {
+        const QString local = FromXml(m_pNode->name);
+        if (m_pNode->ns && m_pNode->ns->prefix)
+            return FromXml(m_pNode->ns->prefix) + QLatin1Char(':') + local;
+        return local;
+    }
+    case XML_TEXT_NODE:
+        return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE:
+        return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE:
+        return QStringLiteral("#comment");
+    default:
+        return FromXml(m_pNode->name);
+    }
+}
+
+QString XmlNode::text() const {
+    if (!m_pNode)
+        return QString();
+    xmlChar* content = xmlNodeGetContent(m_pNode);
+    const QString result = FromXml(content);
+    xmlFree(content);
+    return result;
+}
+
+void XmlNode::setText(const QString& sText) {
+    if (!m_pNode)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    const QByteArray text = XmlSafeUtf8(sText);
+    if (m_pNode->type == XML_ELEMENT_NODE || m_pNode->type == XML_ATTRIBUTE_NODE) {
+        xmlNodePtr children = m_pNode->children;
+        m_pNode->children = m_pNode->last = nullptr;
+        for (xmlNodePtr n = children; n; n = n->next)
+            n->parent = nullptr;
+        xmlFreeNodeList(children);
+        if (text.isEmpty())
+            return;
+        // A literal text node: entity references in the text are not parsed.
+        xmlNodePtr node = xmlNewDocTextLen(m_pNode->doc, X(text), int(text.size()));
+        if (!node)
+            throw std::bad_alloc();
+        node->parent = m_pNode;
+        m_pNode->children = m_pNode->last = node;
+        return;
+    }
+    // Text, comments and the like take their content literally.
+    xmlNodeSetContentLen(m_pNode, X(text), int(text.size()));
+}
+
+QString XmlNode::attribute(const QString& sName) const {
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        return QString();
+    xmlChar* value = xmlGetProp(m_pNode, X(Utf8(sName)));
+    const QString result = FromXml(value);
+    xmlFree(value);
+    return result;
+}
+
+void XmlNode::setAttribute(const QString& sName, const QString& sValue) {
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    const QByteArray name = Utf8(sName);
+    if (xmlValidateQName(X(name), 0) != 0)
+        QUILLO_RAISE(QStringLiteral("This name may not contain the '%1' character").arg(sName));
+    const QByteArray value = XmlSafeUtf8(sValue);
+    // xmlSetProp stores the value as one literal text node.
+    if (!xmlSetProp(m_pNode, X(name), X(value)))
+        throw std::bad_alloc();
+}
+
+XmlNode XmlNode::parent() const {
+    if (!m_pNode || !m_pNode->parent || m_pNode->parent->type != XML_ELEMENT_NODE)
+        return XmlNode();
+    return XmlNode(m_pNode->parent);
+}
+
+XmlNode XmlNode::firstChild() const {
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        return XmlNode();
+    return XmlNode(xmlFirstElementChild(m_pNode));
+}
+
+XmlNode XmlNode::lastChild() const {
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        return XmlNode();
+    return XmlNode(m_pNode->last);
+}
+
+XmlNode XmlNode::nextSibling() const {
+    if (!m_pNode)
+        return XmlNode();
+    return XmlNode(xmlNextElementSibling(m_pNode));
+}
+
+QList<XmlNode> XmlNode::childElements() const {
+    QList<XmlNode> list;
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        return list;
+    for (xmlNodePtr n = m_pNode->children; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE)
+            list.append(XmlNode(n));
+    }
+    return list;
+}
+
+void XmlNode::appendChild(const XmlNode& child) {
+    if (!m_pNode || !child.m_pNode)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    if (m_pNode->type != XML_ELEMENT_NODE)
+        QUILLO_RAISE(
+            QStringLiteral("This operation can not be performed with a node of this type"));
+    if (child.m_pNode->doc != m_pNode->doc)
+        QUILLO_RAISE(QStringLiteral("The node belongs to another document"));
+    if (child.m_pNode->type == XML_ATTRIBUTE_NODE || child.m_pNode->type == XML_DOCUMENT_NODE ||
+        child.m_pNode->type == XML_NAMESPACE_DECL)
+        QUILLO_RAISE(
+            QStringLiteral("This operation can not be performed with a node of this type"));
+    for (xmlNodePtr n = m_pNode; n; n = n->parent) {
+        if (n == child.m_pNode)
+            QUILLO_RAISE(QStringLiteral("The node may not be inserted below itself"));
+    }
+    xmlUnlinkNode(child.m_pNode);
+    // Linked by hand: xmlAddChild would merge a text child into its neighbour and free it.
+    xmlNodePtr c = child.m_pNode;
+    c->parent = m_pNode;
+    c->prev = m_pNode->last;
+    c->next = nullptr;
+    if (m_pNode->last)
+        m_pNode->last->next = c;
+    else
+        m_pNode->children = c;
+    m_pNode->last = c;
+}
+
+void XmlNode::removeChild(const XmlNode& child) {
+    if (!m_pNode || !child.m_pNode)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    if (child.m_pNode->parent != m_pNode || child.m_pNode->type == XML_ATTRIBUTE_NODE)
+        QUILLO_RAISE(QStringLiteral("The node to be removed is not a child of this node"));
+    xmlUnlinkNode(child.m_pNode);
+    xmlFreeNode(child.m_pNode);
+}
+
+XmlNode XmlNode::selectSingleNode(const QString& sXPath) const {
+    if (!m_pNode || !m_pNode->doc || sXPath.isEmpty())
+        return XmlNode();
+    ErrorCapture capture;
+    CaptureScope scope(capture);
+    xmlXPathContextPtr context = xmlXPathNewContext(m_pNode->doc);
+    if (!context)
+        return XmlNode();
+    context->node = m_pNode;
+    const QByteArray expression = Utf8(sXPath);
+    xmlXPathObjectPtr result = xmlXPathEvalExpression(X(expression), context);
+    xmlNodePtr found = nullptr;
+    if (result && result->type == XPATH_NODESET && result->nodesetval) {
+        for (int i = 0; i < result->nodesetval->nodeNr && !found; ++i) {
+            xmlNodePtr n = result->nodesetval->nodeTab[i];
+            // Namespace nodes in a node set are not real tree nodes; documents are not nodes here.
+            if (n && n->type != XML_NAMESPACE_DECL && n->type != XML_DOCUMENT_NODE &&
+                n->type != XML_HTML_DOCUMENT_NODE)
+                found = n;
+        }
+    }
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    return XmlNode(found);
+}
+
+// ---------------------------------------------------------------------------------------------
+// XmlDocument
+
+XmlDocument::XmlDocument() {
+    XmlPlatformInit();
+    reset(nullptr);
+}
+
+XmlDocument::~XmlDocument() {
+    if (m_pDoc)
+        xmlFreeDoc(m_pDoc);
+}
+
+XmlDocument::XmlDocument(XmlDocument&& other) noexcept
+    : m_pDoc(other.m_pDoc), m_parseError(std::move(other.m_parseError)) {
+    other.m_pDoc = xmlNewDoc(BAD_CAST "1.0");
+    other.m_parseError = XmlParseError();
+}
+
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
+    if (this != &other) {
+        std::swap(m_pDoc, other.m_pDoc);
+        std::swap(m_parseError, other.m_parseError);
+    }
+    return *this;
+}
+
+// Always holds a document node, empty or not, so elements can be created on an empty tree.
+void XmlDocument::reset(_xmlDoc* doc) {
+    if (m_pDoc)
+        xmlFreeDoc(m_pDoc);
+    m_pDoc = doc ? doc : xmlNewDoc(BAD_CAST "1.0");
+    if (!m_pDoc)
+        throw std::bad_alloc();
+}
+
+namespace {
+XmlParseError MakeError(int code, const QString& reason, int line = 0) {
+    XmlParseError error;
+    error.errorCode = code;
+    error.reason = reason;
+    error.line = line;
+    return error;
+}
+
+// Parses bytes with the safe options; a non-null encoding overrides the text's own declaration.
+xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encoding,
+                    XmlParseError& error) {
+    error = XmlParseError();
+    if (data.isEmpty()) {
+        error =
+            MakeError(XML_ERR_DOCUMENT_EMPTY,
+                      QStringLiteral("The document is empty: it must have a top level element."));
+        return nullptr;
+    }
+    if (data.size() > INT_MAX) {
+        error = MakeError(XML_ERR_INTERNAL_ERROR, QStringLiteral("The document is too large."));
+        return nullptr;
+    }
+    ErrorCapture capture;
+    CaptureScope scope(capture);
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw std::bad_alloc();
+    // No NOENT, DTDLOAD or HUGE: entities stay references, no outside file is read, the
+    // parser's own size and amplification limits hold.
+    const int options = XML_PARSE_NONET;
+    t_bInParse = true;
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), url, encoding, options);
+    t_bInParse = false;
+    const bool wellFormed = doc && ctxt->wellFormed;
+    xmlFreeParserCtxt(ctxt);
+    if (wellFormed && !xmlDocGetRootElement(doc)) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+        error = MakeError(XML_ERR_DOCUMENT_EMPTY,
+                          QStringLiteral("The document must have a top level element."));
+        return nullptr;
+    }
+    if (!wellFormed) {
+        if (doc)
+            xmlFreeDoc(doc);
+        error = capture.bHas ? MakeError(capture.nCode ? capture.nCode : XML_ERR_INTERNAL_ERROR,
+                                         capture.sReason, capture.nLine)
+                             : MakeError(XML_ERR_INTERNAL_ERROR,
+                                         QStringLiteral("The document is not well-formed XML."));
+        return nullptr;
+    }
+    // Entity content is copied in with at most ten times the input's size (and 1 MiB) of room.
+    const size_t budget = std::max<size_t>(size_t(data.size()) * 10, size_t(1) << 20);
+    EntityExpander expander(doc, budget);
+    if (!expander.run()) {
+        xmlFreeDoc(doc);
+        error = MakeError(XML_ERR_ENTITY_LOOP,
+                          QStringLiteral("The document's entities expand to too much text."));
+        return nullptr;
+    }
+    NormaliseText(doc);
+    return doc;
+}
+} // namespace
+
+bool XmlDocument::loadXML(const QByteArray& data) {
+    xmlDocPtr doc = SafeParse(data, nullptr, nullptr, m_parseError);
+    reset(doc);
+    return doc != nullptr;
+}
+
+bool XmlDocument::loadXML(const QString& sText) {
+    // A string is already characters: an encoding named in its declaration does not apply.
+    xmlDocPtr doc = SafeParse(sText.toUtf8(), nullptr, "UTF-8", m_parseError);
+    reset(doc);
+    return doc != nullptr;
+}
+
+bool XmlDocument::load(const QString& sPath) {
+    XmlPlatformInit();
+    const QFileInfo info(sPath);
+    QFile file(sPath);
+    if (sPath.isEmpty() || !info.exists()) {
+        m_parseError = MakeError(XML_IO_ENOENT,
+                                 QStringLiteral("The system cannot locate the object specified."));
+    } else if (info.isDir()) {
+        m_parseError =
+            MakeError(XML_IO_EISDIR, QStringLiteral("The path names a folder, not a file."));
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        m_parseError =
+            MakeError(file.error() == QFileDevice::PermissionsError || IsDeniedErrno(errno)
+                          ? XML_IO_EACCES
+                          : XML_IO_LOAD_ERROR,
+                      QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+    } else {
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            m_parseError =
+                MakeError(XML_IO_LOAD_ERROR,
+                          QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+        } else {
+            const QByteArray url = QFile::encodeName(info.absoluteFilePath());
+            xmlDocPtr doc = SafeParse(data, url.constData(), nullptr, m_parseError);
+            reset(doc);
+            return doc != nullptr;
+        }
+    }
+    reset(nullptr);
+    return false;
+}
+
+QByteArray XmlDocument::xmlBytes() const {
+    if (!m_pDoc || !xmlDocGetRootElement(m_pDoc))
+        return QByteArray();
+    ErrorCapture capture;
+    CaptureScope scope(capture);
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer)
+        throw std::bad_alloc();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL);
+    if (!save) {
+        xmlBufferFree(buffer);
+        throw std::bad_alloc();
+    }
+    const long written = xmlSaveDoc(save, m_pDoc);
+    xmlSaveClose(save);
+    QByteArray bytes;
+    if (written >= 0)
+        bytes = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                           xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    if (written < 0)
+        QUILLO_RAISE(capture.bHas ? capture.sReason
+                                  : QStringLiteral("The document could not be serialised."));
+    return bytes;
+}
+
+QString XmlDocument::xml() const {
+    return QString::fromUtf8(xmlBytes());
+}
+
+XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
+    const auto fail = [&](XmlSaveResult result, const QString& reason) {
+        if (pReason)
+            *pReason = reason;
+        return result;
+    };
+    const QString accessDenied = QStringLiteral("Access is denied.");
+    QByteArray bytes;
+    try {
+        bytes = xmlBytes();
+    } catch (const Failure& failure) {
+        return fail(XmlSaveResult::Failed, failure.description());
+    }
+    const QFileInfo info(sPath);
+    if (sPath.isEmpty())
+        return fail(XmlSaveResult::Failed, QStringLiteral("No file name was given."));
+    if (info.isDir())
+        return fail(XmlSaveResult::AccessDenied, accessDenied);
+    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
+    // A read-only file is refused, as the original platform does, though its folder would let
+    // the new file be renamed over it.
+    if (info.exists() && ::access(native.constData(), W_OK) != 0 && IsDeniedErrno(errno))
+        return fail(XmlSaveResult::AccessDenied, accessDenied);
+
+    QSaveFile file(sPath);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        const QByteArray folder = QFile::encodeName(info.absolutePath());
+        const bool denied =
+            file.error() == QFileDevice::PermissionsError || IsDeniedErrno(error) ||
+            (::access(folder.constData(), W_OK | X_OK) != 0 && IsDeniedErrno(errno));
+        return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,
+                    denied ? accessDenied : file.errorString());
+    }
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size();
+    int error = errno;
+    if (written) {
+        errno = 0;
+        if (file.commit())
+            return fail(XmlSaveResult::Ok, QString());
+        error = errno;
+    } else {
+        file.cancelWriting();
+    }
+    const bool denied = file.error() == QFileDevice::PermissionsError || IsDeniedErrno(error);
+    return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,
+                denied ? accessDenied : file.errorString());
+}
+
+bool XmlDocument::isEmpty() const {
+    return !m_pDoc || !xmlDocGetRootElement(m_pDoc);
+}
+
+XmlNode XmlDocument::documentElement() const {
+    return XmlNode(m_pDoc ? xmlDocGetRootElement(m_pDoc) : nullptr);
+}
+
+XmlNode XmlDocument::createElement(const QString& sName) {
+    if (!m_pDoc)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    const QByteArray name = Utf8(sName);
+    if (name.isEmpty() || xmlValidateQName(X(name), 0) != 0)
+        QUILLO_RAISE(sName.isEmpty()
+                         ? QStringLiteral("An element name may not be empty")
+                         : QStringLiteral("The name '%1' is not a valid element name").arg(sName));
+    xmlNodePtr node = xmlNewDocNode(m_pDoc, nullptr, X(name), nullptr);
+    if (!node)
+        throw std::bad_alloc();
+    return XmlNode(node);
+}
+
+QList<XmlNode> XmlDocument::getElementsByTagName(const QString& sName) const {
+    QList<XmlNode> list;
+    if (!m_pDoc)
+        return list;
+    const NameMatcher matcher(sName);
+    xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(m_pDoc);
+    for (xmlNodePtr n = m_pDoc->children; n; n = NextInDocOrder(n, stop)) {
+        if (matcher.matches(n))
+            list.append(XmlNode(n));
+    }
+    return list;
+}
+
+int XmlDocument::countElementsByTagName(const QString& sName) const {
+    int count = 0;
+    if (!m_pDoc)
+        return count;
+    const NameMatcher matcher(sName);
+    xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(m_pDoc);
+    for (xmlNodePtr n = m_pDoc->children; n; n = NextInDocOrder(n, stop)) {
+        if (matcher.matches(n))
+            ++count;
+    }
+    return count;
+}
+
+XmlNode XmlDocument::elementByTagName(const QString& sName, int nIndex) const {
+    if (!m_pDoc || nIndex < 0)
+        return XmlNode();
+    const NameMatcher matcher(sName);
+    xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(m_pDoc);
+    int position = 0;
+    for (xmlNodePtr n = m_pDoc->children; n; n = NextInDocOrder(n, stop)) {
+        if (matcher.matches(n) && position++ == nIndex)
+            return XmlNode(n);
+    }
+    return XmlNode();
+}
+
+XmlNode XmlDocument::selectSingleNode(const QString& sXPath) const {
+    if (!m_pDoc)
+        return XmlNode();
+    // The document node as context, so "cv/personal" and "//table" both work.
+    return XmlNode(reinterpret_cast<xmlNodePtr>(m_pDoc)).selectSingleNode(sXPath);
+}
+
+XmlDocument XmlDocument::clone() const {
+    XmlDocument copy;
+    if (m_pDoc) {
+        xmlDocPtr doc = xmlCopyDoc(m_pDoc, 1);
+        if (!doc)
+            throw std::bad_alloc();
+        copy.reset(doc);
+    }
+    copy.m_parseError = m_parseError;
+    return copy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// XslTemplate
+
+XslTemplate::XslTemplate() {
+    XmlPlatformInit();
+}
+
+XslTemplate::~XslTemplate() {
+    if (m_pSheet)
+        xsltFreeStylesheet(m_pSheet);
+}
+
+bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
+    const auto fail = [&](const QString& reason) {
+        if (pReason)
+            *pReason = reason;
+        return false;
+    };
+    if (m_pSheet) {
+        xsltFreeStylesheet(m_pSheet);
+        m_pSheet = nullptr;
+    }
+    if (sheet.isEmpty())
+        return fail(QStringLiteral("The style sheet is empty."));
+    ErrorCapture capture;
+    CaptureScope scope(capture);
+    // The compiled sheet owns and alters its document, so it gets a copy.
+    xmlDocPtr copy = xmlCopyDoc(sheet.raw(), 1);
+    if (!copy)
+        throw std::bad_alloc();
+    xsltStylesheetPtr compiled = xsltParseStylesheetDoc(copy);
+    if (!compiled) {
+        xmlFreeDoc(copy);
+        return fail(capture.bHas ? capture.sReason
+                                 : QStringLiteral("The document is not a valid style sheet."));
+    }
+    if (compiled->errors != 0) {
+        xsltFreeStylesheet(compiled);
+        return fail(capture.bHas ? capture.sReason
+                                 : QStringLiteral("The document is not a valid style sheet."));
+    }
+    m_pSheet = compiled;
+    if (pReason)
+        pReason->clear();
+    return true;
+}
+
+QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
+                                       QString* pReason) const {
+    const auto fail = [&](const QString& reason) {
+        if (pOk)
+            *pOk = false;
+        if (pReason)
+            *pReason = reason;
+        return QByteArray();
+    };
+    if (!m_pSheet)
+        return fail(QStringLiteral("No style sheet has been compiled."));
+    ErrorCapture capture;
+    CaptureScope scope(capture);
+    // xsl:strip-space edits its input in place: the user's document must keep its blank fields.
+    xmlDocPtr copy = xmlCopyDoc(input.raw(), 1);
+    if (!copy)
+        throw std::bad_alloc();
+    xsltTransformContextPtr context = xsltNewTransformContext(m_pSheet, copy);
+    if (!context) {
+        xmlFreeDoc(copy);
+        throw std::bad_alloc();
+    }
+    xsltSetCtxtSecurityPrefs(g_pSecurity, context);
+    xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
+    xmlDocPtr result = xsltApplyStylesheetUser(m_pSheet, copy, nullptr, nullptr, nullptr, context);
+    const bool failed =
+        !result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED;
+    xsltFreeTransformContext(context);
+    xmlFreeDoc(copy);
+    if (failed) {
+        if (result)
+            xmlFreeDoc(result);
+        return fail(capture.bHas ? capture.sReason : QStringLiteral("The transformation failed."));
+    }
+    xmlChar* buffer = nullptr;
+    int length = 0;
+    const int saved = xsltSaveResultToString(&buffer, &length, result, m_pSheet);
+    xmlFreeDoc(result);
+    if (saved != 0) {
+        xmlFree(buffer);
+        return fail(QStringLiteral("The transformation's result could not be written."));
+    }
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), length);
+    xmlFree(buffer);
+    if (pOk)
+        *pOk = true;
+    if (pReason)
+        pReason->clear();
+    return bytes;
+}
+
+QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason) const {
+    bool ok = false;
+    const QByteArray bytes = transformBytes(input, &ok, pReason);
+    if (pOk)
+        *pOk = ok;
+    if (!ok)
+        return QString();
+    // The bytes are in the sheet's output encoding (UTF-8 unless it names another).
+    const xmlChar* encoding = nullptr;
+    XSLT_GET_IMPORT_PTR(encoding, m_pSheet, encoding);
+    if (encoding && xmlStrcasecmp(encoding, BAD_CAST "UTF-8") != 0) {
+        QStringDecoder decoder(reinterpret_cast<const char*>(encoding));
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
