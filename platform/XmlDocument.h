@@ -28,9 +28,9 @@ public:
     void setAttribute(const QString& sName, const QString& sValue);
 
     XmlNode parent() const;
-    XmlNode firstChild() const;    // first child element
-    XmlNode lastChild() const;     // last child node of any kind
-    XmlNode nextSibling() const;   // next sibling element
+    XmlNode firstChild() const;  // first child element
+    XmlNode lastChild() const;   // last child node of any kind
+    XmlNode nextSibling() const; // next sibling element
     QList<XmlNode> childElements() const;
     // Appends child (created by the same document) as the last child; raises a Failure if null.
     void appendChild(const XmlNode& child);
@@ -77,7 +77,8 @@ public:
 
     bool isEmpty() const;
     XmlNode documentElement() const;
-    // A new element not yet in the tree; raises a Failure for an invalid name or empty tree.
+    // A new element not yet in the tree (an empty document can create them too); raises a
+    // Failure for an invalid name.
     XmlNode createElement(const QString& sName);
     // Every element of that name in document order.
     QList<XmlNode> getElementsByTagName(const QString& sName) const;
