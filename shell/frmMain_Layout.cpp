@@ -1,0 +1,159 @@
+// The main window's layout: the tab control, the page frames, the preview and the section boxes
+// fitted to the window's outer size on every resize.
+#include "shell/frmMain.h"
+
+#include "platform/ErrorHandling.h"
+#include "platform/gui/Twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+const char* const kModule = "frmMain";
+
+// Where the tab control's content stands, in twips from the tab control's own corner.
+constexpr double kFrameLeft = 175;
+constexpr double kFrameTop = 400;
+constexpr double kPreviewLeft = 250;
+constexpr double kPreviewTop = 575;
+
+void SetTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
+    control->setGeometry(Twips::ToRect(left, top, width, height));
+}
+} // namespace
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+// The tab control lays its pages out when it gets round to it; each page's content is placed
+// again whenever its page moves or changes size, so it keeps its place within the tab control.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        const int nTab = m_tabPages.indexOf(static_cast<QWidget*>(watched));
+        if (nTab >= 0)
+            PlaceTabContent(nTab);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+double frmMain::ClientTopTwips() const {
+    // The layout measures from the top of the area under the menu bar; the toolbar may stand
+    // in that area outside the central widget.
+    int nMenuBottom = 0;
+    if (QWidget* menu = menuWidget(); menu && !menu->isHidden())
+        nMenuBottom = menu->geometry().bottom() + 1;
+    return Twips::FromPixelsY(m_pClient->geometry().top() - nMenuBottom);
+}
+
+void frmMain::Form_Resize() {
+    if (isMinimized())
+        return;
+    Guard(kModule, "Form_Resize", [&] {
+        // The window's own layout places the central widget; make sure it has before measuring.
+        if (layout())
+            layout()->activate();
+        // Instead of hiding the tab control (which would take the focus away from the box
+        // being typed in), its painting waits until everything is in place.
+        const bool bUpdates = m_pClient->updatesEnabled();
+        m_pClient->setUpdatesEnabled(false);
+
+        const QSize outer = frameGeometry().size();
+        const double dOuterWidth = Twips::FromPixelsX(outer.width());
+        const double dOuterHeight = Twips::FromPixelsY(outer.height());
+        const double dClientTop = ClientTopTwips();
+
+        sstEditPages->SetTabHeightTwips(300);
+        for (int i = 0; i < lnUnderToolBar.size(); ++i) {
+            const double dTop = (i == 0 ? 370 : 360) - dClientTop;
+            SetTwipsGeometry(lnUnderToolBar[i], 0, dTop, dOuterWidth, Twips::PerPixelY());
+        }
+
+        const double dTabWidth = dOuterWidth - 100;
+        const double dTabHeight = dOuterHeight - 1175;
+        SetTwipsGeometry(sstEditPages, 0, std::max(0.0, 500 - dClientTop), dTabWidth, dTabHeight);
+
+        m_dPreviewWidth = std::min(dTabWidth - 500, 9900.0);
+        m_dPreviewHeight = dTabHeight - 1100;
+        m_dPageWidth = std::round(dTabWidth - 350);
+        m_dPageHeight = std::round(dTabHeight - 600);
+        for (int i = 0; i < m_tabPages.size(); ++i)
+            PlaceTabContent(i);
+
+        SetPictureBoxes(qint16(m_dPageHeight));
+
+        vscRef->setRange(80, 2500);
+        vscRef->setValue(vscRef->minimum());
+        const QRect outerBox = pbRefOuter->geometry();
+        const int nBarWidth = vscRef->sizeHint().width();
+        vscRef->setGeometry(outerBox.right() + 1 - nBarWidth, outerBox.top(), nBarWidth,
+                            outerBox.height());
+        vscRef->raise();
+        vscRef->setVisible(m_dPageHeight <= 7500);
+
+        // Only the current tab's page shows: the tab control hides the others itself.
+        m_pClient->setUpdatesEnabled(bUpdates);
+    });
+}
+
+void frmMain::PlaceTabContent(int nTab) {
+    if (nTab < 0 || nTab >= m_tabPages.size())
+        return;
+    // The page's corner within the tab control: the content keeps its place in tab-control
+    // terms whatever the height of the tab strip and the pane's border.
+    const QPoint corner = m_tabPages[nTab]->mapTo(sstEditPages, QPoint(0, 0));
+    const double dCornerLeft = Twips::FromPixelsX(corner.x());
+    const double dCornerTop = Twips::FromPixelsY(corner.y());
+    if (nTab < fraEdit.size()) {
+        SetTwipsGeometry(fraEdit[nTab], kFrameLeft - dCornerLeft, kFrameTop - dCornerTop,
+                         m_dPageWidth, m_dPageHeight);
+    } else if (wbPreview) {
+        SetTwipsGeometry(wbPreview, kPreviewLeft - dCornerLeft, kPreviewTop - dCornerTop,
+                         m_dPreviewWidth, m_dPreviewHeight);
+    }
+}
+
+void frmMain::SetPictureBoxes(qint16 nPageHeight) {
+    // Each statement logs its own failure and the next one runs.
+    struct Box {
+        QWidget* outer;
+        QWidget* inner;
+        double dHeight;
+        double dExtra;
+    };
+    const double dRefHeight = nPageHeight <= 7800 ? nPageHeight - 400 : 7400;
+    const Box boxes[] = {{pbPersonalOuter[0], pbPersonalInner[0], 4700, 10000},
+                         {pbPersonalOuter[1], pbPersonalInner[1], 3200, 10000},
+                         {pbObjOuter, pbObjInner, 1300, 100},
+                         {pbEduOuter, pbEduInner, 3600, 100},
+                         {pbEmpOuter, pbEmpInner, 5000, 100},
+                         {pbRefOuter, pbRefInner, dRefHeight, 10000},
+                         {pbSkillOuter, pbSkillInner, 975, 100},
+                         {pbIntOuter, pbIntInner, 975, 100},
+                         {pbRfenceOuter, pbRfenceInner, 1300, 100}};
+    for (const Box& box : boxes) {
+        Guard(kModule, "SetPictureBoxes", [&] {
+            SetTwipsGeometry(box.outer, 1050, 240, 6600, box.dHeight);
+            SetTwipsGeometry(box.inner, -50, -75, 6600 + 100, box.dHeight + box.dExtra);
+        });
+    }
+}
+
+void frmMain::SetPreviewView(QWidget* view) {
+    Guard(kModule, "SetPreviewView", [&] {
+        if (!view || view == wbPreview)
+            return;
+        view->setParent(m_tabPages[9]);
+        view->setObjectName(QStringLiteral("wbPreview"));
+        delete wbPreview;
+        wbPreview = view;
+        PlaceTabContent(9);
+        view->show();
+    });
+}
