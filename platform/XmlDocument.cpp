@@ -351,8 +351,18 @@ private:
     size_t m_nUsed = 0;
 };
 
+// Blanks that carry meaning: xsl:text in a style sheet, and what xml:space="preserve" marks.
+bool KeepsBlanks(xmlNodePtr parent) {
+    if (!parent || parent->type != XML_ELEMENT_NODE)
+        return false;
+    if (parent->ns && xmlStrEqual(parent->ns->href, XSLT_NAMESPACE) &&
+        xmlStrEqual(parent->name, BAD_CAST "text"))
+        return true;
+    return xmlNodeGetSpacePreserve(parent) == 1;
+}
+
 // Joins neighbouring text nodes (entity copies leave them split) and drops every text node made
-// only of whitespace, as the original parser does.
+// only of whitespace, as the original parser does (bar the blanks that carry meaning above).
 void NormaliseText(xmlDocPtr doc) {
     xmlNodePtr stop = reinterpret_cast<xmlNodePtr>(doc);
     xmlNodePtr cur = doc->children;
@@ -365,7 +375,7 @@ void NormaliseText(xmlDocPtr doc) {
                 xmlFreeNode(next);
             }
             xmlNodePtr after = NextInDocOrder(cur, stop);
-            if (IsXmlBlank(cur->content)) {
+            if (IsXmlBlank(cur->content) && !KeepsBlanks(cur->parent)) {
                 xmlUnlinkNode(cur);
                 xmlFreeNode(cur);
             }

@@ -1,6 +1,8 @@
 // A fresh temporary home for one test.
 #include "tests/common/TestHome.h"
 
+#include "platform/ErrorHandling.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -77,4 +79,14 @@ void TestHome::setVariable(const char* name, const QString& value) {
     }
     m_saved.append({QByteArray(name), old});
     qputenv(name, value.toLocal8Bit());
+}
+
+QStringList TestHome::errorLogLines() const {
+    QFile file(ErrorLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }

@@ -1,11 +1,11 @@
-// A fresh temporary home for one test: HOME, the XDG folders, TMPDIR and QSettings all point inside
-// it.
+// A fresh temporary home per test: HOME, XDG folders, TMPDIR and QSettings inside it.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TestHome {
@@ -23,6 +23,8 @@ public:
     QString cacheDir() const;   // XDG_CACHE_HOME
     QString runtimeDir() const; // XDG_RUNTIME_DIR, mode 0700
     QString tmpDir() const;     // TMPDIR
+    // The lines of Errors.log below dataDir(), without their CR LF; empty when there is none.
+    QStringList errorLogLines() const;
 
 private:
     void setVariable(const char* name, const QString& value);
