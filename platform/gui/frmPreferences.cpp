@@ -1,0 +1,164 @@
+// The Preferences dialog.
+#include "platform/gui/frmPreferences.h"
+
+#include "dialogs/FixedDialog.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Prompt.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+const char* const kUnchanged = "Unchanged";
+const char* const kChanged = "Changed";
+
+struct BoxDesign {
+    const char* caption;
+    const char* accessibleName;
+    double left, top, width, height;
+};
+const BoxDesign kBoxes[3] = {
+    {"Test for LibreOffice Writer at next startup", "Test for LibreOffice Writer at next startup",
+     120, 120, 3360, 255},
+    {"Print background shading", "Print background shading", 120, 465, 2775, 255},
+    {"Associate .cvp files with this program", "Associate .cvp files with this program", 120, 825,
+     3135, 255},
+};
+} // namespace
+
+frmPreferences::frmPreferences(QWidget* owner)
+    : QDialog(owner), m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+      m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("frmPreferences"));
+    FixedDialog::MakeFixed(this);
+    setWindowTitle(QStringLiteral("Preferences"));
+    for (int nIndex = 0; nIndex < 3; ++nIndex) {
+        auto* box = new QCheckBox(QString::fromUtf8(kBoxes[nIndex].caption), this);
+        // One name per box, as in a control array: chkPref_0, chkPref_1, chkPref_2.
+        box->setObjectName(QStringLiteral("chkPref_%1").arg(nIndex));
+        box->setProperty("Index", nIndex);
+        box->setAccessibleName(QString::fromUtf8(kBoxes[nIndex].accessibleName));
+        // Only the user's own clicks count; the dialog's setting of a box is no change.
+        connect(box, &QCheckBox::clicked, this, [this, nIndex] { chkPref_Click(nIndex); });
+        m_chkPref[nIndex] = box;
+    }
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setAccessibleName(QStringLiteral("OK"));
+    m_cmdOK->setDefault(true);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmPreferences::cmdOK_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmPreferences::cmdCancel_Click);
+    Form_Load();
+}
+
+void frmPreferences::Form_Load() {
+    Guard("frmPreferences", "Form_Load", [&] {
+        m_bLoading = true;
+        m_sChangeMark.fill(QString::fromUtf8(kUnchanged));
+        FixedDialog::ApplyProgramIcon(this);
+        for (int nIndex = 0; nIndex < 3; ++nIndex) {
+            const BoxDesign& design = kBoxes[nIndex];
+            FixedDialog::Place(m_chkPref[nIndex], design.left, design.top, design.width,
+                               design.height);
+        }
+        FixedDialog::Place(m_cmdOK, 510, 1320, 1095, 325);
+        FixedDialog::Place(m_cmdCancel, 1710, 1320, 1095, 325);
+        FixedDialog::FixClientSize(this, 3465, 1875);
+    });
+}
+
+void frmPreferences::Form_Activate() {
+    m_bLoading = false;
+}
+
+QCheckBox* frmPreferences::chkPref(int nIndex) const {
+    return nIndex >= 0 && nIndex < 3 ? m_chkPref[nIndex] : nullptr;
+}
+
+QString frmPreferences::ChangeMark(int nIndex) const {
+    return nIndex >= 0 && nIndex < 3 ? m_sChangeMark[nIndex] : QString();
+}
+
+void frmPreferences::SetChkBox(QCheckBox* box, const QString& sValue) {
+    Guard("frmPreferences", "SetChkBox", [&] {
+        if (!box)
+            QUILLO_RAISE(QStringLiteral("No check box given"));
+        box->setChecked(sValue.toUpper() == QStringLiteral("TRUE"));
+    });
+}
+
+void frmPreferences::GetChkBox(QCheckBox* box, QString& sValue) const {
+    Guard("frmPreferences", "GetChkBox", [&] {
+        if (!box)
+            QUILLO_RAISE(QStringLiteral("No check box given"));
+        const int nIndex = box->property("Index").toInt();
+        if (ChangeMark(nIndex) == QString::fromUtf8(kChanged))
+            sValue = box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+        else
+            sValue = QString();
+    });
+}
+
+void frmPreferences::chkPref_Click(int nIndex) {
+    Guard("frmPreferences", "chkPref_Click", [&] {
+        if (m_bLoading || nIndex < 0 || nIndex >= 3)
+            return;
+        // A second flip undoes the first: the box is back as it was and is not applied.
+        QString& sMark = m_sChangeMark[nIndex];
+        sMark = QString::fromUtf8(sMark == QString::fromUtf8(kUnchanged) ? kChanged : kUnchanged);
+    });
+}
+
+void frmPreferences::cmdOK_Click() {
+    Guard("frmPreferences", "cmdOK_Click", [&] {
+        m_nResult = ResultOK;
+        done(ResultOK);
+    });
+}
+
+void frmPreferences::cmdCancel_Click() {
+    Guard("frmPreferences", "cmdCancel_Click", [&] {
+        m_nResult = ResultCancel;
+        done(ResultCancel);
+    });
+}
+
+int frmPreferences::ShowDlg(PrefArray& arrPrefs, QWidget* owner) {
+    int nResult = NoButton;
+    Guard("frmPreferences", "ShowDlg", [&] {
+        frmPreferences dialog(owner);
+        for (int nIndex = 0; nIndex < 3; ++nIndex)
+            dialog.SetChkBox(dialog.chkPref(nIndex), arrPrefs[nIndex]);
+        // From here the dialog is the user's: the boxes as set above are where changes count from.
+        dialog.Form_Activate();
+        const int nShown = Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); });
+        for (int nIndex = 0; nIndex < 3; ++nIndex)
+            dialog.GetChkBox(dialog.chkPref(nIndex), arrPrefs[nIndex]);
+        // A pressed button decides; the close box presses none, so nothing is applied.
+        nResult = dialog.ResultCode() != NoButton
+                      ? dialog.ResultCode()
+                      : (nShown == ResultOK || nShown == ResultCancel ? nShown : NoButton);
+        // Only an OK hands changes back, so a caller cannot apply a cancelled choice.
+        if (nResult != ResultOK)
+            arrPrefs.fill(QString());
+    });
+    return nResult;
+}
+
+QString frmPreferences::PrefFromPrintBackground(const QString& sValue) {
+    const QString sUpper = sValue.toUpper();
+    if (sUpper == QStringLiteral("YES"))
+        return QStringLiteral("True");
+    if (sUpper == QStringLiteral("NO"))
+        return QStringLiteral("False");
+    return QString();
+}
+
+QString frmPreferences::PrintBackgroundFromPref(const QString& sPref) {
+    if (sPref == QStringLiteral("True"))
+        return QStringLiteral("yes");
+    if (sPref == QStringLiteral("False"))
+        return QStringLiteral("no");
+    return QString();
+}

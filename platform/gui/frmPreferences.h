@@ -1,0 +1,55 @@
+// The Preferences dialog: three check boxes whose changes, and only those, are handed back.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+
+class frmPreferences : public QDialog {
+    Q_OBJECT
+public:
+    // The three preferences, one per check box, each "True", "False" or "".
+    enum PrefIndex { WordTest = 0, PrintBackground = 1, FileAssociation = 2 };
+    using PrefArray = std::array<QString, 3>;
+    // The result codes: no button pressed (the close box), OK, Cancel.
+    enum Result { NoButton = 0, ResultOK = 1, ResultCancel = 2 };
+
+    explicit frmPreferences(QWidget* owner = nullptr);
+
+    // Shows the dialog modally over owner with the boxes set from arrPrefs and returns the result
+    // code. Afterwards each entry is "True" or "False" for a box the user changed and "" for one
+    // left as it was (flipped twice counts as left), so that only real changes are applied.
+    // Cancel and the close box leave every entry "".
+    static int ShowDlg(PrefArray& arrPrefs, QWidget* owner = nullptr);
+
+    // The preference for the browser's "Print_Background" value: "True" for yes, "False" for
+    // no, in any letter case; "" for anything else.
+    static QString PrefFromPrintBackground(const QString& sValue);
+    // The "Print_Background" value for a changed preference: "yes", "no", or "" for "".
+    static QString PrintBackgroundFromPref(const QString& sPref);
+
+    void SetChkBox(QCheckBox* box, const QString& sValue);
+    void GetChkBox(QCheckBox* box, QString& sValue) const;
+    void chkPref_Click(int nIndex);
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    QCheckBox* chkPref(int nIndex) const;
+    // "Unchanged", or "Changed" after an odd number of flips.
+    QString ChangeMark(int nIndex) const;
+    int ResultCode() const { return m_nResult; }
+
+private:
+    void Form_Load();
+    void Form_Activate();
+
+    std::array<QCheckBox*, 3> m_chkPref{};
+    std::array<QString, 3> m_sChangeMark;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdCancel;
+    int m_nResult = NoButton;
+    bool m_bLoading = false;
+};
