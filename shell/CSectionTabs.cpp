@@ -3,7 +3,24 @@
 
 #include "platform/gui/Twips.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
+
+namespace {
+// Ten captions share one strip as wide as the smallest window: the tabs keep a narrow margin
+// around their caption instead of the style's roomier one.
+class CTabStripStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return Twips::ToPixelsX(kTabMarginTwips);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    // Both sides together.
+    static constexpr double kTabMarginTwips = 180;
+};
+} // namespace
 
 class CSectionTabBar : public QTabBar {
 public:
@@ -36,6 +53,9 @@ private:
 
 CSectionTabs::CSectionTabs(QWidget* parent) : QTabWidget(parent) {
     m_pBar = new CSectionTabBar(this);
+    auto* style = new CTabStripStyle;
+    style->setParent(m_pBar);
+    m_pBar->setStyle(style);
     setTabBar(m_pBar);
     SetTabHeightTwips(m_dTabHeightTwips);
 }

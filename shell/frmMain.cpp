@@ -132,6 +132,12 @@ void frmMain::BuildPages() {
 
     sstEditPages = new CSectionTabs(m_pClient);
     sstEditPages->setObjectName(QStringLiteral("sstEditPages"));
+    // The pages are measured in twips for the classic 8-point dialog font; a sans face of that
+    // visual size keeps every caption inside its 2500-twip label and all ten tabs in one strip.
+    QFont pageFont(QStringLiteral("Liberation Sans"));
+    pageFont.setStyleHint(QFont::SansSerif);
+    pageFont.setPointSizeF(7.5);
+    sstEditPages->setFont(pageFont);
     const QString captions[] = {
         QStringLiteral("Name, DOB, Address"), QStringLiteral("Contact Details"),
         QStringLiteral("Objective"),          QStringLiteral("Education"),
