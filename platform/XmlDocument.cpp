@@ -31,6 +31,7 @@
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -386,6 +387,39 @@ void NormaliseText(xmlDocPtr doc) {
     }
 }
 
+// Elements made by createElement but not (yet) in the tree. libxml2 frees only what hangs in the
+// tree, so the document keeps them in its private slot and frees the rest with itself.
+using OrphanSet = std::unordered_set<xmlNodePtr>;
+
+OrphanSet* Orphans(xmlDocPtr doc, bool create) {
+    if (!doc)
+        return nullptr;
+    if (!doc->_private && create)
+        doc->_private = new OrphanSet();
+    return static_cast<OrphanSet*>(doc->_private);
+}
+
+void FreeDocument(xmlDocPtr doc) {
+    if (!doc)
+        return;
+    if (OrphanSet* orphans = Orphans(doc, false)) {
+        for (xmlNodePtr node : *orphans)
+            xmlFreeNode(node);
+        delete orphans;
+        doc->_private = nullptr;
+    }
+    xmlFreeDoc(doc);
+}
+
+// A copy of a document, without the original's bookkeeping.
+xmlDocPtr CopyDocument(xmlDocPtr doc) {
+    xmlDocPtr copy = xmlCopyDoc(doc, 1);
+    if (!copy)
+        throw std::bad_alloc();
+    copy->_private = nullptr;
+    return copy;
+}
+
 bool IsDeniedErrno(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
@@ -547,6 +581,8 @@ void XmlNode::appendChild(const XmlNode& child) {
         if (n == child.m_pNode)
             QUILLO_RAISE(QStringLiteral("The node may not be inserted below itself"));
     }
+    if (OrphanSet* orphans = Orphans(m_pNode->doc, false))
+        orphans->erase(child.m_pNode);
     xmlUnlinkNode(child.m_pNode);
     // Linked by hand: xmlAddChild would merge a text child into its neighbour and free it.
     xmlNodePtr c = child.m_pNode;
@@ -604,8 +640,7 @@ XmlDocument::XmlDocument() {
 }
 
 XmlDocument::~XmlDocument() {
-    if (m_pDoc)
-        xmlFreeDoc(m_pDoc);
+    FreeDocument(m_pDoc);
 }
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept
@@ -624,8 +659,7 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
 
 // Always holds a document node, empty or not, so elements can be created on an empty tree.
 void XmlDocument::reset(_xmlDoc* doc) {
-    if (m_pDoc)
-        xmlFreeDoc(m_pDoc);
+    FreeDocument(m_pDoc);
     m_pDoc = doc ? doc : xmlNewDoc(BAD_CAST "1.0");
     if (!m_pDoc)
         throw std::bad_alloc();
@@ -841,9 +875,11 @@ XmlNode XmlDocument::createElement(const QString& sName) {
         QUILLO_RAISE(sName.isEmpty()
                          ? QStringLiteral("An element name may not be empty")
                          : QStringLiteral("The name '%1' is not a valid element name").arg(sName));
+    OrphanSet* orphans = Orphans(m_pDoc, true);
     xmlNodePtr node = xmlNewDocNode(m_pDoc, nullptr, X(name), nullptr);
     if (!node)
         throw std::bad_alloc();
+    orphans->insert(node);
     return XmlNode(node);
 }
 
@@ -896,10 +932,7 @@ XmlNode XmlDocument::selectSingleNode(const QString& sXPath) const {
 XmlDocument XmlDocument::clone() const {
     XmlDocument copy;
     if (m_pDoc) {
-        xmlDocPtr doc = xmlCopyDoc(m_pDoc, 1);
-        if (!doc)
-            throw std::bad_alloc();
-        copy.reset(doc);
+        copy.reset(CopyDocument(m_pDoc));
     }
     copy.m_parseError = m_parseError;
     return copy;
@@ -932,9 +965,7 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
     ErrorCapture capture;
     CaptureScope scope(capture);
     // The compiled sheet owns and alters its document, so it gets a copy.
-    xmlDocPtr copy = xmlCopyDoc(sheet.raw(), 1);
-    if (!copy)
-        throw std::bad_alloc();
+    xmlDocPtr copy = CopyDocument(sheet.raw());
     xsltStylesheetPtr compiled = xsltParseStylesheetDoc(copy);
     if (!compiled) {
         xmlFreeDoc(copy);
@@ -966,9 +997,7 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
     ErrorCapture capture;
     CaptureScope scope(capture);
     // xsl:strip-space edits its input in place: the user's document must keep its blank fields.
-    xmlDocPtr copy = xmlCopyDoc(input.raw(), 1);
-    if (!copy)
-        throw std::bad_alloc();
+    xmlDocPtr copy = CopyDocument(input.raw());
     xsltTransformContextPtr context = xsltNewTransformContext(m_pSheet, copy);
     if (!context) {
         xmlFreeDoc(copy);
