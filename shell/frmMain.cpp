@@ -16,6 +16,7 @@
 #include "sections/CSkillCtrls.h"
 #include "sections/CTextBox.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,10 @@ void frmMain::BuildRefPage() {
     vscRef->setSingleStep(150);
     vscRef->setPageStep(750);
     vscRef->setRange(80, 2500);
+    pbRefOuter->installEventFilter(this);
+    // A box reached with the Tab key below or above the visible part scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ScrollRefereeIntoView(now); });
 }
 
 void frmMain::BuildRfencePage() {

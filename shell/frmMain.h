@@ -93,6 +93,8 @@ private:
     void PlaceTabContent(int nTab);
     // Twips from the top of the window's area under the menu bar to the top of m_pClient.
     double ClientTopTwips() const;
+    // Scrolls the referee fields so that the box taking the focus, with its label, shows.
+    void ScrollRefereeIntoView(QWidget* focused);
 
     // Handlers of the section controls (frmMain_Sections.cpp).
     void cmdEduAdd98_Click();

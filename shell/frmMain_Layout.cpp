@@ -5,6 +5,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
@@ -35,6 +36,11 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // The tab control lays its pages out when it gets round to it; each page's content is placed
 // again whenever its page moves or changes size, so it keeps its place within the tab control.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the referee fields moves the referee scroll bar.
+    if (watched == pbRefOuter && event->type() == QEvent::Wheel && vscRef->isVisible()) {
+        QCoreApplication::sendEvent(vscRef, event);
+        return true;
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         const int nTab = m_tabPages.indexOf(static_cast<QWidget*>(watched));
         if (nTab >= 0)
@@ -143,6 +149,21 @@ void frmMain::SetPictureBoxes(qint16 nPageHeight) {
             SetTwipsGeometry(box.inner, -50, -75, 6600 + 100, box.dHeight + box.dExtra);
         });
     }
+}
+
+void frmMain::ScrollRefereeIntoView(QWidget* focused) {
+    if (!focused || !vscRef->isVisible() || !pbRefInner->isAncestorOf(focused))
+        return;
+    // The label stands 250 twips above its box.
+    const int nLabel = Twips::ToPixelsY(250);
+    const QRect box(focused->mapTo(pbRefOuter, QPoint(0, 0)), focused->size());
+    int nShift = 0;
+    if (box.top() - nLabel < 0)
+        nShift = box.top() - nLabel;
+    else if (box.bottom() >= pbRefOuter->height())
+        nShift = box.bottom() + 1 - pbRefOuter->height() + Twips::ToPixelsY(75);
+    if (nShift != 0)
+        vscRef->setValue(vscRef->value() + int(std::lround(Twips::FromPixelsY(nShift))));
 }
 
 void frmMain::SetPreviewView(QWidget* view) {

@@ -121,6 +121,7 @@ private slots:
     void enterKeyRule();
     void refereeActionsScrollBackToTop_data();
     void refereeActionsScrollBackToTop();
+    void refereeBoxTakingTheFocusScrollsIntoView();
     void labelsAreBuddiesAndBoxesAreNamed();
     void buttonsCarryTheirTooltips_data();
     void buttonsCarryTheirTooltips();
@@ -443,6 +444,28 @@ void tst_MainWindowSections::refereeActionsScrollBackToTop() {
     QTest::mouseClick(Button(action), Qt::LeftButton);
     QCOMPARE(bar->value(), 80);
     QCOMPARE(inner->y(), -Twips::ToPixelsY(80));
+}
+
+void tst_MainWindowSections::refereeBoxTakingTheFocusScrollsIntoView() {
+    ShowTab(7);
+    QWidget* outer = Child<QWidget>("pbRefOuter");
+    QScrollBar* bar = Child<QScrollBar>("vscRef");
+    QVERIFY(bar->isVisible());
+    const auto shown = [&](const char* sBox) {
+        QWidget* box = Child<QWidget>(sBox);
+        const QRect rect(box->mapTo(outer, QPoint(0, 0)), box->size());
+        return outer->rect().contains(rect);
+    };
+    QVERIFY(!shown("txtRef_8"));
+    // Tab from the e-mail box reaches the comments box below the visible part.
+    Box("txtRef_7")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("txtRef_8"));
+    QVERIFY(shown("txtRef_8"));
+    QVERIFY(bar->value() > 80);
+    Box("txtRef_0")->setFocus();
+    QVERIFY(shown("txtRef_0"));
+    QVERIFY(shown("lblRef_0"));
 }
 
 void tst_MainWindowSections::labelsAreBuddiesAndBoxesAreNamed() {
