@@ -1,0 +1,90 @@
+// The font configuration file: written to the private temporary folder at each start.
+#include "platform/FontConfig.h"
+
+#include "platform/ErrorHandling.h"
+#include "platform/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const char* const kSystemConfig = "/etc/fonts/fonts.conf";
+const char* const kWineFonts = "/usr/share/wine/fonts";
+
+// Each font of the font list and the face installed in its place, in order of preference.
+struct LookAlike {
+    const char* sFamily;
+    const char* sFaces;
+};
+const LookAlike kLookAlikes[] = {
+    {"Arial", "<family>Liberation Sans</family>"},
+    {"Times New Roman", "<family>Liberation Serif</family>"},
+    // The "12" cut is drawn for text sizes; plain "EB Garamond" would pick the 8 pt cut.
+    {"Garamond", "<family>EB Garamond 12</family><family>EB Garamond</family>"},
+    {"Tahoma", "<family>Tahoma</family>"},
+    {"Verdana", "<family>DejaVu Sans</family>"},
+};
+} // namespace
+
+QString FontConfigText(const QString& sBaseConfig) {
+    QString sText = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<!-- Quillo CV - Resume: its own fonts. Written by the program at every start. -->\n"
+        "<fontconfig>\n");
+    sText += QStringLiteral("  <include ignore_missing=\"yes\">%1</include>\n")
+                 .arg(sBaseConfig.toHtmlEscaped());
+    sText += QStringLiteral("  <dir>%1</dir>\n").arg(QLatin1String(kWineFonts));
+    // Wine's bold Tahoma has the regular outlines (only its small bitmaps are bold), so bold
+    // text would print light. Without it bold Tahoma is drawn by emboldening the regular face.
+    sText += QStringLiteral("  <selectfont><rejectfont><glob>%1/tahomabd.ttf</glob></rejectfont>"
+                            "</selectfont>\n")
+                 .arg(QLatin1String(kWineFonts));
+    // Strong, so that the browser takes the look-alike as the font asked for, not as a fallback.
+    for (const LookAlike& alias : kLookAlikes) {
+        sText += QStringLiteral("  <alias binding=\"strong\"><family>%1</family><prefer>%2</prefer>"
+                                "</alias>\n")
+                     .arg(QLatin1String(alias.sFamily), QLatin1String(alias.sFaces));
+    }
+    sText += QStringLiteral("</fontconfig>\n");
+    return sText;
+}
+
+QString FontConfigPath() {
+    const QString sFolder = GetUserTempFolder();
+    if (sFolder.isEmpty())
+        return QString();
+    return sFolder + QStringLiteral("/quillocv-fonts.conf");
+}
+
+void SetUpFontConfig() {
+    Guard("FontConfig", "SetUpFontConfig", [] {
+        QString sReason;
+        const QString sFolder = GetUserTempFolder(&sReason);
+        if (sFolder.isEmpty())
+            QUILLO_RAISE(sReason);
+        const QString sPath = sFolder + QStringLiteral("/quillocv-fonts.conf");
+
+        // A configuration chosen before start stays in force beneath ours; ours is never its
+        // own base (a copy started by this program inherits the variable).
+        QString sBase = QLatin1String(kSystemConfig);
+        const QString sInherited = qEnvironmentVariable("FONTCONFIG_FILE");
+        if (!sInherited.isEmpty() && QFileInfo(sInherited).isAbsolute() &&
+            QFileInfo(sInherited).absoluteFilePath() != QFileInfo(sPath).absoluteFilePath() &&
+            QFileInfo::exists(sInherited))
+            sBase = sInherited;
+
+        const QByteArray text = FontConfigText(sBase).toUtf8();
+        QFile current(sPath);
+        const bool bSame = current.open(QIODevice::ReadOnly) && current.readAll() == text;
+        current.close();
+        if (!bSame) {
+            QSaveFile file(sPath);
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
+                !file.commit())
+                QUILLO_RAISE(QStringLiteral("Cannot write %1: %2").arg(sPath, file.errorString()));
+        }
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(sPath));
+    });
+}

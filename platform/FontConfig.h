@@ -1,0 +1,20 @@
+// The program's own font configuration: the system's, plus a look-alike for each font of the font
+// list.
+#pragma once
+
+#include <QString>
+
+// The text of the configuration: includes sBaseConfig (the configuration it builds on), adds
+// the folder of Wine's Tahoma and maps Arial, Times New Roman, Garamond, Tahoma and Verdana to
+// the fonts installed in their place.
+QString FontConfigText(const QString& sBaseConfig);
+
+// Where SetUpFontConfig writes the file: "quillocv-fonts.conf" in the user's private temporary
+// folder; "" when there is no such folder.
+QString FontConfigPath();
+
+// Writes the configuration and points FONTCONFIG_FILE at it, for the program and the web view's
+// processes. Call before the QApplication is created: fontconfig reads the variable once. A
+// FONTCONFIG_FILE set before start is kept as the base; without one the system's is the base.
+// Failures are logged and leave the environment as it was.
+void SetUpFontConfig();

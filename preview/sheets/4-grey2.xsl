@@ -1,0 +1,170 @@
+<?xml version="1.0"?>
+<!-- Quillo CV - Resume: the "Grey2" style. Section headings between grey rules, dates and contact details to the right. -->
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
+
+<!-- Strip whitespace-only text from the input: this keeps an entry that the user has not
+     filled from being shown when the user has only touched the space bar. -->
+<xsl:strip-space elements="*"/>
+
+<!-- A section heading: the heading text between a thick and a thin grey rule. -->
+<xsl:template name="heading">
+<xsl:param name="text"/>
+<tr><td colspan="2"><hr class="hr3"/><div class="head1"><xsl:value-of select="$text"/></div><hr class="hr1"/><br/></td></tr>
+</xsl:template>
+
+<xsl:template name="bullet">
+<xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text>
+</xsl:template>
+
+<xsl:template match="/">
+<html>
+<head>
+<title></title>
+<style type="text/css">
+.arial { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; color: #000000; }
+.garamond { font-family: Garamond, serif; font-size: 12pt; color: #000000; }
+.tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
+.timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
+.verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+tr { vertical-align: top; }
+.head5 { font-size: 10pt; font-weight: 800; text-transform: capitalize; background-color: #cccccc; }
+.head2 { font-size: 9pt; font-weight: 800; text-transform: capitalize; }
+.hr1 { color: #CCCCCC; background-color: #CCCCCC; border: 0; height: 1px; margin-left: auto; margin-right: auto; }
+.head1 { font-size: 12pt; font-weight: 800; text-transform: capitalize; }
+.hr3 { color: #CCCCCC; background-color: #CCCCCC; border: 0; height: 3px; margin-left: auto; margin-right: auto; }
+.vspace20 { height: 20px; }
+</style>
+</head>
+<body>
+<table class="tahoma" width="620" border="0">
+
+<xsl:for-each select="cv/personal">
+<xsl:if test="name != ''">
+<tr><td colspan="2" align="center" class="head1"><xsl:value-of select="name"/></td></tr>
+</xsl:if>
+<xsl:if test="dob != ''">
+<tr><td colspan="2" align="left"><xsl:text> DOB:</xsl:text><xsl:value-of select="dob"/><br/></td></tr>
+</xsl:if>
+</xsl:for-each>
+
+<tr>
+<td width="50%">
+<xsl:for-each select="cv/personal">
+<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
+<xsl:if test="address4 != ''"><xsl:value-of select="address4"/><br/></xsl:if>
+</xsl:for-each>
+</td>
+<td align="right">
+<xsl:for-each select="cv/personal">
+<xsl:if test="homephone != ''"><xsl:text> Homephone:</xsl:text><xsl:value-of select="homephone"/><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:value-of select="mobile"/><br/></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> Workphone:</xsl:text><xsl:value-of select="workphone"/><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:value-of select="email"/></xsl:if>
+</xsl:for-each>
+</td>
+</tr>
+<tr class="vspace20"><td colspan="2"></td></tr>
+
+<xsl:if test="string(cv/objective) != ''">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Objective'"/></xsl:call-template>
+<tr><td colspan="2"><xsl:value-of select="cv/objective"/></td></tr>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="cv/skillsets/skill[. != '']">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template>
+<xsl:for-each select="cv/skillsets/skill">
+<tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></td></tr>
+</xsl:for-each>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="string(cv/empsets) != ''">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Professional Experience'"/></xsl:call-template>
+<xsl:for-each select="cv/empsets/employment">
+<xsl:if test="position != ''">
+<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="position"/></td></tr>
+</xsl:if>
+<tr><td><xsl:value-of select="employer"/></td><td align="right"><xsl:value-of select="dates"/></td></tr>
+<xsl:if test="duties != '' or comments != ''">
+<tr>
+<td colspan="2">
+<xsl:if test="duties != ''"><xsl:value-of select="duties"/><br/></xsl:if>
+<xsl:value-of select="comments"/><br/>
+</td>
+</tr>
+</xsl:if>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:for-each>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="string(cv/edusets) != ''">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Education'"/></xsl:call-template>
+<xsl:for-each select="cv/edusets/education">
+<xsl:if test="qualification != ''">
+<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="qualification"/></td></tr>
+</xsl:if>
+<tr><td><xsl:value-of select="institution"/></td><td align="right"><xsl:value-of select="dates"/></td></tr>
+<xsl:if test="comments != ''">
+<tr><td colspan="2"><xsl:value-of select="comments"/><br/></td></tr>
+</xsl:if>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:for-each>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="cv/intsets/interest[. != '']">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Interests'"/></xsl:call-template>
+<tr>
+<td colspan="2">
+<xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
+</td>
+</tr>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="string(cv/refsets) != ''">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'Referees'"/></xsl:call-template>
+<xsl:for-each select="cv/refsets/referee">
+<xsl:if test="name != ''">
+<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="name"/></td></tr>
+</xsl:if>
+<tr><td><xsl:value-of select="title"/></td><td align="right"><xsl:value-of select="organization"/></td></tr>
+<tr>
+<td>
+<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
+</td>
+<td align="right">
+<xsl:if test="phone != ''"><xsl:value-of select="phone"/><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
+</td>
+</tr>
+<xsl:if test="comments != ''">
+<tr><td colspan="2"><xsl:value-of select="comments"/></td></tr>
+</xsl:if>
+</xsl:for-each>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="string(cv/references) != ''">
+<xsl:call-template name="heading"><xsl:with-param name="text" select="'References'"/></xsl:call-template>
+<tr><td colspan="2"><xsl:value-of select="cv/references"/></td></tr>
+<tr class="vspace20"><td colspan="2"></td></tr>
+</xsl:if>
+
+<xsl:if test="cv/objective/text() or cv/references/text()">
+<tr><td colspan="2"><hr class="hr1"/></td></tr>
+</xsl:if>
+
+</table>
+</body>
+</html>
+</xsl:template>
+
+</xsl:stylesheet>
