@@ -1,11 +1,21 @@
-// The program's entry: hands over to the start-up procedure.
+// The program's entry: the environment the web view needs, the application, then the start-up.
+#include "platform/gui/WidgetPrompt.h"
+#include "shell/splash.h"
+
 #include <QApplication>
-#include <QLabel>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    // The web view refuses to start as root with its sandbox on; a normal user keeps it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Quillo CV - Resume"));
-    placeholder.resize(640, 480);
-    placeholder.show();
+    QApplication::setApplicationName(QStringLiteral("QuilloCV"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillocv"));
+    InstallWidgetPrompt();
+    if (!Main())
+        return 1;
     return app.exec();
 }

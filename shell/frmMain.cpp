@@ -111,11 +111,13 @@ void SetButtonTip(QAbstractButton* button, const QString& sTip) {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     BuildPages();
+    BuildCommandBars();
     ConnectSectionHandlers();
-    // Until start-up and the project commands take over: a new project and the button kind.
-    SetUpNewProject();
-    SetAddRemoveBtns();
     Form_Resize();
+    // Loading the window: its initialisation, then its load, which starts the first new
+    // project. The button kind is chosen on the first activation.
+    Form_Initialize();
+    Form_Load();
 }
 
 void frmMain::BuildPages() {

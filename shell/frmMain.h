@@ -25,6 +25,12 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+// The command bars and the window's events.
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class QMenu;
+class QToolBar;
 
 // The window is split over several files: frmMain.cpp (construction of the pages),
 // frmMain_Sections.cpp (the section editors and their controls' handlers),
@@ -198,5 +204,131 @@ private:
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)
+    // The constructor is expected to run, in this order: BuildPages(), BuildCommandBars(),
+    // ConnectSectionHandlers(), Form_Resize(), then Form_Initialize() and Form_Load() (the
+    // first new project, in place of SetUpNewProject); SetAddRemoveBtns() runs on the first
+    // activation.
+public:
+    // Start-up and shut-down (frmMain_Startup.cpp).
+    void Form_Initialize();
+    void Form_Load();
+    // Does its work on the first activation only; later calls do nothing.
+    void Form_Activate();
+    void Form_QueryUnload(qint16& Cancel, qint16 UnloadMode);
+    void Form_Unload(qint16& Cancel);
+    void SetUpTempFolder();
+    QString LoadEmptyXML();
+    // The text the first activation opens as a project ("" opens nothing). Main gives it the
+    // program's command line; a window made any other way has none.
+    void SetCommandLine(const QString& sCommand) { m_sCommandLine = sCommand; }
+    QString TempPath() const { return m_sTempPath; }
+    QString ProjectPath() const { return m_sProjectPath; }
+    bool HasFile() const { return m_bHasFile; }
+
+public:
+    // Project commands (frmMain_Commands.cpp). The save commands return whether the project
+    // was written, so a command that asked to save can stop when it was not.
+    void NewRequested();
+    void OpenRequested(const QString& sPath);
+    bool OpenFile();
+    bool OpenNamedFile(const QString& sPath);
+    bool SaveRequested();
+    bool SaveFileAs();
+    // The export file dialog: the chosen path, or "" when nothing was chosen.
+    QString SaveFileAs(const QString& sFilter);
+    // The close question's answer (6, 7 or 2), or 0 when nothing was asked.
+    qint16 CloseRequested();
+    void LoadGUI();
+    void ResetProject();
+    void ResetGUI();
+    // False when the file could not be loaded (its message was shown).
+    bool LoadDOMDocument(const QString& sPath);
+    void NewDOMDocument();
+
+public:
+    // Menus, toolbar and tabs (frmMain_Menus.cpp).
+    void tlbMain_ButtonClick(QAction* Button);
+    // 0 cut, 1 copy, 2 paste, on the text box that has the focus.
+    void CutCopyPaste(qint16 nAction);
+    void sstEditPages_Click(qint16 PreviousTab);
+    void SetFocusOnActiveTab();
+    void SetCtrlFocus(QWidget* ctrl);
+    void EnableTbButton(const QString& sKey, bool bEnabled);
+    void mnuOpenCVProject_Click();
+    void mnuNewCVProject_Click();
+    void mnuSaveCVProjectAs_Click();
+    void mnuSaveCVProject_Click();
+    void mnuExit_Click();
+    void mnCut_Click();
+    void mnCopy_Click();
+    void mnPaste_Click();
+
+public:
+    // Commands carried out by other parts of the program. Each is defined once, in
+    // frmMain_Stubs.cpp, until its own file takes it over (then delete it there).
+    void LoadTemplateList();
+    void LoadFontList();
+    void CreatePreview();
+    void cmbStyles_Click();
+    void cmbFonts_Click();
+    // Makes style sheet nSlot the current one (the reset selects "Simple", slot 1).
+    void SelectStyleSheet(int nSlot);
+    // The preview browser shows "about:blank".
+    void ShowBlankPreview();
+    void SetCanExport(bool bCanExport);
+    void WebExportRequested();
+    void NotepadExportRequested();
+    void WordSetup();
+    void WordExportRequested();
+    void SetPageSetUp();
+    void mnuPrint_Click();
+    void mnuPrintSetUp_Click();
+    void mnPreferences_Click();
+    void HelpRequested();
+    void mnuHelpContents_Click();
+    void mnuContactUs_Click();
+    void mnuHelpAbout_Click();
+    // Closes every help window (the close request does it when m_hHelpWnd > 0).
+    void CloseHelpWindows();
+    void GetMRUFileList();
+    void SaveMRUFileList();
+    void AddMRUItem(const QString& sPath);
+    void mnuMRU_Click(qint16 Index);
+    // Creates the shared registry object m_oReg.
+    void CreateRegistryObject();
+    // Writes "Print_Background" back under the current user's key
+    // "Software\Microsoft\Internet Explorer\Main" (m_sPrintBackground, or "no" when it is
+    // empty), creating the key when missing, then releases m_oReg.
+    void RestorePrintBackground();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Creates the menu bar and the toolbar with its lists (frmMain_Menus.cpp).
+    void BuildCommandBars();
+    void BuildMenus();
+    void BuildToolBar();
+    // The save question of New and Open: false when the command must stop (Cancel, or a Yes
+    // whose save did not write the project).
+    bool AskToSaveChanges();
+    // Drops the eight editors; each empties its own boxes as it goes.
+    void ReleaseEditors();
+    // The focus target of each edit tab and of the Preview tab.
+    QWidget* TabFocusControl(int nTab) const;
+
+private:
+    QMenu *mnuFile = nullptr, *mnEdit = nullptr, *mnuHelp = nullptr;
+    QMenu* mnuRecentFiles = nullptr;
+    // Entry 0 shows "Empty" until the first recent file; the recent-files list adds 1 to 3.
+    QList<QAction*> mnuMRU;
+    QToolBar* tlbMain = nullptr;
+    QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
+    QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
+    QString m_sCommandLine;
+    bool m_bActivated = false; // the first activation has run
+    bool m_bUnloaded = false;  // Form_Unload has run
+    int m_nShownTab = 0;       // the tab shown before the current one
     // ---- end of commands engineer's block ----
 };

@@ -1,0 +1,311 @@
+// The project commands: New, Open, Save, Save As, the save questions and the reset between
+// projects.
+#include "shell/frmMain.h"
+
+#include "document/CCVDOM.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Prompt.h"
+#include "sections/CEduCtrls.h"
+#include "sections/CEmpCtrls.h"
+#include "sections/CIntCtrls.h"
+#include "sections/CObjCtrls.h"
+#include "sections/CPersonalCtrls.h"
+#include "sections/CRefCtrls.h"
+#include "sections/CRfenceCtrls.h"
+#include "sections/CSkillCtrls.h"
+#include "sections/CTextBox.h"
+
+#include <QComboBox>
+
+namespace {
+const char* const kModule = "frmMain";
+
+const QString& ProjectFilter() {
+    static const QString filter = QStringLiteral("CV Project (*.cvp)|*.cvp|All Files (*.*)|*.*");
+    return filter;
+}
+
+// Only the ending counts; whether the file exists is left to the dialog or the load.
+bool IsProjectPath(const QString& sPath) {
+    return sPath.right(4).toUpper() == QLatin1String(".CVP");
+}
+
+// Keeps both loading guards raised for the lifetime of the object, whatever happens inside.
+class LoadingGuard {
+public:
+    LoadingGuard(bool& bLoadingGUI, bool& bLoadingSet)
+        : m_bLoadingGUI(bLoadingGUI), m_bLoadingSet(bLoadingSet) {
+        m_bLoadingGUI = true;
+        m_bLoadingSet = true;
+    }
+    ~LoadingGuard() {
+        m_bLoadingSet = false;
+        m_bLoadingGUI = false;
+    }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+private:
+    bool& m_bLoadingGUI;
+    bool& m_bLoadingSet;
+};
+} // namespace
+
+bool frmMain::AskToSaveChanges() {
+    if (!m_bChanged)
+        return true;
+    const int nAnswer = Prompt::MsgBox(QStringLiteral("Save changes to the CV project?"),
+                                       Prompt::YesNoCancel, Prompt::NoIcon, Prompt::DefaultButton1);
+    if (nAnswer == Prompt::Yes)
+        // A Yes whose save wrote nothing stops the command, so the changes are not dropped.
+        return SaveRequested();
+    return nAnswer == Prompt::No;
+}
+
+void frmMain::NewRequested() {
+    Guard(kModule, "NewRequested", [&] {
+        if (!AskToSaveChanges())
+            return;
+        ResetGUI();
+        NewDOMDocument();
+        NewPersonalCtrls();
+        NewObjCtrls();
+        NewEduCtrls();
+        NewSkillCtrls();
+        NewIntCtrls();
+        NewEmpCtrls();
+        NewRefCtrls();
+        NewRfenceCtrls();
+        // The editors' first entries raised change events; a new project holds no changes.
+        m_sProjectPath.clear();
+        m_bHasFile = false;
+        m_bChanged = false;
+        SetFormCaption(QString(), false);
+        SetFocusOnActiveTab();
+    });
+}
+
+void frmMain::OpenRequested(const QString& sPath) {
+    Guard(kModule, "OpenRequested", [&] {
+        if (!AskToSaveChanges())
+            return;
+        const bool bOpened = sPath.isEmpty() ? OpenFile() : OpenNamedFile(sPath);
+        if (!bOpened)
+            return;
+        LoadGUI();
+        m_bFontChosen = false;
+        CreatePreview();
+    });
+}
+
+bool frmMain::OpenFile() {
+    bool bOpened = false;
+    Guard(kModule, "OpenFile", [&] {
+        Prompt::FileRequest request;
+        request.kind = Prompt::FileRequest::Open;
+        request.filter = ProjectFilter();
+        request.initialName = m_sProjectPath;
+        request.fileMustExist = true;
+        const QString sChosen = Prompt::FileDialog(request);
+        if (sChosen.isEmpty())
+            return;
+        bOpened = OpenNamedFile(sChosen);
+    });
+    return bOpened;
+}
+
+bool frmMain::OpenNamedFile(const QString& sPath) {
+    bool bOpened = false;
+    Guard(kModule, "OpenNamedFile", [&] {
+        if (!IsProjectPath(sPath)) {
+            Prompt::MsgBox(QStringLiteral("Please select a CV Project (*.cvp) file"),
+                           Prompt::OKOnly);
+            return;
+        }
+        ResetProject();
+        if (!LoadDOMDocument(sPath)) {
+            // The file is not adopted, so a later Save asks for a name instead of writing over a
+            // file that could not be read. The failed load left the document without a tree;
+            // a fresh empty one takes its place so the sections can be typed into.
+            ResetProject();
+            m_sProjectPath.clear();
+            m_bHasFile = false;
+            SetFormCaption(QString(), m_bChanged);
+            return;
+        }
+        m_sProjectPath = sPath;
+        m_bHasFile = true;
+        AddMRUItem(sPath);
+        bOpened = true;
+    });
+    return bOpened;
+}
+
+bool frmMain::SaveRequested() {
+    bool bSaved = false;
+    Guard(kModule, "SaveRequested", [&] {
+        if (!m_bHasFile) {
+            bSaved = SaveFileAs();
+            return;
+        }
+        if (!m_oCVDOM)
+            QUILLO_RAISE(QStringLiteral("No document"));
+        // The document shows its own message when the file is refused.
+        if (!m_oCVDOM->SaveToFile(m_sProjectPath))
+            return;
+        m_bChanged = false;
+        SetFormCaption(m_sProjectPath, false);
+        bSaved = true;
+    });
+    return bSaved;
+}
+
+bool frmMain::SaveFileAs() {
+    bool bSaved = false;
+    Guard(kModule, "SaveFileAs", [&] {
+        Prompt::FileRequest request;
+        request.kind = Prompt::FileRequest::Save;
+        request.filter = ProjectFilter();
+        request.initialName = m_sProjectPath;
+        request.overwritePrompt = true;
+        // Used as typed: no ending is added.
+        const QString sChosen = Prompt::FileDialog(request);
+        if (sChosen.isEmpty())
+            return;
+        if (!m_oCVDOM)
+            QUILLO_RAISE(QStringLiteral("No document"));
+        if (!m_oCVDOM->SaveToFile(sChosen))
+            return;
+        m_sProjectPath = sChosen;
+        m_bHasFile = true;
+        m_bChanged = false;
+        SetFormCaption(m_sProjectPath, false);
+        bSaved = true;
+    });
+    return bSaved;
+}
+
+QString frmMain::SaveFileAs(const QString& sFilter) {
+    QString sPath;
+    Guard(kModule, "SaveFileAs", [&] {
+        Prompt::FileRequest request;
+        request.kind = Prompt::FileRequest::Save;
+        request.filter = sFilter;
+        request.overwritePrompt = true;
+        sPath = Prompt::FileDialog(request);
+    });
+    return sPath;
+}
+
+qint16 frmMain::CloseRequested() {
+    qint16 nAnswer = 0;
+    Guard(kModule, "CloseRequested", [&] {
+        if (m_bChanged)
+            nAnswer = qint16(
+                Prompt::MsgBox(QStringLiteral("Do you want to save the changes to the CV Project?"),
+                               Prompt::YesNoCancel, Prompt::NoIcon, Prompt::DefaultButton1));
+    });
+    return nAnswer;
+}
+
+void frmMain::LoadGUI() {
+    Guard(kModule, "LoadGUI", [&] {
+        {
+            // The boxes' change handlers write nothing back while the pages are filled.
+            LoadingGuard loading(m_bLoadingGUI, m_bLoadingSet);
+            if (m_oPersonalCtrls)
+                m_oPersonalCtrls->LoadFromSaved();
+            if (m_oObjCtrls)
+                m_oObjCtrls->LoadFromSaved();
+            if (m_oEduCtrls)
+                m_oEduCtrls->LoadFromSaved();
+            if (m_oEmpCtrls)
+                m_oEmpCtrls->LoadFromSaved();
+            if (m_oRefCtrls)
+                m_oRefCtrls->LoadFromSaved();
+            if (m_oSkillCtrls)
+                m_oSkillCtrls->LoadFromSaved();
+            if (m_oIntCtrls)
+                m_oIntCtrls->LoadFromSaved();
+            if (m_oRfenceCtrls)
+                m_oRfenceCtrls->LoadFromSaved();
+        }
+        SetFormCaption(m_sProjectPath, false);
+    });
+}
+
+void frmMain::ResetProject() {
+    Guard(kModule, "ResetProject", [&] {
+        ResetGUI();
+        NewDOMDocument();
+        NewPersonalCtrls();
+        NewObjCtrls();
+        NewEduCtrls();
+        NewSkillCtrls();
+        NewIntCtrls();
+        NewEmpCtrls();
+        NewRefCtrls();
+        NewRfenceCtrls();
+    });
+}
+
+void frmMain::ReleaseEditors() {
+    m_oObjCtrls.reset();
+    m_oPersonalCtrls.reset();
+    m_oEduCtrls.reset();
+    m_oEmpCtrls.reset();
+    m_oRefCtrls.reset();
+    m_oRfenceCtrls.reset();
+    m_oSkillCtrls.reset();
+    m_oIntCtrls.reset();
+}
+
+void frmMain::ResetGUI() {
+    Guard(kModule, "ResetGUI", [&] {
+        for (CTextBox* box : std::as_const(txtPersonal))
+            box->setText(QString());
+        ReleaseEditors();
+        // With the guards down the lists' own handlers make no preview here.
+        m_bFontsOn = false;
+        if (cmbFonts && cmbFonts->count() > 3)
+            cmbFonts->setCurrentIndex(3);
+        m_bFontsOn = true;
+        if (cmbStyles && cmbStyles->count() > 1) {
+            m_bStylesOn = false;
+            cmbStyles->setCurrentIndex(1);
+            SelectStyleSheet(1);
+            m_bStylesOn = true;
+        }
+        // The next preview takes its font from the "Simple" sheet, matching the font list.
+        m_bFontChosen = false;
+        ShowBlankPreview();
+    });
+}
+
+bool frmMain::LoadDOMDocument(const QString& sPath) {
+    bool bLoaded = false;
+    Guard(kModule, "LoadDOMDocument", [&] {
+        if (!m_oCVDOM)
+            QUILLO_RAISE(QStringLiteral("No document"));
+        // Replaces the whole tree without a change event.
+        if (!m_oCVDOM->m_oDomDoc.load(sPath)) {
+            Prompt::MsgBox(QStringLiteral("Unable to load document - please check name"),
+                           Prompt::OKOnly);
+            return;
+        }
+        m_bChanged = false;
+        bLoaded = true;
+    });
+    return bLoaded;
+}
+
+void frmMain::NewDOMDocument() {
+    Guard(kModule, "NewDOMDocument", [&] {
+        // The editors of the previous project are gone already, so none of them sees this one.
+        m_oCVDOM.reset();
+        m_oCVDOM = std::make_unique<CCVDOM>();
+        connect(m_oCVDOM.get(), &CCVDOM::OnDOMChange, this, &frmMain::m_oCVDOM_OnDOMChange);
+        // A template that does not parse ends the program with the document's own message.
+        m_oCVDOM->LoadTheXML(LoadEmptyXML());
+    });
+}

@@ -1,0 +1,370 @@
+// The main window's commands: the menu bar, the toolbar with the style and font lists, the tabs.
+#include "shell/frmMain.h"
+
+#include "platform/ErrorHandling.h"
+#include "platform/gui/Twips.h"
+#include "sections/CTextBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolBar>
+
+namespace {
+const char* const kModule = "frmMain";
+
+// A toolbar icon drawn twice, on a 16- and a 24-pixel grid, so both sizes stay sharp; larger
+// sizes are rendered from the 24-pixel drawing rather than blown up.
+QIcon ToolbarIcon(const QString& sName) {
+    QIcon icon;
+    const auto add = [&](const QString& sFile, int nSize) {
+        QImageReader reader(sFile);
+        reader.setScaledSize(QSize(nSize, nSize));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    };
+    const QString s16 = QStringLiteral(":/icons/%1-16.svg").arg(sName);
+    const QString s24 = QStringLiteral(":/icons/%1-24.svg").arg(sName);
+    add(s16, 16);
+    add(s24, 24);
+    add(s24, 32);
+    add(s24, 48);
+    return icon;
+}
+
+QAction* MenuItem(QMenu* menu, const char* sName, const QString& sCaption,
+                  const QKeySequence& shortcut = QKeySequence()) {
+    QAction* action = menu->addAction(sCaption);
+    action->setObjectName(QLatin1String(sName));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void MenuSeparator(QMenu* menu, const char* sName) {
+    menu->addSeparator()->setObjectName(QLatin1String(sName));
+}
+} // namespace
+
+void frmMain::BuildCommandBars() {
+    BuildMenus();
+    BuildToolBar();
+    connect(sstEditPages, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        const int nPrevious = m_nShownTab;
+        m_nShownTab = nIndex;
+        sstEditPages_Click(qint16(nPrevious));
+    });
+}
+
+void frmMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+
+    // Open comes before New, Save As before Save, as the users of the program know them.
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    connect(MenuItem(mnuFile, "mnuOpenCVProject", QStringLiteral("&Open CV Project..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &frmMain::mnuOpenCVProject_Click);
+    connect(MenuItem(mnuFile, "mnuNewCVProject", QStringLiteral("&New CV Project..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &frmMain::mnuNewCVProject_Click);
+    MenuSeparator(mnuFile, "Separator2");
+    connect(MenuItem(mnuFile, "mnuSaveCVProjectAs", QStringLiteral("Sav&e CV Project As...")),
+            &QAction::triggered, this, &frmMain::mnuSaveCVProjectAs_Click);
+    connect(MenuItem(mnuFile, "mnuSaveCVProject", QStringLiteral("Sa&ve CV Project"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &frmMain::mnuSaveCVProject_Click);
+    MenuSeparator(mnuFile, "Separator20");
+    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
+    mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
+    QAction* first = MenuItem(mnuRecentFiles, "mnuMRU_0", QStringLiteral("Empty"));
+    connect(first, &QAction::triggered, this, [this] { mnuMRU_Click(0); });
+    mnuMRU.append(first);
+    MenuSeparator(mnuFile, "Separator3");
+    connect(MenuItem(mnuFile, "mnuPrint", QStringLiteral("&Print..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &frmMain::mnuPrint_Click);
+    connect(MenuItem(mnuFile, "mnuPrintSetUp", QStringLiteral("Print Set&up...")),
+            &QAction::triggered, this, &frmMain::mnuPrintSetUp_Click);
+    MenuSeparator(mnuFile, "Separator4");
+    connect(MenuItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &frmMain::mnuExit_Click);
+
+    mnEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnEdit->setObjectName(QStringLiteral("mnEdit"));
+    connect(MenuItem(mnEdit, "mnCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, &frmMain::mnCut_Click);
+    connect(MenuItem(mnEdit, "mnCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, &frmMain::mnCopy_Click);
+    connect(
+        MenuItem(mnEdit, "mnPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
+        &QAction::triggered, this, &frmMain::mnPaste_Click);
+    connect(MenuItem(mnEdit, "mnPreferences", QStringLiteral("Pre&ferences...")),
+            &QAction::triggered, this, &frmMain::mnPreferences_Click);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(MenuItem(mnuHelp, "mnuHelpContents", QStringLiteral("Quillo CV - Resume Help"),
+                     QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+    connect(MenuItem(mnuHelp, "mnuContactUs", QStringLiteral("Contact &us...")),
+            &QAction::triggered, this, &frmMain::mnuContactUs_Click);
+    connect(MenuItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Quillo CV - Resume...")),
+            &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::BuildToolBar() {
+    tlbMain = new QToolBar(this);
+    tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    tlbMain->setMovable(false);
+    tlbMain->setFloatable(false);
+    tlbMain->setIconSize(QSize(16, 16));
+    tlbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The toolbar is part of the window's design: it cannot be hidden from a context menu.
+    tlbMain->setContextMenuPolicy(Qt::PreventContextMenu);
+    tlbMain->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, tlbMain);
+
+    struct Button {
+        const char* sKey;
+        const char* sTip;
+        const char* sIcon;
+    };
+    static const Button buttons[] = {
+        {"New", "Create new CV project", "new"},
+        {"Open", "Open existing CV project", "open"},
+        {"Save", "Save CV project", "save"},
+        {"Separator1", nullptr, nullptr},
+        {"Cut", "Cut text", "cut"},
+        {"Copy", "Copy text", "copy"},
+        {"Paste", "Paste text", "paste"},
+        {"Separator2", nullptr, nullptr},
+        {"ExportWeb", "Export as Web page", "exportweb"},
+        {"ExportNotepad", "Export as plain text", "exportnotepad"},
+        {"ExportWord", "Export as Word document", "exportword"},
+        {"Separator3", nullptr, nullptr},
+        {"Print", "Print CV", "print"},
+        {"Help", "Help", "help"},
+    };
+    for (const Button& button : buttons) {
+        if (!button.sTip) {
+            tlbMain->addSeparator()->setObjectName(QLatin1String(button.sKey));
+            continue;
+        }
+        const QString sTip = QLatin1String(button.sTip);
+        QAction* action = tlbMain->addAction(ToolbarIcon(QLatin1String(button.sIcon)), sTip);
+        action->setObjectName(QLatin1String(button.sKey));
+        action->setToolTip(sTip);
+    }
+
+    // The placeholder: its space holds the style and font lists with their captions.
+    auto* holder = new QWidget(tlbMain);
+    holder->setObjectName(QStringLiteral("tlbPlaceholder"));
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(Twips::ToPixelsX(180), 0, 0, 0);
+    row->setSpacing(0);
+    txtStyleLabel = new QLabel(QStringLiteral("Style:"), holder);
+    txtStyleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
+    cmbStyles = new QComboBox(holder);
+    cmbStyles->setObjectName(QStringLiteral("cmbStyles"));
+    cmbStyles->setToolTip(QStringLiteral("Change layout style"));
+    cmbStyles->setAccessibleName(QStringLiteral("Style"));
+    cmbStyles->setFixedWidth(Twips::ToPixelsX(1200));
+    txtStyleLabel->setBuddy(cmbStyles);
+    txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
+    txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
+    cmbFonts = new QComboBox(holder);
+    cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
+    cmbFonts->setToolTip(QStringLiteral("Change font of whole document"));
+    cmbFonts->setAccessibleName(QStringLiteral("Font"));
+    cmbFonts->setFixedWidth(Twips::ToPixelsX(1815));
+    txtFontLabel->setBuddy(cmbFonts);
+    // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it.
+    row->addWidget(txtStyleLabel);
+    row->addSpacing(Twips::ToPixelsX(150));
+    row->addWidget(cmbStyles);
+    row->addSpacing(Twips::ToPixelsX(420));
+    row->addWidget(txtFontLabel);
+    row->addSpacing(Twips::ToPixelsX(140));
+    row->addWidget(cmbFonts);
+    row->addStretch(1);
+    tlbMain->addWidget(holder);
+
+    connect(tlbMain, &QToolBar::actionTriggered, this, &frmMain::tlbMain_ButtonClick);
+    connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
+    connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
+}
+
+void frmMain::tlbMain_ButtonClick(QAction* Button) {
+    Guard(kModule, "tlbMain_ButtonClick", [&] {
+        if (!Button)
+            return;
+        // Keys compare exactly, letter case included; separators match nothing.
+        const QString sKey = Button->objectName();
+        if (sKey == QLatin1String("New"))
+            NewRequested();
+        else if (sKey == QLatin1String("Open"))
+            OpenRequested(QString());
+        else if (sKey == QLatin1String("Save"))
+            SaveRequested();
+        else if (sKey == QLatin1String("Cut"))
+            CutCopyPaste(0);
+        else if (sKey == QLatin1String("Copy"))
+            CutCopyPaste(1);
+        else if (sKey == QLatin1String("Paste"))
+            CutCopyPaste(2);
+        else if (sKey == QLatin1String("ExportWeb"))
+            WebExportRequested();
+        else if (sKey == QLatin1String("ExportNotepad"))
+            NotepadExportRequested();
+        else if (sKey == QLatin1String("ExportWord"))
+            WordExportRequested();
+        else if (sKey == QLatin1String("Print"))
+            mnuPrint_Click();
+        else if (sKey == QLatin1String("Help"))
+            HelpRequested();
+    });
+}
+
+void frmMain::CutCopyPaste(qint16 nAction) {
+    Guard(kModule, "CutCopyPaste", [&] {
+        QWidget* target = focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(target);
+        auto* plain = qobject_cast<QPlainTextEdit*>(target);
+        if ((!line && !plain) || nAction < 0 || nAction > 2)
+            return;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard)
+            QUILLO_RAISE(QStringLiteral("The clipboard cannot be opened"));
+        // Replacing the selection goes through the box, so its change handler writes the new
+        // text into the document.
+        const auto replaceSelection = [&](const QString& sText) {
+            if (line) {
+                line->insert(sText);
+            } else {
+                QTextCursor cursor = plain->textCursor();
+                cursor.insertText(sText);
+                plain->setTextCursor(cursor);
+            }
+        };
+        if (nAction == 2) {
+            replaceSelection(clipboard->text());
+            return;
+        }
+        const CTextBox* box = CTextBox::Wrap(target);
+        clipboard->setText(
+            box ? box->selText()
+                : (line ? line->selectedText() : plain->textCursor().selectedText()));
+        if (nAction == 0)
+            replaceSelection(QString());
+    });
+}
+
+QWidget* frmMain::TabFocusControl(int nTab) const {
+    const auto widgetOf = [](const CTextBox* box) { return box ? box->widget() : nullptr; };
+    switch (nTab) {
+    case 0:
+        return widgetOf(txtPersonal.value(0));
+    case 1:
+        return widgetOf(txtPersonal.value(6));
+    case 2:
+        return widgetOf(txtObj);
+    case 3:
+        return widgetOf(txtEdu.value(0));
+    case 4:
+        return widgetOf(txtEmp.value(0));
+    case 5:
+        return widgetOf(txtSkill);
+    case 6:
+        return widgetOf(txtInt);
+    case 7:
+        return widgetOf(txtRef.value(0));
+    case 8:
+        return widgetOf(txtRfence);
+    case 9:
+        return cmbStyles;
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::sstEditPages_Click(qint16) {
+    Guard(kModule, "sstEditPages_Click", [&] {
+        const int nTab = sstEditPages->currentIndex();
+        if (nTab >= 0 && nTab <= 8) {
+            SetCtrlFocus(TabFocusControl(nTab));
+            SetCanExport(false);
+        } else if (nTab == 9) {
+            // Every visit of the Preview tab makes the preview anew from the document.
+            CreatePreview();
+            SetCtrlFocus(cmbStyles);
+            SetCanExport(true);
+        }
+    });
+}
+
+void frmMain::SetFocusOnActiveTab() {
+    Guard(kModule, "SetFocusOnActiveTab",
+          [&] { sstEditPages_Click(qint16(sstEditPages->currentIndex())); });
+}
+
+void frmMain::SetCtrlFocus(QWidget* ctrl) {
+    Guard(kModule, "SetCtrlFocus", [&] {
+        // Its own visibility flag: a control on a page not yet shown still takes the focus.
+        if (ctrl && !ctrl->isHidden() && ctrl->isEnabled())
+            ctrl->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmMain::EnableTbButton(const QString& sKey, bool bEnabled) {
+    Guard(kModule, "EnableTbButton", [&] {
+        if (!tlbMain)
+            return;
+        const QList<QAction*> actions = tlbMain->actions();
+        for (QAction* action : actions) {
+            if (action->objectName() == sKey) {
+                action->setEnabled(bEnabled);
+                return;
+            }
+        }
+    });
+}
+
+void frmMain::mnuOpenCVProject_Click() {
+    OpenRequested(QString());
+}
+void frmMain::mnuNewCVProject_Click() {
+    NewRequested();
+}
+void frmMain::mnuSaveCVProjectAs_Click() {
+    SaveFileAs();
+}
+void frmMain::mnuSaveCVProject_Click() {
+    SaveRequested();
+}
+// Closing runs the close question and the unload.
+void frmMain::mnuExit_Click() {
+    close();
+}
+void frmMain::mnCut_Click() {
+    CutCopyPaste(0);
+}
+void frmMain::mnCopy_Click() {
+    CutCopyPaste(1);
+}
+void frmMain::mnPaste_Click() {
+    CutCopyPaste(2);
+}

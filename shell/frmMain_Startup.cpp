@@ -1,0 +1,175 @@
+// The main window's life: initialisation, load, first activation, the close request and unload.
+#include "shell/frmMain.h"
+
+#include "document/CCVDOM.h"
+#include "platform/ErrorHandling.h"
+#include "platform/GetWinVersion.h"
+#include "platform/Prompt.h"
+#include "platform/TempFolder.h"
+#include "platform/gui/MinMax.h"
+#include "platform/gui/mSetIcons.h"
+#include "sections/CTextBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+const char* const kModule = "frmMain";
+} // namespace
+
+void frmMain::Form_Initialize() {
+    // Each step logs its own failure and the next one runs: one failing step never stops the
+    // start.
+    Guard(kModule, "Form_Initialize", [&] { m_bIsXP = IsXPOrGreater(); });
+    Guard(kModule, "Form_Initialize", [&] { sstEditPages->setCurrentIndex(0); });
+    Guard(kModule, "Form_Initialize", [&] { SetUpTempFolder(); });
+    Guard(kModule, "Form_Initialize", [&] { m_bLoadingGUI = false; });
+    Guard(kModule, "Form_Initialize", [&] { LoadTemplateList(); });
+    Guard(kModule, "Form_Initialize", [&] { LoadFontList(); });
+    Guard(kModule, "Form_Initialize", [&] { CreateRegistryObject(); });
+    Guard(kModule, "Form_Initialize", [&] { SetPageSetUp(); });
+    Guard(kModule, "Form_Initialize", [&] { WordSetup(); });
+}
+
+void frmMain::Form_Load() {
+    // The start marker goes through the failure path on purpose, so every run logs it.
+    Guard(kModule, "Form_Load",
+          [&] { QUILLO_RAISE_NUMBER(2000, QStringLiteral("Program starting")); });
+    Guard(kModule, "Form_Load", [&] {
+        SetHookedWindow(this);
+        Hook();
+    });
+    Guard(kModule, "Form_Load", [&] { SetIcon(this, QStringLiteral("AAA"), true); });
+    Guard(kModule, "Form_Load", [&] { NewRequested(); });
+    Guard(kModule, "Form_Load", [&] {
+        m_nMRULast = -1;
+        GetMRUFileList();
+    });
+    Guard(kModule, "Form_Load", [&] { ShowBlankPreview(); });
+}
+
+void frmMain::Form_Activate() {
+    // Later activations (a dialog of the program closing, the user switching back) do nothing.
+    if (m_bActivated || m_bUnloaded)
+        return;
+    m_bActivated = true;
+    Guard(kModule, "Form_Activate", [&] { SetAddRemoveBtns(); });
+    Guard(kModule, "Form_Activate",
+          [&] { SetCtrlFocus(txtPersonal.isEmpty() ? nullptr : txtPersonal[0]->widget()); });
+    Guard(kModule, "Form_Activate", [&] {
+        // The whole command line is one path, perhaps in double quotes; there are no switches.
+        const QString sCommand = m_sCommandLine;
+        if (sCommand.isEmpty())
+            return;
+        QString sPath = sCommand;
+        if (sCommand.size() >= 2 && sCommand.startsWith(QLatin1Char('"')) &&
+            sCommand.endsWith(QLatin1Char('"')))
+            sPath = sCommand.mid(1, sCommand.size() - 2);
+        // A bare pair of quotes names nothing; an empty path would open the dialog instead.
+        if (sPath.isEmpty())
+            return;
+        // Opened once the activation has been delivered, so that its questions and messages do
+        // not run inside it.
+        QTimer::singleShot(0, this, [this, sPath] { OpenRequested(sPath); });
+    });
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (m_bUnloaded) {
+        event->accept();
+        return;
+    }
+    qint16 nCancel = 0;
+    Form_QueryUnload(nCancel, 0);
+    if (nCancel) {
+        event->ignore();
+        return;
+    }
+    qint16 nUnloadCancel = 0;
+    Form_Unload(nUnloadCancel);
+    event->accept();
+}
+
+void frmMain::Form_QueryUnload(qint16& Cancel, qint16) {
+    Guard(kModule, "Form_QueryUnload", [&] {
+        const qint16 nAnswer = CloseRequested();
+        if (nAnswer == Prompt::Yes) {
+            // A save that wrote nothing (its dialog cancelled, the file refused) keeps the
+            // window open: closing now would lose the changes the user just chose to keep.
+            if (!SaveRequested())
+                Cancel = true;
+        } else if (nAnswer == Prompt::Cancel) {
+            Cancel = true;
+        }
+        if (m_hHelpWnd > 0)
+            CloseHelpWindows();
+    });
+}
+
+void frmMain::Form_Unload(qint16&) {
+    m_bUnloaded = true;
+    Guard(kModule, "Form_Unload",
+          [&] { QUILLO_RAISE_NUMBER(2001, QStringLiteral("Program closing")); });
+    Guard(kModule, "Form_Unload", [&] { SaveMRUFileList(); });
+    Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
+    Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
+    Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });
+    Guard(kModule, "Form_Unload", [&] {
+        // The program's other windows go too, newest first; menus and tool tips are no windows
+        // of their own.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+            QWidget* window = *it;
+            const Qt::WindowType type = window->windowType();
+            if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
+                continue;
+            window->close();
+        }
+    });
+    Guard(kModule, "Form_Unload", [&] { Unhook(); });
+}
+
+void frmMain::SetUpTempFolder() {
+    Guard(kModule, "SetUpTempFolder", [&] {
+        QString sReason;
+        m_sTempPath = GetUserTempFolder(&sReason);
+        if (m_sTempPath.isEmpty())
+            QUILLO_RAISE(sReason);
+        const QString sFolder = m_sTempPath + QStringLiteral("/cv");
+        const QDir folder(sFolder);
+        if (folder.exists()) {
+            // Files only: sub-folders stay.
+            const QStringList files =
+                folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& sFile : files) {
+                QFile file(folder.filePath(sFile));
+                if (!file.remove())
+                    QUILLO_RAISE(QStringLiteral("Cannot delete %1: %2")
+                                     .arg(file.fileName(), file.errorString()));
+            }
+        } else if (::mkdir(QFile::encodeName(sFolder).constData(), 0700) != 0) {
+            QUILLO_RAISE(QStringLiteral("Cannot create the preview folder %1").arg(sFolder));
+        }
+    });
+}
+
+QString frmMain::LoadEmptyXML() {
+    QString sXML;
+    Guard(kModule, "LoadEmptyXML", [&] {
+        sXML = CCVDOM::EmptyTemplate();
+        if (sXML.isEmpty())
+            QUILLO_RAISE(QStringLiteral("The empty CV template is missing"));
+    });
+    return sXML;
+}

@@ -1,0 +1,71 @@
+// Start-up: the splash shows while the main window is created, loaded and made ready.
+#include "shell/splash.h"
+
+#include "platform/ErrorHandling.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace {
+QString g_sCommandOverride;
+bool g_bCommandOverridden = false;
+} // namespace
+
+QString Command() {
+    if (g_bCommandOverridden)
+        return g_sCommandOverride;
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
+
+void SetCommandOverride(const QString& sCommand) {
+    g_bCommandOverridden = !sCommand.isNull();
+    g_sCommandOverride = sCommand;
+}
+
+frmMain* Main() {
+    frmMain* window = nullptr;
+    Guard("splash", "Main", [&] {
+        // The splash closes itself on a key, so it is only ever reached through the pointer.
+        QPointer<frmSplash> splash = new frmSplash;
+        splash->show();
+        splash->raise();
+        splash->activateWindow();
+        splash->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+        // Creating the window runs its initialisation and load.
+        window = new frmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+
+        if (splash)
+            splash->close();
+
+        window->show();
+        window->raise();
+        window->activateWindow();
+        // Should no activation arrive (a window manager that keeps the focus elsewhere), the
+        // first activation's work still runs once the event loop starts.
+        QPointer<frmMain> guarded = window;
+        QTimer::singleShot(0, window, [guarded] {
+            if (guarded)
+                guarded->Form_Activate();
+        });
+        // Logging off or shutting down asks the window to close like any other close request;
+        // a refusal (the user cancelled the save question) is passed on to the session.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, window,
+                         [guarded](QSessionManager& manager) {
+                             if (!guarded || !guarded->isVisible())
+                                 return;
+                             if (manager.allowsInteraction()) {
+                                 if (!guarded->close())
+                                     manager.cancel();
+                                 manager.release();
+                             }
+                         });
+    });
+    return window;
+}
