@@ -755,6 +755,12 @@ bool XmlDocument::load(const QString& sPath) {
     } else if (info.isDir()) {
         m_parseError =
             MakeError(XML_IO_EISDIR, QStringLiteral("The path names a folder, not a file."));
+    } else if (!info.isFile()) {
+        // A device or a pipe could be read for ever.
+        m_parseError =
+            MakeError(XML_IO_LOAD_ERROR, QStringLiteral("The path does not name a regular file."));
+    } else if (info.size() > INT_MAX) {
+        m_parseError = MakeError(XML_ERR_INTERNAL_ERROR, QStringLiteral("The file is too large."));
     } else if (!file.open(QIODevice::ReadOnly)) {
         m_parseError =
             MakeError(file.error() == QFileDevice::PermissionsError || IsDeniedErrno(errno)

@@ -22,7 +22,8 @@ public:
     QString nodeName() const;
     // All text below the node, concatenated.
     QString text() const;
-    // Replaces every child by one literal text node (none for an empty text).
+    // Replaces every child by one literal text node (none for an empty text). Characters that
+    // XML 1.0 cannot hold (C0 controls other than tab, CR, LF; lone surrogates) are dropped.
     void setText(const QString& sText);
     QString attribute(const QString& sName) const;
     void setAttribute(const QString& sName, const QString& sValue);
@@ -65,14 +66,19 @@ public:
     XmlDocument& operator=(XmlDocument&& other) noexcept;
 
     // Parse the whole text (UTF-8 bytes or a QString), replacing the tree. On error the tree
-    // is empty and parseError() tells why. Safe: no network, no entities, no external DTD.
+    // is empty and parseError() tells why. Safe: no network, no external entities or DTD, no
+    // entity bombs (internal entities are expanded within a budget). Text made only of
+    // whitespace is dropped everywhere except in xsl:text and under xml:space="preserve".
+    // Bytes are read as a file is (a declared encoding applies); a QString is characters.
     bool loadXML(const QByteArray& data);
     bool loadXML(const QString& sText);
     // Parse a file; a missing, unreadable or non-file path is a parse error too.
     bool load(const QString& sPath);
     const XmlParseError& parseError() const { return m_parseError; }
 
-    // Writes the whole tree as UTF-8 without a declaration, atomically replacing the file.
+    // Writes the whole tree as UTF-8 without a declaration, atomically replacing the file (a
+    // failed save leaves the old file as it was). A read-only file, a folder that may not be
+    // written and a folder path are AccessDenied; pReason gets a readable reason.
     XmlSaveResult save(const QString& sPath, QString* pReason = nullptr) const;
 
     bool isEmpty() const;

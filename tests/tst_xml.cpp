@@ -13,6 +13,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -264,7 +265,8 @@ void TestXml::refusesBadInput() {
 
 void TestXml::loadFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // null: make a folder of that name; "-": nothing
+    // null: make a folder of that name; "-": nothing; "fifo": a named pipe
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("ok");
 
     QTest::newRow("good file") << "a.cvp" << QByteArray("<cv><name>x</name></cv>") << true;
@@ -272,15 +274,20 @@ void TestXml::loadFile_data() {
     QTest::newRow("folder path") << "folder.cvp" << QByteArray() << false;
     QTest::newRow("missing file") << "missing.cvp" << QByteArray("-") << false;
     QTest::newRow("garbage file") << "garbage.cvp" << QByteArray("\x1f\x8b\x08\x00", 4) << false;
+    QTest::newRow("device that never ends") << "/dev/zero" << QByteArray("-") << false;
+    QTest::newRow("pipe") << "fifo" << QByteArray("fifo") << false;
 }
 
 void TestXml::loadFile() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, ok);
-    const QString path = m_home->path() + QLatin1Char('/') + name;
+    const QString path =
+        name.startsWith(QLatin1Char('/')) ? name : m_home->path() + QLatin1Char('/') + name;
     if (content.isNull())
         QVERIFY(QDir().mkpath(path));
+    else if (content == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (content != "-")
         QVERIFY(WriteAll(path, content));
 
