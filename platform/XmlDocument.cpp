@@ -830,6 +830,9 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
     const QFileInfo info(sPath);
     if (sPath.isEmpty())
         return fail(XmlSaveResult::Failed, QStringLiteral("No file name was given."));
+    // An empty tree (after a failed open) would replace the file by nothing.
+    if (bytes.isEmpty())
+        return fail(XmlSaveResult::Failed, QStringLiteral("The document is empty."));
     if (info.isDir())
         return fail(XmlSaveResult::AccessDenied, accessDenied);
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());

@@ -162,6 +162,7 @@ private slots:
     void saveReplacesExistingFile();
     void saveRefused_data();
     void saveRefused();
+    void saveOfEmptyTreeKeepsOldFile();
     void saveFailingHalfwayKeepsOldFile();
 
     // XSLT ------------------------------------------------------------------------------------
@@ -614,6 +615,17 @@ void TestXml::saveRefused() {
     if (kind.startsWith(QLatin1String("readonly")))
         QCOMPARE(ReadAll(path), old);
     QCOMPARE(doc.xml(), QStringLiteral("<cv><new/></cv>\n"));
+}
+
+void TestXml::saveOfEmptyTreeKeepsOldFile() {
+    const QString path = m_home->path() + QStringLiteral("/cv.cvp");
+    QVERIFY(WriteAll(path, "<cv><old/></cv>"));
+    XmlDocument doc;
+    QVERIFY(!doc.loadXML(QByteArray("not xml"))); // a failed open leaves the tree empty
+    QString reason;
+    QCOMPARE(doc.save(path, &reason), XmlSaveResult::Failed);
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(ReadAll(path), QByteArray("<cv><old/></cv>"));
 }
 
 void TestXml::saveFailingHalfwayKeepsOldFile() {
