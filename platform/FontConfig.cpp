@@ -11,6 +11,7 @@
 namespace {
 const char* const kSystemConfig = "/etc/fonts/fonts.conf";
 const char* const kWineFonts = "/usr/share/wine/fonts";
+const char* const kFileName = "/quillocv-fonts.conf";
 
 // Each font of the font list and the face installed in its place, in order of preference.
 struct LookAlike {
@@ -31,7 +32,7 @@ QString FontConfigText(const QString& sBaseConfig) {
     QString sText = QStringLiteral(
         "<?xml version=\"1.0\"?>\n"
         "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-        "<!-- Quillo CV - Resume: its own fonts. Written by the program at every start. -->\n"
+        "<!-- Quillo CV - Resume: its own fonts. Written by the program when it starts. -->\n"
         "<fontconfig>\n");
     sText += QStringLiteral("  <include ignore_missing=\"yes\">%1</include>\n")
                  .arg(sBaseConfig.toHtmlEscaped());
@@ -55,7 +56,7 @@ QString FontConfigPath() {
     const QString sFolder = GetUserTempFolder();
     if (sFolder.isEmpty())
         return QString();
-    return sFolder + QStringLiteral("/quillocv-fonts.conf");
+    return sFolder + QLatin1String(kFileName);
 }
 
 void SetUpFontConfig() {
@@ -64,7 +65,7 @@ void SetUpFontConfig() {
         const QString sFolder = GetUserTempFolder(&sReason);
         if (sFolder.isEmpty())
             QUILLO_RAISE(sReason);
-        const QString sPath = sFolder + QStringLiteral("/quillocv-fonts.conf");
+        const QString sPath = sFolder + QLatin1String(kFileName);
 
         // A configuration chosen before start stays in force beneath ours; ours is never its
         // own base (a copy started by this program inherits the variable).
