@@ -2,8 +2,8 @@
 #include "dialogs/FixedDialog.h"
 
 #include "platform/gui/Twips.h"
+#include "platform/gui/mSetIcons.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QWidget>
 
@@ -39,7 +39,8 @@ void Place(QWidget* control, double left, double top, double width, double heigh
     control->setGeometry(rect);
 }
 
-// A control that grew for its text pushes the controls below it down, so none overlaps another.
+// A control that grew for its text pushes the next control of its row to the right and the
+// controls below it down, so that none covers another.
 void SettleOverlaps(QDialog* dialog) {
     QList<QWidget*> controls;
     for (QObject* child : dialog->children()) {
@@ -48,15 +49,21 @@ void SettleOverlaps(QDialog* dialog) {
             controls << control;
     }
     std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
-        return a->geometry().top() < b->geometry().top();
+        const QRect ra = a->geometry();
+        const QRect rb = b->geometry();
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
     for (qsizetype i = 1; i < controls.size(); ++i) {
         QRect rect = controls[i]->geometry();
         for (qsizetype j = 0; j < i; ++j) {
-            const QRect above = controls[j]->geometry();
-            const bool bSideBySide = rect.right() < above.left() || above.right() < rect.left();
-            if (!bSideBySide && above.top() <= rect.top() && above.bottom() >= rect.top())
-                rect.moveTop(above.bottom() + 1 + kSettleGap);
+            const QRect placed = controls[j]->geometry();
+            if (!rect.intersects(placed))
+                continue;
+            if (rect.top() - placed.top() < placed.height() / 2)
+                rect.moveLeft(placed.right() + 1 + kSettleGap);
+            else
+                rect.moveTop(placed.bottom() + 1 + kSettleGap);
+            j = -1; // the moved control may now meet one it had cleared: look again
         }
         controls[i]->setGeometry(rect);
     }
@@ -73,6 +80,6 @@ void FixClientSize(QDialog* dialog, double width, double height) {
 }
 
 void ApplyProgramIcon(QWidget* window) {
-    window->setWindowIcon(QApplication::windowIcon());
+    SetIcon(window, QStringLiteral("AAA"), true);
 }
 } // namespace FixedDialog

@@ -13,6 +13,6 @@ void Place(QWidget* control, double left, double top, double width, double heigh
 // Moves down a control that a grown one above would overlap, then fixes the client area at its
 // twips size, grown where a control reaches beyond it.
 void FixClientSize(QDialog* dialog, double width, double height);
-// The program's icon "AAA" on the window; the application icon is the one place that holds it.
+// The program's icon "AAA" on the window, its top owner and the application.
 void ApplyProgramIcon(QWidget* window);
 } // namespace FixedDialog

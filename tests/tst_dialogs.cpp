@@ -58,6 +58,9 @@ private slots:
     void init();
     void cleanup();
 
+    void dialogsAreReadable_data();
+    void dialogsAreReadable();
+
     void aboutShowsTheBuildVersion();
     void aboutIsOneWindowClosedByOK();
     void contactLinkGoesThroughTheLauncher();
@@ -109,6 +112,54 @@ void tst_dialogs::cleanup() {
     Prompt::SetBackend(nullptr);
     m_prompt = nullptr;
     m_home.reset();
+}
+
+// --- All four fixed dialogs ------------------------------------------------------------------
+
+void tst_dialogs::dialogsAreReadable_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"frmAbout", "frmEmail", "frmPreferences", "frmExportMsg"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_dialogs::dialogsAreReadable() {
+    QFETCH(QString, name);
+    std::unique_ptr<QDialog> dialog;
+    if (name == "frmAbout")
+        dialog = std::make_unique<frmAbout>();
+    else if (name == "frmEmail")
+        dialog = std::make_unique<frmEmail>();
+    else if (name == "frmPreferences")
+        dialog = std::make_unique<frmPreferences>();
+    else {
+        auto question = std::make_unique<frmExportMsg>();
+        question->SetCaptions(frmExportMsg::WordCaption(), frmExportMsg::WordMessage());
+        dialog = std::move(question);
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(dialog->objectName(), name);
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+    // The platform's fonts are larger than the design's: every text still shows whole, inside
+    // the window, and no control covers another.
+    const QList<QWidget*> controls =
+        dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 3);
+    for (QWidget* control : controls) {
+        QVERIFY2(!control->objectName().isEmpty(), control->metaObject()->className());
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(dialog->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        if (!control->hasHeightForWidth())
+            QVERIFY2(control->width() >= control->sizeHint().width(),
+                     qPrintable(control->objectName()));
+        for (QWidget* other : controls)
+            if (other != control)
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(control->objectName() + " covers " + other->objectName()));
+    }
 }
 
 // --- About -----------------------------------------------------------------------------------
