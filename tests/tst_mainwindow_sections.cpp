@@ -644,7 +644,11 @@ void tst_MainWindowSections::resizeKeepsTheActiveTabAndResetsTheRefereeScroll() 
 
 void tst_MainWindowSections::contentKeepsItsPlaceInTheTabControl() {
     QWidget* tabs = Tabs();
-    QCOMPARE(tabs->pos(), Twips::ToRect(0, 500, 1, 1).topLeft());
+    // Measured from the menu bar's lower edge, as the window's client area.
+    QWidget* menu = m_window->menuWidget();
+    const int nMenuBottom = menu && !menu->isHidden() ? menu->geometry().bottom() + 1 : 0;
+    QCOMPARE(tabs->mapTo(m_window.get(), QPoint(0, 0)) - QPoint(0, nMenuBottom),
+             Twips::ToRect(0, 500, 1, 1).topLeft());
     for (int nTab : {0, 7, 9}) {
         ShowTab(nTab);
         const QString sName =
