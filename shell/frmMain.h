@@ -59,9 +59,6 @@ public:
     void NewRfenceCtrls();
     // Shows the newer-style or the plain Add and Remove buttons, as m_bIsXP says.
     void SetAddRemoveBtns();
-    // A new document from the empty template and the eight editors in the order the New
-    // command uses. Stands in until the project commands take over project set-up.
-    void SetUpNewProject();
 
     // ---- layout ----
     void Form_Resize();

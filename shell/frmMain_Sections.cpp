@@ -47,36 +47,6 @@ frmMain::~frmMain() {
     m_oCVDOM.reset();
 }
 
-void frmMain::SetUpNewProject() {
-    Guard(kModule, "SetUpNewProject", [&] {
-        m_oPersonalCtrls.reset();
-        m_oObjCtrls.reset();
-        m_oEduCtrls.reset();
-        m_oEmpCtrls.reset();
-        m_oSkillCtrls.reset();
-        m_oIntCtrls.reset();
-        m_oRefCtrls.reset();
-        m_oRfenceCtrls.reset();
-        m_oCVDOM.reset();
-        m_oCVDOM = std::make_unique<CCVDOM>();
-        connect(m_oCVDOM.get(), &CCVDOM::OnDOMChange, this, &frmMain::m_oCVDOM_OnDOMChange);
-        m_oCVDOM->LoadTheXML(CCVDOM::EmptyTemplate());
-        // The order of the New command.
-        NewPersonalCtrls();
-        NewObjCtrls();
-        NewEduCtrls();
-        NewSkillCtrls();
-        NewIntCtrls();
-        NewEmpCtrls();
-        NewRefCtrls();
-        NewRfenceCtrls();
-        m_sProjectPath.clear();
-        m_bHasFile = false;
-        m_bChanged = false;
-        SetFormCaption(QString(), false);
-    });
-}
-
 // ---- editor construction ----
 
 void frmMain::NewPersonalCtrls() {

@@ -213,7 +213,8 @@ void tst_MainWindowSections::plainButtonsDriveTheEditors() {
     QFETCH(QString, section);
     const ListSection& s = SectionNamed(section);
     m_window->SetXPStyle(false);
-    m_window->SetUpNewProject();
+    // Nothing has changed, so New asks nothing.
+    m_window->NewRequested();
     m_window->SetAddRemoveBtns();
     ShowTab(s.nTab);
     QVERIFY(AddButton(s, true)->isHidden());
