@@ -348,7 +348,7 @@ void frmMain::m_oCVDOM_OnDOMChange() {
     });
 }
 
-// A simple title until start-up and the project commands bring theirs.
+// "Unsaved project" for a project without a file; the changed mark only for a named one.
 void frmMain::SetFormCaption(const QString& sPath, bool bChanged) {
     Guard("frmMain", "SetFormCaption", [&] {
         const int nSlash =

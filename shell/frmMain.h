@@ -68,7 +68,7 @@ public:
 
     // The document's change event: the project now holds unsaved changes.
     void m_oCVDOM_OnDOMChange();
-    // The window title (path, changed). The commands engineer owns its final form.
+    // The window title: the project file's name, the changed mark and the program's name.
     void SetFormCaption(const QString& sPath, bool bChanged);
 
 protected:
