@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+# Quillo CV - Resume: builds the Word document of the preview page in a private, headless Writer.
+#
+# Run by the program with Debian's /usr/bin/python3 (python3-uno). It starts its own soffice on a
+# throw-away profile, makes a document from the program's template, inserts the preview page,
+# gives the whole text the preview's font, fits the first table to the page width, keeps its rows
+# from breaking across pages and stores the document in the "MS Word 97" format.
+#
+# Progress goes to stdout one word a line ("started", "created", "stored"); a failure is one line
+# "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be created (Writer,
+# its connection or the template); 3 a later step failed (nothing, or nothing complete, stored);
+# 4 bad arguments.
+
+import argparse
+import html.parser
+import os
+import re
+import subprocess
+import sys
+import time
+import uuid
+
+EXIT_OK = 0
+EXIT_CREATE = 2
+EXIT_EXPORT = 3
+EXIT_USAGE = 4
+
+# com.sun.star.text.HoriOrientation.FULL: the table spans the page between the margins.
+HORI_FULL = 6
+
+
+class StepFailed(Exception):
+    def __init__(self, code, reason):
+        super().__init__(reason)
+        self.code = code
+        self.reason = reason
+
+
+def say(word):
+    print(word, flush=True)
+
+
+def prop(uno, name, value):
+    p = uno.createUnoStruct("com.sun.star.beans.PropertyValue")
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def start_office(soffice, profile_url, pipe_name):
+    args = [
+        soffice,
+        "-env:UserInstallation=" + profile_url,
+        "--headless",
+        "--invisible",
+        "--norestore",
+        "--nologo",
+        "--nodefault",
+        "--nolockcheck",
+        "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % pipe_name,
+    ]
+    try:
+        return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, close_fds=True)
+    except OSError as error:
+        raise StepFailed(EXIT_CREATE, "cannot start %s: %s" % (soffice, error.strerror))
+
+
+def connect(uno, office, pipe_name, timeout):
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext(
+        "com.sun.star.bridge.UnoUrlResolver", local)
+    url = "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe_name
+    deadline = time.monotonic() + timeout
+    NoConnect = uno.getClass("com.sun.star.connection.NoConnectException")
+    while True:
+        try:
+            return resolver.resolve(url)
+        except NoConnect:
+            pass
+        if office.poll() is not None:
+            raise StepFailed(EXIT_CREATE, "Writer ended before it could be reached (exit %d)"
+                             % office.returncode)
+        if time.monotonic() > deadline:
+            raise StepFailed(EXIT_CREATE, "Writer could not be reached within %d s" % timeout)
+        time.sleep(0.05)
+
+
+def set_font(text, font):
+    cursor = text.createTextCursor()
+    cursor.gotoStart(False)
+    cursor.gotoEnd(True)
+    cursor.setPropertyValue("CharFontName", font)
+
+
+class _FirstTable(html.parser.HTMLParser):
+    """Finds where the page's first table tag is and what it says."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=False)
+        self.position = None
+        self.tag = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "table" and self.position is None:
+            self.position = self.getpos()
+            self.tag = self.get_starttag_text()
+
+
+ALIGN = re.compile(r"""\s+align\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)""", re.IGNORECASE)
+
+
+def unfloated_page(path, folder):
+    # Writer reads a table with align="left" or "right" as a floating frame, which never breaks
+    # across pages and is not a table of the body; the first table is fitted to the page width
+    # anyway, so its alignment is left out. The page is read as bytes so its encoding is kept.
+    with open(path, "rb") as f:
+        data = f.read().decode("latin-1")
+    finder = _FirstTable()
+    finder.feed(data)
+    finder.close()
+    if finder.tag is None or not ALIGN.search(finder.tag):
+        return path
+    line, column = finder.position
+    offset = sum(len(l) for l in data.splitlines(keepends=True)[:line - 1]) + column
+    if data[offset:offset + len(finder.tag)] != finder.tag:
+        return path
+    data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
+    copy = os.path.join(folder, "page.htm")
+    with open(copy, "wb") as f:
+        f.write(data.encode("latin-1"))
+    return copy
+
+
+def load_page(uno, desktop, path):
+    url = uno.systemPathToFileUrl(os.path.abspath(path))
+    page = desktop.loadComponentFromURL(url, "_blank", 0, (
+        prop(uno, "Hidden", True),
+        prop(uno, "FilterName", "HTML (StarWriter)"), prop(uno, "MacroExecutionMode", 0)))
+    if page is None:
+        raise StepFailed(EXIT_EXPORT, "the page cannot be read: %s" % path)
+    return page
+
+
+def first_table(doc):
+    # The first table of the body in reading order; nested tables are not elements of the body.
+    elements = doc.getText().createEnumeration()
+    while elements.hasMoreElements():
+        element = elements.nextElement()
+        if element.supportsService("com.sun.star.text.TextTable"):
+            return element
+    return None
+
+
+def paste_page(page, doc):
+    # Select-all, copy and paste from view to view: the transfer keeps the page's CSS formatting
+    # (bold headings, italics, sizes), which inserting the file into the text drops. It never goes
+    # through the user's clipboard.
+    text = page.getText()
+    # A selection from the body's start stops at a table that opens the page; a paragraph before
+    # it lets the selection take the whole page (the pasted page starts with it either way).
+    start = text.createEnumeration()
+    if start.hasMoreElements():
+        element = start.nextElement()
+        if element.supportsService("com.sun.star.text.TextTable"):
+            text.insertTextContentBefore(page.createInstance("com.sun.star.text.Paragraph"), element)
+    everything = text.createTextCursor()
+    everything.gotoStart(False)
+    everything.gotoEnd(True)
+    source = page.getCurrentController()
+    source.select(everything)
+    copied = source.getTransferable()
+    if copied is None:
+        raise StepFailed(EXIT_EXPORT, "the page cannot be copied")
+    doc.getCurrentController().insertTransferable(copied)
+
+
+def build(uno, context, args):
+    smgr = context.ServiceManager
+    desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+    template_url = uno.systemPathToFileUrl(os.path.abspath(args.template))
+    try:
+        doc = desktop.loadComponentFromURL(template_url, "_blank", 0, (
+            prop(uno, "Hidden", True), prop(uno, "AsTemplate", True),
+            prop(uno, "MacroExecutionMode", 0)))
+    except Exception as error:
+        raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % error)
+    if doc is None or not doc.supportsService("com.sun.star.text.TextDocument"):
+        if doc is not None:
+            doc.close(True)
+        raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % args.template)
+    say("created")
+    page = None
+    try:
+        if not os.path.isfile(args.html):
+            raise StepFailed(EXIT_EXPORT, "the page is missing: %s" % args.html)
+        page = load_page(uno, desktop, unfloated_page(args.html, args.profile))
+        paste_page(page, doc)
+        text = doc.getText()
+        set_font(text, args.font)
+        tables = doc.getTextTables()
+        # Every table, nested ones too: the whole-text cursor does not reach into cells.
+        for t in range(tables.getCount()):
+            table = tables.getByIndex(t)
+            for name in table.getCellNames():
+                set_font(table.getCellByName(name), args.font)
+
+        first = first_table(doc)
+        if first is None:
+            raise StepFailed(EXIT_EXPORT, "the page has no table")
+        first.setPropertyValue("HoriOrient", HORI_FULL)
+        rows = first.getRows()
+        for r in range(rows.getCount()):
+            rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
+
+        out_url = uno.systemPathToFileUrl(os.path.abspath(args.output))
+        doc.storeToURL(out_url, (prop(uno, "FilterName", "MS Word 97"),
+                                 prop(uno, "Overwrite", True)))
+        say("stored")
+    except StepFailed:
+        raise
+    except Exception as error:
+        raise StepFailed(EXIT_EXPORT, "%s: %s" % (type(error).__name__, getattr(error, "Message", error)))
+    finally:
+        for component in (page, doc):
+            try:
+                if component is not None:
+                    component.close(True)
+            except Exception:
+                pass
+
+
+def stop_office(context, office):
+    if context is not None:
+        try:
+            desktop = context.ServiceManager.createInstanceWithContext(
+                "com.sun.star.frame.Desktop", context)
+            desktop.terminate()
+        except Exception:
+            # The bridge goes down with Writer; that is the expected end of terminate.
+            pass
+    try:
+        office.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        office.kill()
+        office.wait()
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Store a Quillo CV preview page as a Word document.")
+    parser.add_argument("--soffice", required=True)
+    parser.add_argument("--profile", required=True, help="an empty private folder for Writer's profile")
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--html", required=True)
+    parser.add_argument("--font", required=True)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--connect-timeout", type=float, default=60)
+    try:
+        args = parser.parse_args(argv)
+    except SystemExit:
+        return EXIT_USAGE
+
+    try:
+        import uno
+    except ImportError as error:
+        print("error: Python-UNO is not available: %s" % error, file=sys.stderr, flush=True)
+        return EXIT_CREATE
+
+    office = None
+    context = None
+    try:
+        if not os.path.isfile(args.template):
+            raise StepFailed(EXIT_CREATE, "the template is missing: %s" % args.template)
+        pipe_name = "qlcv-" + uuid.uuid4().hex
+        profile_url = uno.systemPathToFileUrl(os.path.abspath(args.profile))
+        office = start_office(args.soffice, profile_url, pipe_name)
+        say("started")
+        try:
+            context = connect(uno, office, pipe_name, args.connect_timeout)
+        except StepFailed:
+            raise
+        except Exception as error:
+            raise StepFailed(EXIT_CREATE, "Writer could not be reached: %s" % error)
+        build(uno, context, args)
+        return EXIT_OK
+    except StepFailed as failure:
+        print("error: %s" % failure.reason, file=sys.stderr, flush=True)
+        return failure.code
+    finally:
+        if office is not None:
+            stop_office(context, office)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

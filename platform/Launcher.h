@@ -1,0 +1,55 @@
+// The one door to outside programs: opening a file with the user's program, starting a program,
+// copying a local file. Tests install a recording backend that starts nothing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Launcher {
+
+// Which of the user's programs should show a file; the desktop picks it by the file's type.
+enum class Viewer { WebBrowser, TextEditor, PdfViewer };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Opens path with the user's default program for its type; false when nothing was started.
+    virtual bool openFile(Viewer viewer, const QString& path) = 0;
+    // Starts program with arguments, detached; the process id, or 0 when it could not start.
+    virtual qint64 startDetached(const QString& program, const QStringList& arguments) = 0;
+    // Copies source to target, replacing target; 0 on success, non-zero on failure.
+    virtual int copyFile(const QString& source, const QString& target) = 0;
+};
+
+// The real backend: the desktop's file opener, detached processes, a file copy.
+class SystemBackend : public Backend {
+public:
+    bool openFile(Viewer viewer, const QString& path) override;
+    qint64 startDetached(const QString& program, const QStringList& arguments) override;
+    int copyFile(const QString& source, const QString& target) override;
+};
+
+// Installs the backend for the whole program (the previous one is dropped); nullptr restores
+// the real one.
+void SetBackend(std::unique_ptr<Backend> backend);
+Backend* CurrentBackend();
+
+bool OpenFile(Viewer viewer, const QString& path);
+inline bool OpenInWebBrowser(const QString& path) {
+    return OpenFile(Viewer::WebBrowser, path);
+}
+inline bool OpenInTextEditor(const QString& path) {
+    return OpenFile(Viewer::TextEditor, path);
+}
+inline bool OpenInPdfViewer(const QString& path) {
+    return OpenFile(Viewer::PdfViewer, path);
+}
+qint64 StartDetached(const QString& program, const QStringList& arguments);
+int CopyLocalFile(const QString& source, const QString& target);
+
+// The copy the real backend makes, for callers and tests that need it without the seam: the
+// target is replaced only once the whole source is written, so a failed copy leaves it as it was.
+int CopyFileReplacing(const QString& source, const QString& target);
+
+} // namespace Launcher

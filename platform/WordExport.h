@@ -1,0 +1,140 @@
+// Export to Word through LibreOffice Writer: the start-up test, the conversion job, "open in Word".
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QProcess;
+class QTemporaryDir;
+class QTimer;
+
+// The settings of the Word test: section "Word", keys "StartTest" and "Installed".
+namespace WordSettings {
+inline QString Section() {
+    return QStringLiteral("Word");
+}
+inline QString StartTestKey() {
+    return QStringLiteral("StartTest");
+}
+inline QString InstalledKey() {
+    return QStringLiteral("Installed");
+}
+} // namespace WordSettings
+
+// The texts the Word export shows.
+namespace WordTexts {
+inline QString NotInstalled() {
+    return QStringLiteral("LibreOffice Writer 6 or newer does not appear to be installed. Export "
+                          "to Word will not be available.");
+}
+inline QString CannotCreate() {
+    return QStringLiteral(
+        "Unable to create Word document. If problems persists, please re-install this program.");
+}
+} // namespace WordTexts
+
+// soffice on the search path, or "" when there is none.
+QString FindSoffice();
+
+// The major version in the answer of "soffice --version" ("LibreOffice 7.4.7.2 40(Build:2)"
+// gives 7); -1 when the text names no LibreOffice version.
+int LibreOfficeMajorVersion(const QString& sVersionText);
+
+// The Word test: soffice on the search path answers "--version" with LibreOffice 6 or newer.
+// Every failure (no soffice, no answer, no readable version) gives false and one log line.
+bool WordIsInstalled();
+
+// The start-up step: runs the Word test when it is scheduled or has never run, stores its
+// outcome, tells the user once when Writer is missing. Returns m_bWordInstalled.
+bool WordSetup();
+
+// What the conversion is run with. Defaults() finds everything where the program keeps it.
+struct WordTools {
+    QString sSoffice;                                     // soffice; "" when none was found
+    QString sPython = QStringLiteral("/usr/bin/python3"); // Debian's, which has python3-uno
+    QString sScript;                                      // qlcv_word.py
+    QString sTemplate;                                    // qlcv.ott
+    QString sTempFolder;                                  // "": the user's private temporary folder
+    int nTimeoutMs = 120000;                              // then Writer is killed
+
+    static WordTools Defaults();
+};
+
+// The program's own file of that name: beside the executable, else in ../share/quillocv;
+// "" when it is in neither.
+QString WordResourcePath(const QString& sFileName);
+
+struct WordExportRequest {
+    QString sPagePath;   // the page the preview shows ("cv.htm")
+    QString sFontName;   // the preview's font (m_sFontName)
+    QString sTargetPath; // where the Word document goes
+};
+
+struct WordExportResult {
+    enum Outcome {
+        Stored,       // the document is at the target path
+        CreateFailed, // Writer or the document from the template could not be had
+        ExportFailed  // a later step failed: nothing was stored
+    };
+    Outcome outcome = CreateFailed;
+    QString sDescription; // the reason, for the log; "" when stored
+    qint64 nElapsedMs = 0;
+    bool ok() const { return outcome == Stored; }
+};
+Q_DECLARE_METATYPE(WordExportResult)
+
+// One conversion at a time, run as a separate process so the window keeps running. Finished
+// comes exactly once for every Start that returned true, also when the export fails at once.
+class CWordExport : public QObject {
+    Q_OBJECT
+public:
+    explicit CWordExport(QObject* parent = nullptr);
+    // A conversion still running is killed with its Writer.
+    ~CWordExport() override;
+
+    void SetTools(const WordTools& tools) { m_tools = tools; }
+    const WordTools& Tools() const { return m_tools; }
+
+    // False only while another conversion runs (then nothing happens).
+    bool Start(const WordExportRequest& request);
+    bool IsRunning() const { return m_bRunning; }
+    // Kills a running conversion; Finished then reports it failed.
+    void Abort();
+
+signals:
+    void Finished(const WordExportResult& result);
+
+private:
+    void FinishWith(WordExportResult::Outcome outcome, const QString& sDescription);
+    void ProcessEnded(int nExitCode, bool bCrashed);
+    void KillGroup();
+    void ReadProgress();
+
+    WordTools m_tools;
+    bool m_bRunning = false;
+    bool m_bCreated = false; // the script reported the document made from the template
+    bool m_bTimedOut = false;
+    bool m_bAborted = false;
+    QString m_sTarget;
+    QString m_sStdout;
+    QString m_sStderr;
+    QElapsedTimer m_clock;
+    QProcess* m_pProcess = nullptr;
+    QTimer* m_pTimer = nullptr;
+    std::unique_ptr<QTemporaryDir> m_pProfile;
+};
+
+// Runs one conversion to its end while the event loop keeps running.
+WordExportResult RunWordExport(const WordExportRequest& request,
+                               const WordTools& tools = WordTools::Defaults());
+
+// What a failed export leaves in the program's convention: CreateFailed shows "Unable to create
+// Word document..." and logs under "CreateWordDoc"; ExportFailed logs under
+// "WordExportRequested" without a message. Nothing for a stored document.
+void ReportWordExportFailure(const WordExportResult& result);
+
+// "Open in Word": the saved document in the user's own LibreOffice; the process id, 0 on failure.
+qint64 OpenInWriter(const QString& sPath);

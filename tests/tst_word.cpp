@@ -1,0 +1,1006 @@
+// Export to Word through LibreOffice Writer: the start-up test, its settings, the conversion and
+// its failures, and the launcher seam that opens the results.
+#include "platform/ErrorHandling.h"
+#include "platform/Launcher.h"
+#include "platform/StyleSheets.h"
+#include "platform/WordExport.h"
+#include "platform/XmlDocument.h"
+#include "tests/common/FakeLauncher.h"
+#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestHome.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+const QString kWordData = QStringLiteral(QUILLO_TEST_DATA "/word");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A shell script standing in for a program on the search path.
+bool WriteScript(const QString& path, const QByteArray& body) {
+    if (!WriteAll(path, "#!/bin/sh\n" + body))
+        return false;
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+}
+
+// Single-quoted for sh.
+QByteArray ShellQuoted(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('\'', "'\\''");
+    return '\'' + bytes + '\'';
+}
+
+// Real Writer and Python-UNO, as the setup script installs them.
+bool RealWriterAvailable() {
+    if (FindSoffice().isEmpty() || !QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        return false;
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import uno")});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+// Live (not zombie) processes whose command line mentions needle.
+QStringList ProcessesMentioning(const QString& needle) {
+    QStringList found;
+    const QByteArray want = needle.toUtf8();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : entries) {
+        bool isPid = false;
+        pid.toInt(&isPid);
+        if (!isPid || pid.toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const int close = stat.lastIndexOf(')');
+        if (close < 0 || stat.mid(close + 2, 1) == "Z")
+            continue;
+        QByteArray cmdline = ReadAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        cmdline.replace('\0', ' ');
+        if (cmdline.contains(want))
+            found << pid + QLatin1Char(' ') + QString::fromUtf8(cmdline);
+    }
+    return found;
+}
+
+bool ProcessIsGone(qint64 pid) {
+    const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return stat.isEmpty() || (close >= 0 && stat.mid(close + 2, 1) == "Z");
+}
+
+// What a flat ODF text (LibreOffice's reading of the .doc) holds: its text runs with their
+// effective font and weight, and the layout of its first table.
+class FlatOdt {
+public:
+    struct Run {
+        QString text;
+        QString paragraphStyle;
+        QString spanStyle;
+    };
+
+    bool load(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QXmlStreamReader xml(&file);
+        QString styleKey;
+        QStringList paragraphs; // open paragraph styles
+        QStringList spans;      // open span styles
+        int nTableDepth = 0;
+        bool bInFirstTable = false;
+        const auto appendText = [&](const QString& text) {
+            if (paragraphs.isEmpty())
+                return;
+            m_text += text;
+            m_runs.append(Run{text, paragraphs.last(), spans.isEmpty() ? QString() : spans.last()});
+        };
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QString name = xml.qualifiedName().toString();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.isStartElement()) {
+                if (name == QLatin1String("style:style") ||
+                    name == QLatin1String("style:default-style")) {
+                    const QString family =
+                        attributes.value(QLatin1String("style:family")).toString();
+                    styleKey = family + QLatin1Char(':') +
+                               (name == QLatin1String("style:default-style")
+                                    ? QStringLiteral("*default*")
+                                    : attributes.value(QLatin1String("style:name")).toString());
+                    Style& style = m_styles[styleKey];
+                    style.family = family;
+                    style.parent =
+                        attributes.value(QLatin1String("style:parent-style-name")).toString();
+                } else if (name.startsWith(QLatin1String("style:")) &&
+                           name.endsWith(QLatin1String("-properties")) && !styleKey.isEmpty()) {
+                    for (const QXmlStreamAttribute& a : attributes)
+                        m_styles[styleKey].properties[a.qualifiedName().toString()] =
+                            a.value().toString();
+                } else if (name == QLatin1String("style:font-face")) {
+                    QString family = attributes.value(QLatin1String("svg:font-family")).toString();
+                    family.remove(QLatin1Char('\''));
+                    m_fontFamilies[attributes.value(QLatin1String("style:name")).toString()] =
+                        family;
+                } else if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
+                    paragraphs << attributes.value(QLatin1String("text:style-name")).toString();
+                } else if (name == QLatin1String("text:span")) {
+                    spans << attributes.value(QLatin1String("text:style-name")).toString();
+                } else if (name == QLatin1String("text:s")) {
+                    const int n = attributes.value(QLatin1String("text:c")).toInt();
+                    appendText(QString(qMax(1, n), QLatin1Char(' ')));
+                } else if (name == QLatin1String("text:line-break")) {
+                    appendText(QStringLiteral("\n"));
+                } else if (name == QLatin1String("draw:frame")) {
+                    ++m_nFrames;
+                } else if (name == QLatin1String("table:table")) {
+                    ++nTableDepth;
+                    ++m_nTables;
+                    if (m_nTables == 1) {
+                        bInFirstTable = true;
+                        m_firstTableStyle =
+                            attributes.value(QLatin1String("table:style-name")).toString();
+                    }
+                } else if (name == QLatin1String("table:table-row") && bInFirstTable &&
+                           nTableDepth == 1) {
+                    m_firstTableRowStyles
+                        << attributes.value(QLatin1String("table:style-name")).toString();
+                }
+            } else if (xml.isEndElement()) {
+                if (name == QLatin1String("style:style") ||
+                    name == QLatin1String("style:default-style")) {
+                    styleKey.clear();
+                } else if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
+                    paragraphs.removeLast();
+                    m_text += QLatin1Char('\n');
+                } else if (name == QLatin1String("text:span")) {
+                    spans.removeLast();
+                } else if (name == QLatin1String("table:table")) {
+                    if (--nTableDepth == 0)
+                        bInFirstTable = false;
+                }
+            } else if (xml.isCharacters()) {
+                appendText(xml.text().toString());
+            }
+        }
+        return !xml.hasError();
+    }
+
+    const QString& text() const { return m_text; }
+    const QList<Run>& runs() const { return m_runs; }
+    int tableCount() const { return m_nTables; }
+    int frameCount() const { return m_nFrames; }
+
+    // A character property of a run: its span's, else its paragraph style chain's, else the
+    // paragraph default.
+    QString runProperty(const Run& run, const QString& property) const {
+        if (!run.spanStyle.isEmpty()) {
+            const QString value = styleProperty(QStringLiteral("text"), run.spanStyle, property);
+            if (!value.isEmpty())
+                return value;
+        }
+        return styleProperty(QStringLiteral("paragraph"), run.paragraphStyle, property);
+    }
+    QString runFont(const Run& run) const {
+        const QString face = runProperty(run, QStringLiteral("style:font-name"));
+        return m_fontFamilies.value(face, face);
+    }
+    QString firstTableProperty(const QString& property) const {
+        return styleProperty(QStringLiteral("table"), m_firstTableStyle, property);
+    }
+    QStringList firstTableRowProperty(const QString& property) const {
+        QStringList values;
+        for (const QString& row : m_firstTableRowStyles)
+            values << styleProperty(QStringLiteral("table-row"), row, property);
+        return values;
+    }
+
+private:
+    struct Style {
+        QString family;
+        QString parent;
+        QHash<QString, QString> properties;
+    };
+
+    QString styleProperty(const QString& family, QString name, const QString& property) const {
+        for (int guard = 0; guard < 32 && !name.isEmpty(); ++guard) {
+            const auto it = m_styles.constFind(family + QLatin1Char(':') + name);
+            if (it == m_styles.constEnd())
+                break;
+            const QString value = it->properties.value(property);
+            if (!value.isEmpty())
+                return value;
+            name = it->parent;
+        }
+        return m_styles.value(family + QStringLiteral(":*default*")).properties.value(property);
+    }
+
+    QHash<QString, Style> m_styles;
+    QHash<QString, QString> m_fontFamilies;
+    QList<Run> m_runs;
+    QString m_text;
+    int m_nTables = 0;
+    int m_nFrames = 0;
+    QString m_firstTableStyle;
+    QStringList m_firstTableRowStyles;
+};
+
+} // namespace
+
+class TestWord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wordIsInstalledReadsTheVersion_data();
+    void wordIsInstalledReadsTheVersion();
+    void wordIsInstalledWithoutSoffice();
+
+    void wordSetup_data();
+    void wordSetup();
+    void wordSetupTellsOnlyOnce();
+
+    void exportStoresTheShownPage_data();
+    void exportStoresTheShownPage();
+    void exportEveryStyle_data();
+    void exportEveryStyle();
+    void exportFailsAfterTheDocumentWasMade_data();
+    void exportFailsAfterTheDocumentWasMade();
+    void exportFailsBeforeAnythingRuns_data();
+    void exportFailsBeforeAnythingRuns();
+    void exportWithoutPythonUno();
+    void exportStopsAWriterThatHangs();
+    void exportKeepsTheEventLoopRunning();
+    void abortStopsWriter();
+    void reportShowsOneMessageAndLogsOneLine_data();
+    void reportShowsOneMessageAndLogsOneLine();
+
+    void openInWriterStartsSofficeOnTheFile();
+    void copyLocalFile_data();
+    void copyLocalFile();
+
+private:
+    // PATH = the fake bin folder only (plus where sh finds its own tools).
+    QString useFakePath();
+    void installFakeSoffice(const QByteArray& body);
+    void setWordSettings(const QString& sStartTest, const QString& sInstalled);
+    QString wordSetting(const QString& sKey) const;
+    // The .doc read back by LibreOffice as flat ODF text; "" on failure.
+    QString readBack(const QString& docPath);
+    QStringList logLinesFor(const QString& sProcedure) const;
+
+    bool m_bRealWriter = false;
+    std::unique_ptr<TestHome> m_home;
+    ScriptedPrompt* m_prompt = nullptr;
+    FakeLauncher* m_launcher = nullptr;
+    QByteArray m_savedPath;
+    QString m_binDir;
+};
+
+void TestWord::initTestCase() {
+    m_bRealWriter = RealWriterAvailable();
+}
+
+void TestWord::init() {
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    m_prompt = ScriptedPrompt::Install();
+    m_launcher = FakeLauncher::Install();
+    m_savedPath = qgetenv("PATH");
+    m_binDir = m_home->path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(m_binDir));
+}
+
+void TestWord::cleanup() {
+    qputenv("PATH", m_savedPath);
+    Launcher::SetBackend(nullptr);
+    Prompt::SetBackend(nullptr);
+    m_prompt = nullptr;
+    m_launcher = nullptr;
+    m_home.reset();
+}
+
+QString TestWord::useFakePath() {
+    const QString path = m_binDir + QStringLiteral(":/usr/bin:/bin");
+    // /usr/bin holds the real soffice: the fake folder must shadow it, or tests that want none
+    // use the fake folder alone.
+    qputenv("PATH", path.toUtf8());
+    return path;
+}
+
+void TestWord::installFakeSoffice(const QByteArray& body) {
+    QVERIFY(WriteScript(m_binDir + QStringLiteral("/soffice"), body));
+    useFakePath();
+}
+
+void TestWord::setWordSettings(const QString& sStartTest, const QString& sInstalled) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
+    const auto put = [&](const QString& key, const QString& value) {
+        if (value.isNull())
+            settings.remove(QStringLiteral("Word/") + key);
+        else
+            settings.setValue(QStringLiteral("Word/") + key, value);
+    };
+    put(QStringLiteral("StartTest"), sStartTest);
+    put(QStringLiteral("Installed"), sInstalled);
+    settings.sync();
+}
+
+QString TestWord::wordSetting(const QString& sKey) const {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                             QStringLiteral("QuilloCV"));
+    const QVariant value = settings.value(QStringLiteral("Word/") + sKey);
+    return value.isValid() ? value.toString() : QStringLiteral("<missing>");
+}
+
+QStringList TestWord::logLinesFor(const QString& sProcedure) const {
+    return m_home->errorLogLines().filter(QStringLiteral("Procedure:") + sProcedure +
+                                          QLatin1Char(','));
+}
+
+QString TestWord::readBack(const QString& docPath) {
+    const QString outDir = m_home->tmpDir() + QStringLiteral("/readback");
+    QDir().mkpath(outDir);
+    QProcess office;
+    office.setStandardInputFile(QProcess::nullDevice());
+    office.start(
+        FindSoffice(),
+        {QStringLiteral("-env:UserInstallation=") +
+             QUrl::fromLocalFile(m_home->tmpDir() + QStringLiteral("/readback-profile")).toString(),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("--convert-to"), QStringLiteral("fodt"), QStringLiteral("--outdir"), outDir,
+         docPath});
+    if (!office.waitForFinished(120000))
+        return QString();
+    const QString fodt =
+        outDir + QLatin1Char('/') + QFileInfo(docPath).completeBaseName() + QStringLiteral(".fodt");
+    return QFileInfo(fodt).isFile() ? fodt : QString();
+}
+
+// --- The Word test ---------------------------------------------------------------------------
+
+void TestWord::wordIsInstalledReadsTheVersion_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("logged");
+
+    QTest::newRow("Debian's 7.4 counts") << "LibreOffice 7.4.7.2 40(Build:2)" << true << false;
+    QTest::newRow("6.0 is the oldest that counts")
+        << "LibreOffice 6.0.7.3 00(Build:3)" << true << false;
+    QTest::newRow("5.4 is too old, without a log line") << "LibreOffice 5.4" << false << false;
+    QTest::newRow("a product word before the number")
+        << "LibreOffice Community 7.5.0.3 c21113d0" << true << false;
+    QTest::newRow("a two-digit year version")
+        << "LibreOffice 24.2.1.2 420(Build:2)" << true << false;
+    QTest::newRow("a warning line before the version")
+        << "Warning: failed to launch javaldx - java may not function correctly\n"
+           "LibreOffice 7.4.7.2 40(Build:2)"
+        << true << false;
+    QTest::newRow("another office is not LibreOffice") << "OpenOffice 4.1.14" << false << true;
+    QTest::newRow("garbage is logged") << "soffice: command not understood" << false << true;
+    QTest::newRow("no answer at all is logged") << "" << false << true;
+}
+
+void TestWord::wordIsInstalledReadsTheVersion() {
+    QFETCH(QString, answer);
+    QFETCH(bool, installed);
+    QFETCH(bool, logged);
+    installFakeSoffice("echo \"$@\" > \"$(dirname \"$0\")/args\"\n" +
+                       (answer.isEmpty() ? QByteArray() : "printf '%s\\n' " + ShellQuoted(answer)) +
+                       "\n");
+
+    QCOMPARE(WordIsInstalled(), installed);
+    QCOMPARE(ReadAll(m_binDir + QStringLiteral("/args")), QByteArray("--version\n"));
+    QCOMPARE(logLinesFor(QStringLiteral("WordIsInstalled")).size(), logged ? 1 : 0);
+    QCOMPARE(m_home->errorLogLines().size(), logged ? 1 : 0);
+    QVERIFY(m_launcher->launches.isEmpty());
+}
+
+void TestWord::wordIsInstalledWithoutSoffice() {
+    qputenv("PATH", m_binDir.toUtf8()); // an empty folder: no soffice anywhere
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(WordIsInstalled(), false);
+    QVERIFY(clock.elapsed() < 5000);
+    const QStringList lines = logLinesFor(QStringLiteral("WordIsInstalled"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("Module:frmMain")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QStringLiteral("soffice")), qPrintable(lines.first()));
+}
+
+// --- The start-up step -----------------------------------------------------------------------
+
+void TestWord::wordSetup_data() {
+    QTest::addColumn<QString>("startTest"); // a null string: the key is missing
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("soffice"); // "none", or the version it answers
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<QString>("installedAfter");
+    QTest::addColumn<QString>("startTestAfter");
+    QTest::addColumn<bool>("tested");  // soffice was asked
+    QTest::addColumn<bool>("message"); // the not-installed message was shown
+    QTest::addColumn<int>("setupLogLines");
+
+    const QString none = QStringLiteral("none");
+    const QString v7 = QStringLiteral("LibreOffice 7.4.7.2 40(Build:2)");
+    const QString v5 = QStringLiteral("LibreOffice 5.4.7.2");
+    const QString missing;
+    const QString t = QStringLiteral("True"), f = QStringLiteral("False");
+
+    QTest::newRow("first start without Writer: told, both stored")
+        << missing << missing << none << false << f << f << false << true << 0;
+    QTest::newRow("first start with Writer 7: stored, nothing told")
+        << missing << missing << v7 << true << t << f << true << false << 0;
+    QTest::newRow("first start with Writer 5: treated as missing")
+        << missing << missing << v5 << false << f << f << true << true << 0;
+    QTest::newRow("a scheduled test finds Writer installed since")
+        << t << f << v7 << true << t << f << true << false << 0;
+    QTest::newRow("a scheduled test finds Writer gone")
+        << t << t << none << false << f << f << false << true << 0;
+    QTest::newRow("no test scheduled: the stored True is used without asking")
+        << f << t << none << true << t << f << false << false << 0;
+    QTest::newRow("no test scheduled: the stored False is used without asking")
+        << f << f << v7 << false << f << f << false << false << 0;
+    QTest::newRow("an Installed in another case counts as never tested")
+        << f << QStringLiteral("true") << v7 << true << t << f << true << false << 0;
+    QTest::newRow("StartTest in lower case still schedules the test")
+        << QStringLiteral("true") << f << v7 << true << t << f << true << false << 0;
+    QTest::newRow("StartTest 1 reads as true")
+        << QStringLiteral("1") << f << v7 << true << t << f << true << false << 0;
+    QTest::newRow("StartTest 0 reads as false") << QStringLiteral("0") << t << none << true << t
+                                                << QStringLiteral("0") << false << false << 0;
+    QTest::newRow("unreadable StartTest with a stored outcome: logged, export off")
+        << QStringLiteral("maybe") << t << v7 << false << t << QStringLiteral("maybe") << false
+        << false << 1;
+    QTest::newRow("missing StartTest with a stored outcome: logged, export off")
+        << missing << t << v7 << false << t << QStringLiteral("<missing>") << false << false << 1;
+}
+
+void TestWord::wordSetup() {
+    QFETCH(QString, startTest);
+    QFETCH(QString, installed);
+    QFETCH(QString, soffice);
+    QFETCH(bool, expected);
+    QFETCH(QString, installedAfter);
+    QFETCH(QString, startTestAfter);
+    QFETCH(bool, tested);
+    QFETCH(bool, message);
+    QFETCH(int, setupLogLines);
+
+    setWordSettings(startTest, installed);
+    if (soffice == QLatin1String("none")) {
+        qputenv("PATH", m_binDir.toUtf8());
+    } else {
+        installFakeSoffice("echo asked > \"$(dirname \"$0\")/asked\"\nprintf '%s\\n' " +
+                           ShellQuoted(soffice) + "\n");
+    }
+    if (message)
+        m_prompt->queueAnswer(Prompt::OK);
+
+    QCOMPARE(WordSetup(), expected);
+
+    QCOMPARE(wordSetting(QStringLiteral("Installed")), installedAfter);
+    QCOMPARE(wordSetting(QStringLiteral("StartTest")), startTestAfter);
+    QCOMPARE(QFileInfo::exists(m_binDir + QStringLiteral("/asked")), tested);
+    QCOMPARE(m_prompt->texts(), message ? QStringList{WordTexts::NotInstalled()} : QStringList());
+    if (message) {
+        QCOMPARE(m_prompt->messages.first().buttons, int(Prompt::OKOnly));
+        QCOMPARE(m_prompt->messages.first().icon, int(Prompt::NoIcon));
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Quillo CV - Resume"));
+    }
+    QVERIFY2(m_prompt->unexpected.isEmpty(), qPrintable(m_prompt->unexpected.join('\n')));
+    const QStringList setupLines = logLinesFor(QStringLiteral("WordSetup"));
+    QCOMPARE(setupLines.size(), setupLogLines);
+    if (setupLogLines > 0)
+        QVERIFY2(setupLines.first().contains(QStringLiteral("Type mismatch")),
+                 qPrintable(setupLines.first()));
+}
+
+void TestWord::wordSetupTellsOnlyOnce() {
+    qputenv("PATH", m_binDir.toUtf8());
+    m_prompt->queueAnswer(Prompt::OK);
+    QCOMPARE(WordSetup(), false);
+    QCOMPARE(m_prompt->texts(), QStringList{WordTexts::NotInstalled()});
+
+    // The next start-ups use the stored outcome: no message, no test.
+    QCOMPARE(WordSetup(), false);
+    QCOMPARE(WordSetup(), false);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(m_prompt->unexpected.isEmpty());
+
+    // Once the preferences schedule the test again, Writer installed since is found.
+    setWordSettings(QStringLiteral("True"), QStringLiteral("False"));
+    installFakeSoffice("printf '%s\\n' 'LibreOffice 7.4.7.2 40(Build:2)'\n");
+    QCOMPARE(WordSetup(), true);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(wordSetting(QStringLiteral("StartTest")), QStringLiteral("False"));
+}
+
+// --- The conversion --------------------------------------------------------------------------
+
+void TestWord::exportStoresTheShownPage_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("replaceExisting");
+
+    QTest::newRow("a font other than the page's class") << "Verdana" << false;
+    QTest::newRow("a font name with blanks, over an existing file") << "Times New Roman" << true;
+}
+
+void TestWord::exportStoresTheShownPage() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(QString, font);
+    QFETCH(bool, replaceExisting);
+
+    const QString target = m_home->path() + QStringLiteral("/My CV.doc");
+    if (replaceExisting)
+        QVERIFY(WriteAll(target, "an old file that the export replaces"));
+
+    WordExportRequest request;
+    request.sPagePath = kWordData + QStringLiteral("/preview.htm");
+    request.sFontName = font;
+    request.sTargetPath = target;
+    const WordExportResult result = RunWordExport(request);
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QCOMPARE(result.sDescription, QString());
+
+    // The Word 97 format: an OLE compound file.
+    QVERIFY(ReadAll(target).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+    // The throw-away profile is gone with its Writer.
+    QCOMPARE(QDir(m_home->runtimeDir())
+                 .entryList(QStringList{QStringLiteral("lo-profile-*")}, QDir::AllEntries),
+             QStringList());
+    QCOMPARE(ProcessesMentioning(m_home->runtimeDir()), QStringList());
+
+    const QString fodt = readBack(target);
+    QVERIFY2(!fodt.isEmpty(), "LibreOffice could not read the exported document back");
+    FlatOdt doc;
+    QVERIFY(doc.load(fodt));
+
+    for (const char* expected :
+         {"Ada Quillfeather", "12 Harbour Row", "Porthkennack", "Email:ada@example.org",
+          "Objective", "To build engines that compute with care", "Analytical engines",
+          "Punched-card programming", "Mathematics", "University of Porthkennack", "1833 - 1836",
+          "Difference Works Ltd", "Senior analyst",
+          "Überlegungen zu Maschinen, naïve café notes"}) {
+        QVERIFY2(doc.text().contains(QString::fromUtf8(expected)), expected);
+    }
+
+    QVERIFY(doc.tableCount() >= 1);
+    QCOMPARE(doc.firstTableProperty(QStringLiteral("style:rel-width")), QStringLiteral("100%"));
+    const QStringList keep = doc.firstTableRowProperty(QStringLiteral("fo:keep-together"));
+    QCOMPARE(keep.size(), 7);
+    QCOMPARE(keep, QStringList(7, QStringLiteral("always")));
+
+    int nRuns = 0;
+    for (const FlatOdt::Run& run : doc.runs()) {
+        if (run.text.trimmed().isEmpty())
+            continue;
+        ++nRuns;
+        QVERIFY2(doc.runFont(run) == font,
+                 qPrintable(QStringLiteral("\"%1\" is in %2").arg(run.text, doc.runFont(run))));
+    }
+    QVERIFY(nRuns >= 10);
+
+    // The page's own formatting comes across with it: the headings stay bold.
+    bool bHeadingBold = false;
+    for (const FlatOdt::Run& run : doc.runs()) {
+        if (run.text == QLatin1String("Objective"))
+            bHeadingBold =
+                doc.runProperty(run, QStringLiteral("fo:font-weight")) == QLatin1String("bold");
+    }
+    QVERIFY(bHeadingBold);
+
+    QVERIFY(m_prompt->messages.isEmpty());
+    QVERIFY(m_launcher->launches.isEmpty());
+}
+
+void TestWord::exportEveryStyle_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("font");
+    // Each style with a font other than its own, as after a choice in the font list.
+    for (const StyleEntry& style : kStyles) {
+        const QString font = QLatin1String(style.sFontName) == QLatin1String("Verdana")
+                                 ? QStringLiteral("Arial")
+                                 : QStringLiteral("Verdana");
+        QTest::newRow(style.sName) << style.nSlot << font;
+    }
+}
+
+void TestWord::exportEveryStyle() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(int, slot);
+    QFETCH(QString, font);
+
+    // The page as the preview writes it: the style's sheet applied to a full CV.
+    XmlDocument cv;
+    QVERIFY(cv.load(QStringLiteral(QUILLO_TEST_DATA "/sheets/full.cvp")));
+    XmlDocument sheet;
+    QVERIFY(sheet.loadXML(SheetText(slot)));
+    XslTemplate xsl;
+    QVERIFY(xsl.compile(sheet));
+    bool bOk = false;
+    const QString html = xsl.transform(cv, &bOk);
+    QVERIFY(bOk);
+    const QString page = m_home->path() + QStringLiteral("/cv.htm");
+    QVERIFY(WriteAll(page, html.toUtf8()));
+
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    const WordExportResult result = RunWordExport({page, font, target});
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+
+    const QString fodt = readBack(target);
+    QVERIFY(!fodt.isEmpty());
+    FlatOdt doc;
+    QVERIFY(doc.load(fodt));
+    // Plain writes the name in capitals.
+    QVERIFY(doc.text().contains(QStringLiteral("Catherine M. Holloway"), Qt::CaseInsensitive));
+    // A floating frame would keep the page from breaking across pages.
+    QCOMPARE(doc.frameCount(), 0);
+    QVERIFY(doc.text().contains(QStringLiteral("University of Warwick")));
+    QCOMPARE(doc.firstTableProperty(QStringLiteral("style:rel-width")), QStringLiteral("100%"));
+    const QStringList keep = doc.firstTableRowProperty(QStringLiteral("fo:keep-together"));
+    QVERIFY(!keep.isEmpty()); // Plain puts the whole page in one row
+    QCOMPARE(keep, QStringList(keep.size(), QStringLiteral("always")));
+    for (const FlatOdt::Run& run : doc.runs()) {
+        if (!run.text.trimmed().isEmpty())
+            QVERIFY2(doc.runFont(run) == font,
+                     qPrintable(QStringLiteral("\"%1\" is in %2").arg(run.text, doc.runFont(run))));
+    }
+}
+
+void TestWord::exportFailsAfterTheDocumentWasMade_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a page without a table is not stored") << kWordData + "/notable.htm"
+                                                          << "the page has no table";
+    QTest::newRow("a page that is not there") << kWordData + "/no-such-page.htm"
+                                              << "";
+}
+
+void TestWord::exportFailsAfterTheDocumentWasMade() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(QString, page);
+    QFETCH(QString, reason);
+
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    WordExportRequest request{page, QStringLiteral("Arial"), target};
+    const WordExportResult result = RunWordExport(request);
+    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
+    QVERIFY2(result.sDescription.contains(reason), qPrintable(result.sDescription));
+    QVERIFY(!result.sDescription.isEmpty());
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(ProcessesMentioning(m_home->runtimeDir()), QStringList());
+}
+
+void TestWord::exportFailsBeforeAnythingRuns_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no soffice on the search path")
+        << "no soffice" << int(WordExportResult::CreateFailed) << "not on the search path";
+    QTest::newRow("the template is missing")
+        << "no template" << int(WordExportResult::CreateFailed) << "qlcv.ott";
+    QTest::newRow("the script is missing")
+        << "no script" << int(WordExportResult::CreateFailed) << "qlcv_word.py";
+    QTest::newRow("no python3 where Debian keeps it")
+        << "no python" << int(WordExportResult::CreateFailed) << "cannot be run";
+    QTest::newRow("a soffice that ends at once")
+        << "soffice quits" << int(WordExportResult::CreateFailed) << "ended before";
+    QTest::newRow("no file name") << "no target" << int(WordExportResult::ExportFailed)
+                                  << "No file name";
+}
+
+void TestWord::exportFailsBeforeAnythingRuns() {
+    QFETCH(QString, what);
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+
+    WordTools tools = WordTools::Defaults();
+    QVERIFY2(!tools.sScript.isEmpty() && !tools.sTemplate.isEmpty(),
+             "the script and the template are beside the test in the build tree");
+    WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
+                              m_home->path() + QStringLiteral("/cv.doc")};
+    if (what == QLatin1String("no soffice")) {
+        qputenv("PATH", m_binDir.toUtf8());
+        tools = WordTools::Defaults();
+    } else if (what == QLatin1String("no template")) {
+        tools.sTemplate = m_home->path() + QStringLiteral("/qlcv.ott");
+    } else if (what == QLatin1String("no script")) {
+        tools.sScript = QString();
+    } else if (what == QLatin1String("no python")) {
+        tools.sPython = m_home->path() + QStringLiteral("/python3");
+    } else if (what == QLatin1String("soffice quits")) {
+        if (!m_bRealWriter)
+            QSKIP("Python-UNO is not installed");
+        installFakeSoffice("exit 1\n");
+        tools.sSoffice = m_binDir + QStringLiteral("/soffice");
+    } else if (what == QLatin1String("no target")) {
+        request.sTargetPath.clear();
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const WordExportResult result = RunWordExport(request, tools);
+    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY2(result.sDescription.contains(reason), qPrintable(result.sDescription));
+    QVERIFY2(clock.elapsed() < 15000, "a failure that is known at once is told at once");
+    QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/cv.doc")));
+    QVERIFY(m_prompt->messages.isEmpty()); // the caller reports it
+}
+
+void TestWord::exportWithoutPythonUno() {
+    // The pyenv python3 on the search path has no uno module: it stands for a system without
+    // python3-uno.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty() || QFileInfo(python).canonicalFilePath() ==
+                                QFileInfo(QStringLiteral("/usr/bin/python3")).canonicalFilePath())
+        QSKIP("no python3 without uno on the search path");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import uno")});
+    if (!probe.waitForFinished(30000) || probe.exitCode() == 0)
+        QSKIP("the python3 on the search path has uno");
+
+    WordTools tools = WordTools::Defaults();
+    tools.sPython = python;
+    tools.sSoffice = QStringLiteral("/usr/bin/soffice");
+    WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
+                              m_home->path() + QStringLiteral("/cv.doc")};
+    const WordExportResult result = RunWordExport(request, tools);
+    QCOMPARE(result.outcome, WordExportResult::CreateFailed);
+    QVERIFY2(result.sDescription.contains(QStringLiteral("Python-UNO")),
+             qPrintable(result.sDescription));
+}
+
+void TestWord::exportStopsAWriterThatHangs() {
+    if (!m_bRealWriter)
+        QSKIP("Python-UNO is not installed");
+    // A Writer that never opens its pipe: it writes its process id and sleeps.
+    const QString pidFile = m_home->path() + QStringLiteral("/writer.pid");
+    installFakeSoffice("echo $$ > " + ShellQuoted(pidFile) + "\nexec sleep 600\n");
+    WordTools tools = WordTools::Defaults();
+    tools.sSoffice = m_binDir + QStringLiteral("/soffice");
+    tools.nTimeoutMs = 3000;
+    WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
+                              m_home->path() + QStringLiteral("/cv.doc")};
+
+    QElapsedTimer clock;
+    clock.start();
+    const WordExportResult result = RunWordExport(request, tools);
+    QCOMPARE(result.outcome, WordExportResult::CreateFailed);
+    QVERIFY2(result.sDescription.contains(QStringLiteral("did not finish")),
+             qPrintable(result.sDescription));
+    QVERIFY(clock.elapsed() >= 2500); // a coarse timer may fire a little early
+    QVERIFY(clock.elapsed() < 15000);
+
+    const qint64 pid = ReadAll(pidFile).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessIsGone(pid), 5000);
+    QCOMPARE(ProcessesMentioning(m_home->runtimeDir()), QStringList());
+}
+
+void TestWord::exportKeepsTheEventLoopRunning() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    CWordExport job;
+    QSignalSpy finished(&job, &CWordExport::Finished);
+    int nTicks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++nTicks; });
+    ticker.start(20);
+
+    WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
+                              m_home->path() + QStringLiteral("/cv.doc")};
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(job.Start(request));
+    QVERIFY2(clock.elapsed() < 500, "Start returns while Writer works");
+    QVERIFY(job.IsRunning());
+    QVERIFY2(!job.Start(request), "one conversion at a time");
+
+    QVERIFY(finished.wait(120000));
+    QVERIFY2(nTicks >= 5, qPrintable(QStringLiteral("%1 ticks").arg(nTicks)));
+    QCOMPARE(finished.size(), 1);
+    const WordExportResult result = finished.first().first().value<WordExportResult>();
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY(!job.IsRunning());
+    QVERIFY(result.nElapsedMs > 0);
+
+    // Finished comes once per start, also when the export fails at once.
+    job.SetTools([] {
+        WordTools tools = WordTools::Defaults();
+        tools.sSoffice.clear();
+        return tools;
+    }());
+    QVERIFY(job.Start(request));
+    QCOMPARE(finished.size(), 1); // not yet: after Start has returned
+    QTRY_COMPARE(finished.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 2);
+}
+
+void TestWord::abortStopsWriter() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    // Writer itself runs: its command line names its profile below the private folder.
+    const auto writerRunning = [this] {
+        return !ProcessesMentioning(m_home->runtimeDir())
+                    .filter(QStringLiteral("-env:UserInstallation="))
+                    .isEmpty();
+    };
+    {
+        CWordExport job;
+        QSignalSpy finished(&job, &CWordExport::Finished);
+        QVERIFY(job.Start(
+            {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target}));
+        QTRY_VERIFY_WITH_TIMEOUT(writerRunning(), 30000);
+        job.Abort();
+        QVERIFY(finished.wait(10000));
+        const WordExportResult result = finished.first().first().value<WordExportResult>();
+        QVERIFY(!result.ok());
+        QVERIFY2(result.sDescription.contains(QStringLiteral("stopped")),
+                 qPrintable(result.sDescription));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 5000);
+
+    // A job destroyed while it runs takes its Writer with it.
+    {
+        CWordExport job;
+        QVERIFY(job.Start(
+            {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target}));
+        QTRY_VERIFY_WITH_TIMEOUT(writerRunning(), 30000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 5000);
+}
+
+void TestWord::reportShowsOneMessageAndLogsOneLine_data() {
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("procedure");
+
+    QTest::newRow("no document: the re-install message, logged under CreateWordDoc")
+        << int(WordExportResult::CreateFailed) << QStringList{WordTexts::CannotCreate()}
+        << "CreateWordDoc";
+    QTest::newRow("a later step: logged under WordExportRequested, nothing shown")
+        << int(WordExportResult::ExportFailed) << QStringList() << "WordExportRequested";
+    QTest::newRow("stored: nothing at all") << int(WordExportResult::Stored) << QStringList() << "";
+}
+
+void TestWord::reportShowsOneMessageAndLogsOneLine() {
+    QFETCH(int, outcome);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, procedure);
+    if (!messages.isEmpty())
+        m_prompt->queueAnswer(Prompt::OK);
+
+    WordExportResult result;
+    result.outcome = WordExportResult::Outcome(outcome);
+    result.sDescription =
+        outcome == WordExportResult::Stored ? QString() : QStringLiteral("Writer went away");
+    ReportWordExportFailure(result);
+
+    QCOMPARE(m_prompt->texts(), messages);
+    QVERIFY(m_prompt->unexpected.isEmpty());
+    const QStringList lines = m_home->errorLogLines();
+    if (procedure.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("Module:frmMain, Procedure:") + procedure +
+                                        QStringLiteral(",")),
+                 qPrintable(lines.first()));
+        QVERIFY(lines.first().endsWith(QStringLiteral(", Writer went away")));
+    }
+}
+
+// --- The launcher ----------------------------------------------------------------------------
+
+void TestWord::openInWriterStartsSofficeOnTheFile() {
+    installFakeSoffice("exit 0\n");
+    QDir::setCurrent(m_home->path());
+    QCOMPARE(OpenInWriter(QStringLiteral("cv.doc")), qint64(4242));
+    QCOMPARE(m_launcher->launches.size(), 1);
+    const FakeLauncher::Launch& launch = m_launcher->launches.first();
+    QCOMPARE(launch.kind, FakeLauncher::Launch::Start);
+    QCOMPARE(launch.program, m_binDir + QStringLiteral("/soffice"));
+    QCOMPARE(launch.arguments, QStringList{m_home->path() + QStringLiteral("/cv.doc")});
+
+    m_launcher->startPid = 0;
+    QCOMPARE(OpenInWriter(m_home->path() + QStringLiteral("/cv.doc")), qint64(0));
+
+    qputenv("PATH", m_binDir.toUtf8() + "/none");
+    QCOMPARE(OpenInWriter(m_home->path() + QStringLiteral("/cv.doc")), qint64(0));
+    QCOMPARE(m_launcher->launches.size(), 2); // nothing to start without soffice
+
+    QVERIFY(Launcher::OpenInTextEditor(QStringLiteral("/tmp/cv.txt")));
+    QCOMPARE(m_launcher->launches.last().kind, FakeLauncher::Launch::Open);
+    QCOMPARE(m_launcher->launches.last().viewer, Launcher::Viewer::TextEditor);
+    QCOMPARE(m_launcher->launches.last().arguments, QStringList{QStringLiteral("/tmp/cv.txt")});
+}
+
+void TestWord::copyLocalFile_data() {
+    QTest::addColumn<QString>("source"); // below the home; "" for a missing one
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("a new file") << "cv.htm"
+                                << "export.html" << false << true;
+    QTest::newRow("an existing file is replaced") << "cv.htm"
+                                                  << "export.html" << true << true;
+    QTest::newRow("a name without an extension") << "cv.htm"
+                                                 << "export" << false << true;
+    QTest::newRow("a missing source leaves the target") << ""
+                                                        << "export.html" << true << false;
+    QTest::newRow("into a folder that does not exist") << "cv.htm"
+                                                       << "no/such/export.html" << false << false;
+    QTest::newRow("onto a folder") << "cv.htm"
+                                   << "folder" << false << false;
+}
+
+void TestWord::copyLocalFile() {
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, succeeds);
+
+    const QByteArray page = "<html><body><table class=\"arial\"><tr><td>\xc3\x9c</td></tr></table>"
+                            "</body></html>\n";
+    const QString home = m_home->path() + QLatin1Char('/');
+    QVERIFY(WriteAll(home + QStringLiteral("cv.htm"), page));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("folder")));
+    if (targetExists)
+        QVERIFY(WriteAll(home + target, "the old export"));
+    const QString from = source.isEmpty() ? home + QStringLiteral("missing.htm") : home + source;
+
+    const int result = Launcher::CopyLocalFile(from, home + target);
+    QCOMPARE(result == 0, succeeds);
+    if (succeeds)
+        QCOMPARE(ReadAll(home + target), page);
+    else if (targetExists)
+        QCOMPARE(ReadAll(home + target), QByteArray("the old export"));
+    QCOMPARE(m_launcher->copies.size(), 1);
+
+    // Through the real backend too.
+    Launcher::SetBackend(nullptr);
+    QCOMPARE(Launcher::CopyLocalFile(from, home + target) == 0, succeeds);
+    // No temporary copy is left beside the target.
+    QStringList left = QDir(home).entryList(QDir::Files);
+    left.removeAll(QStringLiteral("cv.htm"));
+    left.removeAll(target);
+    QCOMPARE(left, QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestWord)
+#include "tst_word.moc"
