@@ -199,6 +199,23 @@ private:
     CJewelButton *cmdIntAddXP = nullptr, *cmdIntRemoveXP = nullptr;
     CJewelButton *cmdRefAddXP = nullptr, *cmdRefRemoveXP = nullptr;
 
+    // ---- recent files, preferences, help ----
+    // The menu handlers, GetMRUFileList, AddMRUItem, SaveMRUFileList, mnuMRU_Click,
+    // mnPreferences_Click, HelpRequested and CloseHelpWindows are declared with the commands
+    // below (shell/frmMain_MRU.cpp, shell/frmMain_Prefs.cpp, dialogs/frmMain_Help.cpp).
+private:
+    // The index of the entry whose path equals sPath in any letter case, or -1.
+    qint32 CheckForDuplicateMRU(const QString& sPath);
+    // Moves the entry at nIndex to the top with the letter case of sPath.
+    void ReorderMRUList(const QString& sPath, qint32 nIndex);
+    // Puts sPath first, making room for it (the oldest of four drops off).
+    void AddMenuElement(const QString& sPath);
+    // An entry's caption: its path as it was opened ("Empty" for the placeholder). The shown
+    // text doubles any "&" so that it shows the path exactly.
+    QString MRUCaption(int nIndex) const;
+    void SetMRUCaption(int nIndex, const QString& sPath);
+    // ---- end of recent files, preferences, help ----
+
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)
     // The constructor is expected to run, in this order: BuildPages(), BuildCommandBars(),

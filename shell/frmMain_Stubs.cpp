@@ -33,21 +33,6 @@ void frmMain::mnuPrintSetUp_Click() {}
 // ---- preferences ----
 void frmMain::mnPreferences_Click() {}
 
-// ---- help, About and Contact ----
-void frmMain::HelpRequested() {}
-void frmMain::mnuHelpContents_Click() {
-    HelpRequested();
-}
-void frmMain::mnuContactUs_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
-void frmMain::CloseHelpWindows() {}
-
-// ---- recent files ----
-void frmMain::GetMRUFileList() {}
-void frmMain::SaveMRUFileList() {}
-void frmMain::AddMRUItem(const QString&) {}
-void frmMain::mnuMRU_Click(qint16) {}
-
 // ---- registry ----
 void frmMain::CreateRegistryObject() {}
 void frmMain::RestorePrintBackground() {}
