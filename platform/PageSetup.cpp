@@ -1,0 +1,84 @@
+// The browser's page set-up values: the start-up write, the restore at unload, the reader.
+#include "platform/PageSetup.h"
+
+#include "platform/CRegistry.h"
+#include "platform/ErrorHandling.h"
+
+#include <QLocale>
+
+namespace PageSetup {
+
+void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
+    Guard("frmMain", "SetPageSetUp", [&] {
+        oReg.OpenKey(HKEY_CURRENT_USER, PageSetupKey(), true);
+        oReg.WriteValue(QStringLiteral("footer"), QString());
+        oReg.WriteValue(QStringLiteral("header"), QString());
+        oReg.WriteValue(QStringLiteral("margin_left"), QStringLiteral("1"));
+        oReg.WriteValue(QStringLiteral("margin_right"), QStringLiteral("1"));
+        oReg.WriteValue(QStringLiteral("margin_top"), QStringLiteral("1"));
+        oReg.WriteValue(QStringLiteral("margin_bottom"), QStringLiteral("1"));
+        oReg.CloseKey();
+
+        // The lower-case "main" is intended: key names do not depend on letter case.
+        oReg.OpenKey(HKEY_CURRENT_USER,
+                     QStringLiteral("Software\\Microsoft\\Internet Explorer\\main"), true);
+        sPrintBackground = oReg.ReadValue(QStringLiteral("Print_Background"));
+        oReg.WriteValue(QStringLiteral("Print_Background"), QStringLiteral("yes"));
+        oReg.CloseKey();
+    });
+}
+
+void RestorePrintBackground(CRegistry& oReg, const QString& sPrintBackground) {
+    oReg.OpenKey(HKEY_CURRENT_USER, MainKey(), true);
+    oReg.WriteValue(QStringLiteral("Print_Background"),
+                    sPrintBackground.isEmpty() ? QStringLiteral("no") : sPrintBackground);
+    oReg.CloseKey();
+}
+
+namespace {
+double Margin(const RegistryStore& store, const QString& sName) {
+    const QString sValue = store.Value(HKEY_CURRENT_USER, PageSetupKey(), sName).trimmed();
+    bool bOk = false;
+    const double nInches = QLocale::c().toDouble(sValue, &bOk);
+    return bOk && nInches >= 0 ? nInches : kDefaultMarginInches;
+}
+} // namespace
+
+Values Read(RegistryStore* store) {
+    const RegistryStore& oStore = store ? *store : RegistryStore::Default();
+    Values values;
+    values.marginsInches = QMarginsF(Margin(oStore, QStringLiteral("margin_left")),
+                                     Margin(oStore, QStringLiteral("margin_top")),
+                                     Margin(oStore, QStringLiteral("margin_right")),
+                                     Margin(oStore, QStringLiteral("margin_bottom")));
+    values.header = oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QStringLiteral("header"));
+    values.footer = oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QStringLiteral("footer"));
+    values.printBackground =
+        oStore.Value(HKEY_CURRENT_USER, MainKey(), QStringLiteral("Print_Background"))
+            .trimmed()
+            .compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    return values;
+}
+
+bool StoreMargins(const QMarginsF& marginsInches, RegistryStore* store) {
+    RegistryStore& oStore = store ? *store : RegistryStore::Default();
+    HKEY hKey = 0;
+    if (oStore.CreateKey(HKEY_CURRENT_USER, PageSetupKey(), QString(), &hKey) != ERROR_SUCCESS)
+        return false;
+    const auto number = [](double nInches) { return QLocale::c().toString(nInches, 'g', 6); };
+    bool bOk = oStore.SetValue(hKey, QStringLiteral("margin_left"), number(marginsInches.left())) ==
+               ERROR_SUCCESS;
+    bOk = oStore.SetValue(hKey, QStringLiteral("margin_right"), number(marginsInches.right())) ==
+              ERROR_SUCCESS &&
+          bOk;
+    bOk = oStore.SetValue(hKey, QStringLiteral("margin_top"), number(marginsInches.top())) ==
+              ERROR_SUCCESS &&
+          bOk;
+    bOk = oStore.SetValue(hKey, QStringLiteral("margin_bottom"), number(marginsInches.bottom())) ==
+              ERROR_SUCCESS &&
+          bOk;
+    oStore.CloseKey(hKey);
+    return bOk;
+}
+
+} // namespace PageSetup

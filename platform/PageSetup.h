@@ -1,0 +1,54 @@
+// The browser's page set-up values in the registry: written at start-up, read by the print layer.
+#pragma once
+
+#include "platform/RegistryStore.h"
+
+#include <QMarginsF>
+#include <QString>
+
+class CRegistry;
+
+namespace PageSetup {
+
+// The keys below HKEY_CURRENT_USER.
+inline const QString& PageSetupKey() {
+    static const QString key = QStringLiteral("Software\\Microsoft\\Internet Explorer\\PageSetup");
+    return key;
+}
+inline const QString& MainKey() {
+    static const QString key = QStringLiteral("Software\\Microsoft\\Internet Explorer\\Main");
+    return key;
+}
+
+// Start-up: empty header and footer, margins of 1, and background printing on. The value
+// "Print_Background" had before is put into sPrintBackground ("" when it could not be read).
+// Registry failures are CRegistry's own affair; any other failure is logged under
+// frmMain/SetPageSetUp and ends it.
+void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground);
+
+// Unload: puts the kept "Print_Background" back, "no" when none was kept.
+void RestorePrintBackground(CRegistry& oReg, const QString& sPrintBackground);
+
+// The margin the browser uses when it holds no value of its own.
+constexpr double kDefaultMarginInches = 0.75;
+
+// What the print layer applies. Missing or unreadable margins fall back to the default;
+// background printing is on only for "yes" in any letter case.
+struct Values {
+    // left, top, right, bottom
+    QMarginsF marginsInches{kDefaultMarginInches, kDefaultMarginInches, kDefaultMarginInches,
+                            kDefaultMarginInches};
+    QString header;
+    QString footer;
+    bool printBackground = false;
+};
+
+// Reads the values without touching any open key and without logging.
+Values Read(RegistryStore* store = nullptr);
+
+// Keeps the margins the user chose in the page set-up dialog in the same values, as the
+// browser does; they hold until the next start-up writes the program's own. False when the
+// registry could not be written.
+bool StoreMargins(const QMarginsF& marginsInches, RegistryStore* store = nullptr);
+
+} // namespace PageSetup

@@ -1,0 +1,506 @@
+// The program's own per-user registry, kept as one JSON file per root in the configuration folder.
+#include "platform/RegistryStore.h"
+
+#include "platform/ErrorHandling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+struct RegistryStore::Key {
+    QString name;
+    QString className;
+    QDateTime written;
+    std::vector<std::pair<QString, QString>> values; // name ("" is the default value), data
+    std::vector<Key> keys;
+
+    Key* child(const QString& sName) {
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const Key& key) {
+            return key.name.compare(sName, Qt::CaseInsensitive) == 0;
+        });
+        return it == keys.end() ? nullptr : &*it;
+    }
+    Key* find(const QStringList& path) {
+        Key* key = this;
+        for (const QString& part : path) {
+            key = key->child(part);
+            if (!key)
+                return nullptr;
+        }
+        return key;
+    }
+    std::pair<QString, QString>* value(const QString& sName) {
+        auto it = std::find_if(values.begin(), values.end(), [&](const auto& entry) {
+            return entry.first.compare(sName, Qt::CaseInsensitive) == 0;
+        });
+        return it == values.end() ? nullptr : &*it;
+    }
+};
+
+namespace {
+const char* const kModule = "RegistryStore";
+const char* const kFormat = "QuilloCV registry";
+constexpr int kFormatVersion = 1;
+// The longest key name the platform allows.
+constexpr int kMaxKeyNameLength = 255;
+// How long a change waits for another running copy to finish its own.
+constexpr int kLockTimeoutMs = 10000;
+
+using Key = RegistryStore::Key;
+
+bool IsRoot(HKEY hKey) {
+    return hKey == HKEY_CLASSES_ROOT || hKey == HKEY_CURRENT_USER;
+}
+
+QString RootName(HKEY root) {
+    return root == HKEY_CLASSES_ROOT ? QStringLiteral("HKEY_CLASSES_ROOT")
+                                     : QStringLiteral("HKEY_CURRENT_USER");
+}
+
+// Splits a backslash-separated path; an empty part (a leading, doubled or trailing
+// backslash) is not a key name.
+long SplitPath(const QString& sPath, QStringList* pParts) {
+    pParts->clear();
+    if (sPath.isEmpty())
+        return ERROR_SUCCESS;
+    const QStringList parts = sPath.split(QLatin1Char('\\'));
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return ERROR_BAD_PATHNAME;
+        if (part.size() > kMaxKeyNameLength)
+            return ERROR_INVALID_PARAMETER;
+    }
+    *pParts = parts;
+    return ERROR_SUCCESS;
+}
+
+QJsonObject ToJson(const Key& key) {
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), key.name);
+    object.insert(QStringLiteral("class"), key.className);
+    object.insert(QStringLiteral("written"), key.written.toUTC().toString(Qt::ISODateWithMs));
+    QJsonArray values;
+    for (const auto& [name, data] : key.values) {
+        QJsonObject value;
+        value.insert(QStringLiteral("name"), name);
+        value.insert(QStringLiteral("data"), data);
+        values.append(value);
+    }
+    object.insert(QStringLiteral("values"), values);
+    QJsonArray keys;
+    for (const Key& sub : key.keys)
+        keys.append(ToJson(sub));
+    object.insert(QStringLiteral("keys"), keys);
+    return object;
+}
+
+bool FromJson(const QJsonValue& json, Key* pKey) {
+    if (!json.isObject())
+        return false;
+    const QJsonObject object = json.toObject();
+    const QJsonValue name = object.value(QStringLiteral("name"));
+    const QJsonValue className = object.value(QStringLiteral("class"));
+    const QJsonValue values = object.value(QStringLiteral("values"));
+    const QJsonValue keys = object.value(QStringLiteral("keys"));
+    if (!name.isString() || !className.isString() || !values.isArray() || !keys.isArray())
+        return false;
+    pKey->name = name.toString();
+    pKey->className = className.toString();
+    pKey->written = QDateTime::fromString(object.value(QStringLiteral("written")).toString(),
+                                          Qt::ISODateWithMs);
+    for (const QJsonValue& entry : values.toArray()) {
+        const QJsonValue valueName = entry.toObject().value(QStringLiteral("name"));
+        const QJsonValue data = entry.toObject().value(QStringLiteral("data"));
+        if (!valueName.isString() || !data.isString())
+            return false;
+        pKey->values.emplace_back(valueName.toString(), data.toString());
+    }
+    for (const QJsonValue& entry : keys.toArray()) {
+        Key sub;
+        if (!FromJson(entry, &sub))
+            return false;
+        pKey->keys.push_back(std::move(sub));
+    }
+    return true;
+}
+
+long FileErrorCode(QFileDevice::FileError error) {
+    switch (error) {
+    case QFileDevice::NoError:
+        return ERROR_SUCCESS;
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return ERROR_ACCESS_DENIED;
+    default:
+        return ERROR_WRITE_FAULT;
+    }
+}
+
+// Reads one root's file. A missing file is an empty tree; a file that is not a tree of this
+// store reads as empty and is reported through pbCorrupt, so a change can keep it aside.
+long ReadTree(const QString& sPath, Key* pTree, bool* pbCorrupt) {
+    *pTree = Key();
+    *pbCorrupt = false;
+    QFile file(sPath);
+    if (!file.exists())
+        return ERROR_SUCCESS;
+    if (!file.open(QIODevice::ReadOnly))
+        return ERROR_ACCESS_DENIED;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ERROR_ACCESS_DENIED;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonObject top = document.object();
+    Key tree;
+    if (parseError.error != QJsonParseError::NoError || !document.isObject() ||
+        top.value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
+        !FromJson(top.value(QStringLiteral("tree")), &tree)) {
+        *pbCorrupt = true;
+        return ERROR_SUCCESS;
+    }
+    tree.name.clear();
+    *pTree = std::move(tree);
+    return ERROR_SUCCESS;
+}
+
+long WriteTree(const QString& sPath, HKEY root, const Key& tree) {
+    QJsonObject top;
+    top.insert(QStringLiteral("format"), QLatin1String(kFormat));
+    top.insert(QStringLiteral("version"), kFormatVersion);
+    top.insert(QStringLiteral("root"), RootName(root));
+    top.insert(QStringLiteral("tree"), ToJson(tree));
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileErrorCode(file.error());
+    const QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        const long code = FileErrorCode(file.error());
+        file.cancelWriting();
+        return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
+    }
+    if (!file.commit()) {
+        const long code = FileErrorCode(file.error());
+        return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
+    }
+    return ERROR_SUCCESS;
+}
+} // namespace
+
+RegistryStore::RegistryStore(const QString& folder) : m_sFolder(folder) {}
+
+RegistryStore& RegistryStore::Default() {
+    static RegistryStore store;
+    return store;
+}
+
+QString RegistryStore::folder() const {
+    if (!m_sFolder.isEmpty())
+        return m_sFolder;
+    return QDir::cleanPath(
+               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
+           QStringLiteral("/QuilloCV");
+}
+
+QString RegistryStore::filePath(HKEY root) const {
+    return folder() + QStringLiteral("/registry-") + RootName(root) + QStringLiteral(".json");
+}
+
+long RegistryStore::ResolveHandle(HKEY hKey, HKEY* pRoot, QStringList* pPath) const {
+    if (IsRoot(hKey)) {
+        *pRoot = hKey;
+        pPath->clear();
+        return ERROR_SUCCESS;
+    }
+    const auto it = m_handles.constFind(hKey);
+    if (it == m_handles.constEnd())
+        return ERROR_INVALID_HANDLE;
+    *pRoot = it->root;
+    *pPath = it->path;
+    return ERROR_SUCCESS;
+}
+
+long RegistryStore::Resolve(HKEY hKey, const QString& subKey, HKEY* pRoot,
+                            QStringList* pPath) const {
+    long rc = ResolveHandle(hKey, pRoot, pPath);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    QStringList parts;
+    rc = SplitPath(subKey, &parts);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    *pPath += parts;
+    return ERROR_SUCCESS;
+}
+
+long RegistryStore::Load(HKEY root, Key* pTree) const {
+    bool bCorrupt = false;
+    return ReadTree(filePath(root), pTree, &bCorrupt);
+}
+
+template <typename Change> long RegistryStore::Modify(HKEY root, Change change) {
+    const QString sFolder = folder();
+    if (!QDir().mkpath(sFolder))
+        return ERROR_ACCESS_DENIED;
+    QLockFile lock(sFolder + QStringLiteral("/registry.lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        return lock.error() == QLockFile::LockFailedError ? ERROR_LOCK_VIOLATION
+                                                          : ERROR_ACCESS_DENIED;
+    // Read again under the lock: another copy may have written since this one last looked.
+    const QString sPath = filePath(root);
+    Key tree;
+    bool bCorrupt = false;
+    long rc = ReadTree(sPath, &tree, &bCorrupt);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    bool bChanged = false;
+    rc = change(tree, bChanged);
+    if (rc != ERROR_SUCCESS || !bChanged)
+        return rc;
+    if (bCorrupt) {
+        // A damaged file is kept beside the fresh one rather than overwritten.
+        const QString sAside = sPath + QStringLiteral(".corrupt");
+        QFile::remove(sAside);
+        if (!QFile::rename(sPath, sAside))
+            return ERROR_ACCESS_DENIED;
+        Guard(kModule, "Modify",
+              [&] { QUILLO_RAISE(QStringLiteral("Damaged registry file kept as ") + sAside); });
+    }
+    return WriteTree(sPath, root, tree);
+}
+
+HKEY RegistryStore::NewHandle(HKEY root, const QStringList& path) {
+    const HKEY handle = m_nNextHandle++;
+    m_handles.insert(handle, Handle{root, path});
+    return handle;
+}
+
+long RegistryStore::OpenKey(HKEY hKey, const QString& subKey, HKEY* phkResult) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = Resolve(hKey, subKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    Key tree;
+    rc = Load(root, &tree);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    if (!tree.find(path))
+        return ERROR_FILE_NOT_FOUND;
+    *phkResult = NewHandle(root, path);
+    return ERROR_SUCCESS;
+}
+
+long RegistryStore::CreateKey(HKEY hKey, const QString& subKey, const QString& className,
+                              HKEY* phkResult, bool* pbCreated) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = Resolve(hKey, subKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    bool bCreated = false;
+    // An existing key is only opened: nothing is written.
+    Key tree;
+    rc = Load(root, &tree);
+    if (rc != ERROR_SUCCESS || !tree.find(path)) {
+        rc = Modify(root, [&](Key& fresh, bool& bChanged) {
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            Key* key = &fresh;
+            for (const QString& part : path) {
+                Key* sub = key->child(part);
+                if (!sub) {
+                    key->written = now;
+                    Key created;
+                    created.name = part;
+                    created.className = className;
+                    created.written = now;
+                    key->keys.push_back(std::move(created));
+                    sub = &key->keys.back();
+                    bChanged = bCreated = true;
+                }
+                key = sub;
+            }
+            return ERROR_SUCCESS;
+        });
+        if (rc != ERROR_SUCCESS)
+            return rc;
+    }
+    if (pbCreated)
+        *pbCreated = bCreated;
+    *phkResult = NewHandle(root, path);
+    return ERROR_SUCCESS;
+}
+
+long RegistryStore::CloseKey(HKEY hKey) {
+    if (IsRoot(hKey))
+        return ERROR_SUCCESS;
+    return m_handles.remove(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+long RegistryStore::DeleteKey(HKEY hKey, const QString& subKey) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = Resolve(hKey, subKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    if (path.isEmpty())
+        return ERROR_ACCESS_DENIED; // a root is never deleted
+    const QString sName = path.takeLast();
+    return Modify(root, [&](Key& tree, bool& bChanged) {
+        Key* parent = tree.find(path);
+        Key* key = parent ? parent->child(sName) : nullptr;
+        if (!key)
+            return ERROR_FILE_NOT_FOUND;
+        if (!key->keys.empty())
+            return ERROR_ACCESS_DENIED;
+        parent->keys.erase(parent->keys.begin() + (key - parent->keys.data()));
+        parent->written = QDateTime::currentDateTimeUtc();
+        bChanged = true;
+        return ERROR_SUCCESS;
+    });
+}
+
+long RegistryStore::SetValue(HKEY hKey, const QString& valueName, const QString& data) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    return Modify(root, [&](Key& tree, bool& bChanged) {
+        Key* key = tree.find(path);
+        if (!key)
+            return ERROR_KEY_DELETED;
+        if (auto* value = key->value(valueName))
+            value->second = data;
+        else
+            key->values.emplace_back(valueName, data);
+        key->written = QDateTime::currentDateTimeUtc();
+        bChanged = true;
+        return ERROR_SUCCESS;
+    });
+}
+
+long RegistryStore::QueryValue(HKEY hKey, const QString& valueName, int nBufferBytes,
+                               QByteArray* pData, int* pnSize) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    Key tree;
+    rc = Load(root, &tree);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    Key* key = tree.find(path);
+    if (!key)
+        return ERROR_KEY_DELETED;
+    const auto* value = key->value(valueName);
+    if (!value)
+        return ERROR_FILE_NOT_FOUND;
+    QByteArray bytes = value->second.toUtf8();
+    bytes.append('\0');
+    if (pnSize)
+        *pnSize = int(bytes.size());
+    if (bytes.size() > nBufferBytes)
+        return ERROR_MORE_DATA;
+    if (pData)
+        *pData = bytes;
+    return ERROR_SUCCESS;
+}
+
+long RegistryStore::DeleteValue(HKEY hKey, const QString& valueName) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    return Modify(root, [&](Key& tree, bool& bChanged) {
+        Key* key = tree.find(path);
+        if (!key)
+            return ERROR_KEY_DELETED;
+        auto* value = key->value(valueName);
+        if (!value)
+            return ERROR_FILE_NOT_FOUND;
+        key->values.erase(key->values.begin() + (value - key->values.data()));
+        key->written = QDateTime::currentDateTimeUtc();
+        bChanged = true;
+        return ERROR_SUCCESS;
+    });
+}
+
+long RegistryStore::QueryInfoKey(HKEY hKey, int nClassBufferChars, RegKeyInfo* pInfo) {
+    HKEY root = 0;
+    QStringList path;
+    long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    Key tree;
+    rc = Load(root, &tree);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    const Key* key = tree.find(path);
+    if (!key)
+        return ERROR_KEY_DELETED;
+    if (key->className.toUtf8().size() >= nClassBufferChars)
+        return ERROR_MORE_DATA;
+    RegKeyInfo info;
+    info.className = key->className;
+    info.subKeys = qint32(key->keys.size());
+    for (const Key& sub : key->keys) {
+        info.maxSubKeyLen = std::max(info.maxSubKeyLen, qint32(sub.name.size()));
+        info.maxClassLen = std::max(info.maxClassLen, qint32(sub.className.size()));
+    }
+    info.values = qint32(key->values.size());
+    for (const auto& [name, data] : key->values) {
+        info.maxValueNameLen = std::max(info.maxValueNameLen, qint32(name.size()));
+        info.maxValueLen = std::max(info.maxValueLen, qint32(data.toUtf8().size() + 1));
+    }
+    // The store keeps no security descriptors.
+    info.securityDescriptor = 0;
+    info.lastWriteTime = key->written.isValid() ? key->written.toUTC() : QDateTime();
+    *pInfo = info;
+    return ERROR_SUCCESS;
+}
+
+bool RegistryStore::KeyExists(HKEY root, const QString& path) const {
+    QStringList parts;
+    Key tree;
+    if (!IsRoot(root) || SplitPath(path, &parts) != ERROR_SUCCESS ||
+        Load(root, &tree) != ERROR_SUCCESS)
+        return false;
+    return tree.find(parts) != nullptr;
+}
+
+QString RegistryStore::Value(HKEY root, const QString& path, const QString& valueName) const {
+    QStringList parts;
+    Key tree;
+    if (!IsRoot(root) || SplitPath(path, &parts) != ERROR_SUCCESS ||
+        Load(root, &tree) != ERROR_SUCCESS)
+        return QString();
+    Key* key = tree.find(parts);
+    const auto* value = key ? key->value(valueName) : nullptr;
+    return value ? (value->second.isNull() ? QStringLiteral("") : value->second) : QString();
+}
+
+QStringList RegistryStore::SubKeyNames(HKEY root, const QString& path) const {
+    QStringList parts;
+    Key tree;
+    QStringList names;
+    if (!IsRoot(root) || SplitPath(path, &parts) != ERROR_SUCCESS ||
+        Load(root, &tree) != ERROR_SUCCESS)
+        return names;
+    if (const Key* key = tree.find(parts)) {
+        for (const Key& sub : key->keys)
+            names << sub.name;
+    }
+    return names;
+}
