@@ -9,7 +9,7 @@ PACKAGES=(
   libxml2-dev libxslt1-dev libgl-dev
   fonts-liberation fonts-ebgaramond fonts-wine fonts-dejavu-core fontconfig
   libreoffice-writer-nogui python3-uno
-  shared-mime-info desktop-file-utils xdg-utils
+  shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   poppler-utils xvfb xauth
 )
 
