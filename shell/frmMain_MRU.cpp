@@ -3,10 +3,10 @@
 #include "shell/frmMain.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -14,24 +14,11 @@ const char* const kSection = "MRUFiles";
 // Entries 0 to 3: the list holds at most four paths.
 const qint16 kMRUMax = 3;
 
-QString SettingsKey(int nIndex) {
-    return QLatin1String(kSection) + QLatin1Char('/') + QString::number(nIndex);
-}
-
 // A menu caption shows "&" as an access key; doubled, the path shows as it was opened.
 QString MenuText(const QString& sPath) {
     QString sText = sPath;
     sText.replace(QLatin1Char('&'), QLatin1String("&&"));
     return sText;
-}
-
-void CheckSettings(const QSettings& settings) {
-    if (settings.status() == QSettings::AccessError)
-        QUILLO_RAISE(QStringLiteral("The settings file %1 cannot be read or written")
-                         .arg(settings.fileName()));
-    if (settings.status() == QSettings::FormatError)
-        QUILLO_RAISE(
-            QStringLiteral("The settings file %1 is not readable").arg(settings.fileName()));
 }
 } // namespace
 
@@ -54,12 +41,10 @@ void frmMain::SetMRUCaption(int nIndex, const QString& sPath) {
 
 void frmMain::GetMRUFileList() {
     Guard(kModule, "GetMRUFileList", [&] {
-        const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                                 QStringLiteral("QuilloCV"));
-        CheckSettings(settings);
         // Each path read goes to the top, so the highest key, the newest, ends first.
         for (int i = 0;; ++i) {
-            const QString sValue = settings.value(SettingsKey(i)).toString();
+            const QString sValue =
+                GetSetting(SettingsAppName(), QLatin1String(kSection), QString::number(i));
             if (sValue.isEmpty())
                 break;
             AddMRUItem(sValue);
@@ -126,14 +111,10 @@ void frmMain::AddMenuElement(const QString& sPath) {
 
 void frmMain::SaveMRUFileList() {
     Guard(kModule, "SaveMRUFileList", [&] {
-        if (m_nMRULast < 0)
-            return;
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
         // Key "0" holds the oldest path, the highest key the newest. Keys beyond the list stay.
         for (int i = 0; i <= m_nMRULast; ++i)
-            settings.setValue(SettingsKey(i), MRUCaption(m_nMRULast - i));
-        settings.sync();
-        CheckSettings(settings);
+            SaveSetting(SettingsAppName(), QLatin1String(kSection), QString::number(i),
+                        MRUCaption(m_nMRULast - i));
     });
 }
 

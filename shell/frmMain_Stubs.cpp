@@ -30,9 +30,6 @@ void frmMain::SetPageSetUp() {}
 void frmMain::mnuPrint_Click() {}
 void frmMain::mnuPrintSetUp_Click() {}
 
-// ---- preferences ----
-void frmMain::mnPreferences_Click() {}
-
 // ---- registry ----
 void frmMain::CreateRegistryObject() {}
 void frmMain::RestorePrintBackground() {}

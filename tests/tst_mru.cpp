@@ -96,6 +96,11 @@ void tst_MRU::init() {
     m_home = std::make_unique<TestHome>();
     QVERIFY(m_home->isValid());
     m_prompt = ScriptedPrompt::Install();
+    // Word counts as tested already, so no start-up test runs.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
+    settings.setValue(QStringLiteral("Word/Installed"), QStringLiteral("False"));
+    settings.setValue(QStringLiteral("Word/StartTest"), QStringLiteral("False"));
+    settings.sync();
 }
 
 void tst_MRU::cleanup() {

@@ -1,0 +1,256 @@
+// The Help menu on the real main window: the help by F1, menu item and toolbar button, the About
+// and Contact windows, and the help windows closing with the main window's close request.
+#include "dialogs/HtmlHelp.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmEmail.h"
+#include "dialogs/frmHelp.h"
+#include "shell/frmMain.h"
+#include "tests/common/MainWindowDriver.h"
+#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestHome.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+namespace {
+const QString kBuiltHelpFile = QStringLiteral(QUILLO_BINARY_DIR "/qlcv.rcc");
+const QString kCloseQuestion = QStringLiteral("Do you want to save the changes to the CV Project?");
+
+QList<frmHelp*> OpenHelpWindows() {
+    QList<frmHelp*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* help = qobject_cast<frmHelp*>(widget);
+        if (help && help->isVisible())
+            windows << help;
+    }
+    return windows;
+}
+} // namespace
+
+class tst_Help : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    ScriptedPrompt* m_prompt = nullptr;
+    QPointer<frmMain> m_window;
+    bool m_bCopiedHelp = false;
+
+    void Start();
+    // Opens the help the way the row names: "F1", "menu" or "toolbar".
+    void AskForHelp(const QString& sWay);
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everyWayOpensTheFirstPage_data();
+    void everyWayOpensTheFirstPage();
+    void askingAgainBringsTheOneWindowBackAtTheFirstPage();
+    void closeRequestClosesTheHelp_data();
+    void closeRequestClosesTheHelp();
+    void aMissingHelpFileShowsTheViewersMessage();
+    void aboutIsOneModelessWindow();
+    void contactShowsWithTheFocusOnOKAndComesBack();
+};
+
+void tst_Help::initTestCase() {
+    // The program looks for its help file beside itself; the build puts it beside the program.
+    QVERIFY2(QFile::exists(kBuiltHelpFile), qPrintable(kBuiltHelpFile));
+    if (!QFile::exists(HelpFilePath())) {
+        QVERIFY(QFile::copy(kBuiltHelpFile, HelpFilePath()));
+        m_bCopiedHelp = true;
+    }
+}
+
+void tst_Help::cleanupTestCase() {
+    if (m_bCopiedHelp)
+        QFile::remove(HelpFilePath());
+}
+
+void tst_Help::init() {
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    m_prompt = ScriptedPrompt::Install();
+    // Word counts as tested already, so no start-up test runs.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
+    settings.setValue(QStringLiteral("Word/Installed"), QStringLiteral("False"));
+    settings.setValue(QStringLiteral("Word/StartTest"), QStringLiteral("False"));
+    settings.sync();
+    Start();
+}
+
+void tst_Help::cleanup() {
+    HtmlHelp_CloseAll();
+    delete m_window.data();
+    delete frmAbout::Instance();
+    delete frmEmail::Instance();
+    if (m_prompt) {
+        QCOMPARE(m_prompt->unexpected, QStringList());
+        QVERIFY(m_prompt->allAnswersUsed());
+    }
+    m_prompt = nullptr;
+    m_home.reset();
+}
+
+void tst_Help::Start() {
+    m_window = new frmMain;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+}
+
+void tst_Help::AskForHelp(const QString& sWay) {
+    if (sWay == QLatin1String("F1")) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+        Drive::PressKeys(m_window, QKeySequence(Qt::Key_F1));
+    } else if (sWay == QLatin1String("menu")) {
+        Drive::ChooseMenu(m_window, QStringLiteral("mnuHelpContents"));
+    } else {
+        Drive::ClickToolbar(m_window, QStringLiteral("Help"));
+    }
+}
+
+void tst_Help::everyWayOpensTheFirstPage_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("F1") << "F1";
+    QTest::newRow("Help > Quillo CV - Resume Help") << "menu";
+    QTest::newRow("the toolbar's Help button") << "toolbar";
+}
+
+void tst_Help::everyWayOpensTheFirstPage() {
+    QFETCH(QString, way);
+    AskForHelp(way);
+    QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    frmHelp* help = OpenHelpWindows().first();
+    QCOMPARE(help->HelpFile(), QFileInfo(HelpFilePath()).absoluteFilePath());
+    QCOMPARE(help->CurrentPage(), help->FirstPage());
+    QVERIFY(help->CurrentPage().path().endsWith(QLatin1String("/index.html")));
+    // The help has no owner: the main window stays usable beside it.
+    QVERIFY(!help->parentWidget());
+    QVERIFY(!help->isModal());
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_Help::askingAgainBringsTheOneWindowBackAtTheFirstPage() {
+    AskForHelp(QStringLiteral("menu"));
+    QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    frmHelp* help = OpenHelpWindows().first();
+    auto* contents = help->findChild<QListWidget*>(QStringLiteral("lstContents"));
+    QVERIFY(contents && contents->count() > 3);
+    // The user reads another page, then asks for help again another way.
+    const auto readAnotherPage = [&] {
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                          contents->visualItemRect(contents->item(3)).center());
+        QVERIFY(help->CurrentPage() != help->FirstPage());
+    };
+    for (const char* sWay : {"toolbar", "F1", "menu"}) {
+        readAnotherPage();
+        AskForHelp(QLatin1String(sWay));
+        QCOMPARE(OpenHelpWindows(), QList<frmHelp*>{help});
+        QTRY_COMPARE(help->CurrentPage(), help->FirstPage());
+    }
+}
+
+void tst_Help::closeRequestClosesTheHelp_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // to the close question; 0: none is asked
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("no changes: the window closes") << false << 0 << true;
+    QTest::newRow("changes, No: the window closes") << true << int(Prompt::No) << true;
+    QTest::newRow("changes, Cancel: the window stays") << true << int(Prompt::Cancel) << false;
+}
+
+void tst_Help::closeRequestClosesTheHelp() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    AskForHelp(QStringLiteral("menu"));
+    QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    QPointer<frmHelp> help = OpenHelpWindows().first();
+    if (changed)
+        Drive::TypeInto(m_window, QStringLiteral("txtPersonal_0"), QStringLiteral("Anna"));
+    if (answer)
+        m_prompt->queueAnswer(answer);
+
+    QCOMPARE(m_window->close(), closes);
+    QCOMPARE(m_prompt->texts(), changed ? QStringList{kCloseQuestion} : QStringList());
+    QTRY_VERIFY(help.isNull() || !help->isVisible());
+    QCOMPARE(OpenHelpWindows().size(), 0);
+    QCOMPARE(m_window->isVisible(), !closes);
+    if (!closes) {
+        // The help opens again as before.
+        AskForHelp(QStringLiteral("F1"));
+        QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    }
+}
+
+void tst_Help::aMissingHelpFileShowsTheViewersMessage() {
+    const QString sPath = HelpFilePath();
+    const QString sAside = sPath + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(sPath, sAside));
+    m_prompt->queueAnswer(Prompt::OK);
+    AskForHelp(QStringLiteral("menu"));
+    QVERIFY(QFile::rename(sAside, sPath));
+    QCOMPARE(m_prompt->texts(), QStringList{HtmlHelp_CannotOpenText(sPath)});
+    QCOMPARE(OpenHelpWindows().size(), 0);
+    // With no help open, the close request has nothing to close and asks nothing.
+    QVERIFY(m_window->close());
+    QCOMPARE(m_prompt->texts().size(), 1);
+}
+
+void tst_Help::aboutIsOneModelessWindow() {
+    Drive::ChooseMenu(m_window, QStringLiteral("mnuHelpAbout"));
+    QPointer<frmAbout> about = frmAbout::Instance();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Quillo CV - Resume"));
+    QVERIFY(!about->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The main window stays usable while About shows.
+    Drive::TypeInto(m_window, QStringLiteral("txtPersonal_0"), QStringLiteral("Anna"));
+    QVERIFY(m_window->IsChanged());
+
+    Drive::ChooseMenu(m_window, QStringLiteral("mnuHelpAbout"));
+    QCOMPARE(frmAbout::Instance(), about.data());
+    int nAbout = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        nAbout += qobject_cast<frmAbout*>(widget) && widget->isVisible() ? 1 : 0;
+    QCOMPARE(nAbout, 1);
+
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QTRY_VERIFY(about.isNull());
+    QCOMPARE(m_prompt->dialogNames, QStringList());
+}
+
+void tst_Help::contactShowsWithTheFocusOnOKAndComesBack() {
+    Drive::ChooseMenu(m_window, QStringLiteral("mnuContactUs"));
+    QPointer<frmEmail> contact = frmEmail::Instance();
+    QVERIFY(contact);
+    QTRY_VERIFY(contact->isVisible());
+    QCOMPARE(contact->windowTitle(), QStringLiteral("Contact Us"));
+    QVERIFY(!contact->isModal());
+    auto* ok = contact->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(QTest::qWaitForWindowActive(contact.data()));
+    QTRY_COMPARE(contact->focusWidget(), ok);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(contact);
+    QVERIFY(!contact->isVisible());
+    Drive::ChooseMenu(m_window, QStringLiteral("mnuContactUs"));
+    QCOMPARE(frmEmail::Instance(), contact.data());
+    QTRY_VERIFY(contact->isVisible());
+    QCOMPARE(m_prompt->dialogNames, QStringList());
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"
