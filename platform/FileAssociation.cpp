@@ -24,11 +24,18 @@ const char* const kDesktopMarker = "X-QuilloCV-Association=true";
 // How long a desktop database tool may take.
 constexpr int kToolTimeoutMs = 30000;
 
+// The user's own folders; a missing one is a failure, never the file system's root.
+QString UserFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty())
+        QUILLO_RAISE(QStringLiteral("The user's data or configuration folder is unknown"));
+    return QDir::cleanPath(folder);
+}
 QString DataHome() {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return UserFolder(QStandardPaths::GenericDataLocation);
 }
 QString ConfigHome() {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return UserFolder(QStandardPaths::GenericConfigLocation);
 }
 QString MimeFolder() {
     return DataHome() + QStringLiteral("/mime");

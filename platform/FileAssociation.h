@@ -42,7 +42,8 @@ bool UnAssociateAppFiles(CRegistry& oReg);
 // written.
 void NotifyAssociationChanged(RegistryStore* store = nullptr);
 
-// Where the notification writes (for tests and diagnostics).
+// Where the notification writes (for tests and diagnostics); each raises a Failure when the
+// user's folder is unknown.
 QString CvpMimePackagePath();
 QString CvpDesktopEntryPath();
 QString MimeAppsListPath();

@@ -150,6 +150,8 @@ long FileErrorCode(QFileDevice::FileError error) {
 long ReadTree(const QString& sPath, Key* pTree, bool* pbCorrupt) {
     *pTree = Key();
     *pbCorrupt = false;
+    if (sPath.isEmpty())
+        return ERROR_SUCCESS;
     QFile file(sPath);
     if (!file.exists())
         return ERROR_SUCCESS;
@@ -206,13 +208,18 @@ RegistryStore& RegistryStore::Default() {
 QString RegistryStore::folder() const {
     if (!m_sFolder.isEmpty())
         return m_sFolder;
-    return QDir::cleanPath(
-               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
-           QStringLiteral("/QuilloCV");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Without a configuration folder there is no store: never one below the file system's root.
+    if (config.isEmpty())
+        return QString();
+    return QDir::cleanPath(config) + QStringLiteral("/QuilloCV");
 }
 
 QString RegistryStore::filePath(HKEY root) const {
-    return folder() + QStringLiteral("/registry-") + RootName(root) + QStringLiteral(".json");
+    const QString sFolder = folder();
+    if (sFolder.isEmpty())
+        return QString();
+    return sFolder + QStringLiteral("/registry-") + RootName(root) + QStringLiteral(".json");
 }
 
 long RegistryStore::ResolveHandle(HKEY hKey, HKEY* pRoot, QStringList* pPath) const {
@@ -249,7 +256,7 @@ long RegistryStore::Load(HKEY root, Key* pTree) const {
 
 template <typename Change> long RegistryStore::Modify(HKEY root, Change change) {
     const QString sFolder = folder();
-    if (!QDir().mkpath(sFolder))
+    if (sFolder.isEmpty() || !QDir().mkpath(sFolder))
         return ERROR_ACCESS_DENIED;
     QLockFile lock(sFolder + QStringLiteral("/registry.lock"));
     if (!lock.tryLock(kLockTimeoutMs))
