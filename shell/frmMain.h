@@ -238,6 +238,7 @@ public:
     QString TempPath() const { return m_sTempPath; }
     QString ProjectPath() const { return m_sProjectPath; }
     bool HasFile() const { return m_bHasFile; }
+    bool WordInstalled() const { return m_bWordInstalled; }
 
 public:
     // Project commands (frmMain_Commands.cpp). The save commands return whether the project

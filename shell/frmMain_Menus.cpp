@@ -173,6 +173,10 @@ void frmMain::BuildToolBar() {
     // The placeholder: its space holds the style and font lists with their captions.
     auto* holder = new QWidget(tlbMain);
     holder->setObjectName(QStringLiteral("tlbPlaceholder"));
+    // The lists' design widths are in twips for the pages' compact face; in the window's larger
+    // one the default font's name would not fit its list.
+    if (sstEditPages)
+        holder->setFont(sstEditPages->font());
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(Twips::ToPixelsX(180), 0, 0, 0);
     row->setSpacing(0);

@@ -40,6 +40,7 @@ frmMain* Main() {
         // Creating the window runs its initialisation and load.
         window = new frmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetCommandLine(Command());
 
         if (splash)
             splash->close();
