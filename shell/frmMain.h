@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,10 @@ class QCloseEvent;
 class QComboBox;
 class QMenu;
 class QToolBar;
+// The preview.
+class CBrowserView;
+class QWebEnginePage;
+class XmlDocument;
 
 // The window is split over several files: frmMain.cpp (construction of the pages),
 // frmMain_Sections.cpp (the section editors and their controls' handlers),
@@ -198,6 +203,40 @@ private:
     CJewelButton *cmdSkillAddXP = nullptr, *cmdSkillRemoveXP = nullptr;
     CJewelButton *cmdIntAddXP = nullptr, *cmdIntRemoveXP = nullptr;
     CJewelButton *cmdRefAddXP = nullptr, *cmdRefRemoveXP = nullptr;
+
+    // ---- preview ----
+    // The style and font lists, the stored sheets and the page (preview/frmMain_Preview.cpp).
+    // LoadTemplateList, LoadFontList, CreatePreview, cmbStyles_Click, cmbFonts_Click,
+    // SelectStyleSheet and ShowBlankPreview are declared with the commands below.
+public:
+    // The preview's browser view, put into the Preview tab on first use. Its web engine starts
+    // after the window has painted, or at once when a page must be shown.
+    CBrowserView* Browser();
+    // The preview folder (m_sTempPath + "/cv") and the preview page "cv.htm" in it.
+    QString PreviewFolder() const;
+    QString PreviewFilePath() const;
+    // The current font's display name; "" until the first preview.
+    QString CurrentFontName() const { return m_sFontName; }
+
+private:
+    void LoadXSLTemplates();
+    void ApplyCurrentFont(XmlDocument& sheet);
+    void ExtractTemplateFont(XmlDocument& sheet);
+    void TempSave(const QString& sFileName, const QString& sContent);
+    void wbPreview_DownloadComplete();
+    // The displayed page's context menu: false refuses it.
+    bool m_oDoc_oncontextmenu();
+
+private:
+    // The text of each stored sheet, slots 0 to 7 (6 is the plain-text sheet, 7 stays empty).
+    QString m_asXSL[8];
+    QString m_sCurrentXSL;
+    QString m_sFontName;
+    // The page the preview shows; null until the first load has ended.
+    QPointer<QWebEnginePage> m_oDoc;
+    // The preview tests put sheets of their own into the stored slots.
+    friend class tst_Preview;
+    // ---- end of preview ----
 
     // ---- recent files, preferences, help ----
     // The menu handlers, GetMRUFileList, AddMRUItem, SaveMRUFileList, mnuMRU_Click,

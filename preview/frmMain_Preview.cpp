@@ -1,0 +1,193 @@
+// The main window's preview: the style and font lists, the stored sheets, and making the page.
+#include "document/CCVDOM.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Prompt.h"
+#include "platform/StyleSheets.h"
+#include "platform/XmlDocument.h"
+#include "preview/CBrowserView.h"
+#include "shell/frmMain.h"
+
+#include <QComboBox>
+#include <QSaveFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+const char* const kModule = "frmMain";
+const QString kPreviewFile = QStringLiteral("cv.htm");
+} // namespace
+
+CBrowserView* frmMain::Browser() {
+    auto* view = qobject_cast<CBrowserView*>(wbPreview);
+    if (!view) {
+        // The view itself is cheap; the web engine behind it starts after the window is up.
+        view = new CBrowserView;
+        connect(view, &CBrowserView::DownloadComplete, this,
+                [this](bool) { wbPreview_DownloadComplete(); });
+        SetPreviewView(view);
+        if (wbPreview != view) {
+            delete view;
+            QUILLO_RAISE(QStringLiteral("The preview has no place in the window"));
+        }
+    }
+    return view;
+}
+
+QString frmMain::PreviewFolder() const {
+    return m_sTempPath + QStringLiteral("/cv");
+}
+
+QString frmMain::PreviewFilePath() const {
+    return PreviewFolder() + QLatin1Char('/') + kPreviewFile;
+}
+
+void frmMain::LoadTemplateList() {
+    Guard(kModule, "LoadTemplateList", [&] {
+        m_bStylesOn = false;
+        for (const StyleEntry& style : kStyles)
+            cmbStyles->addItem(QLatin1String(style.sName));
+        cmbStyles->setCurrentIndex(kDefaultStylePosition);
+        m_bStylesOn = true;
+        LoadXSLTemplates();
+        m_sCurrentXSL = m_asXSL[kStyles[kDefaultStylePosition].nSlot];
+    });
+}
+
+void frmMain::LoadXSLTemplates() {
+    // A slot that cannot be read ends the loading: it and the slots after it stay empty.
+    Guard(kModule, "LoadXSLTemplates", [&] {
+        for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot)
+            m_asXSL[nSlot] = SheetText(nSlot);
+    });
+}
+
+void frmMain::LoadFontList() {
+    Guard(kModule, "LoadFontList", [&] {
+        m_bFontsOn = false;
+        for (const FontEntry& font : kFonts)
+            cmbFonts->addItem(QLatin1String(font.sName));
+        cmbFonts->setCurrentIndex(0);
+        m_bFontsOn = true;
+    });
+}
+
+void frmMain::cmbStyles_Click() {
+    if (!m_bStylesOn)
+        return;
+    Guard(kModule, "cmbStyles_Click", [&] {
+        const int nPos = cmbStyles->currentIndex();
+        if (nPos < 0 || nPos >= kStyleCount)
+            QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
+        m_sCurrentXSL = m_asXSL[kStyles[nPos].nSlot];
+        // A style brings its own font back.
+        m_bFontChosen = false;
+        CreatePreview();
+    });
+}
+
+void frmMain::cmbFonts_Click() {
+    if (!m_bFontsOn)
+        return;
+    Guard(kModule, "cmbFonts_Click", [&] {
+        m_sFontName = cmbFonts->currentText();
+        m_bFontChosen = true;
+        CreatePreview();
+    });
+}
+
+void frmMain::SelectStyleSheet(int nSlot) {
+    Guard(kModule, "SelectStyleSheet", [&] {
+        if (nSlot < 0 || nSlot >= kSheetSlots)
+            QUILLO_RAISE(QStringLiteral("Subscript out of range"));
+        m_sCurrentXSL = m_asXSL[nSlot];
+    });
+}
+
+void frmMain::ShowBlankPreview() {
+    Guard(kModule, "ShowBlankPreview", [&] { Browser()->Navigate(QStringLiteral("about:blank")); });
+}
+
+void frmMain::CreatePreview() {
+    Guard(kModule, "CreatePreview", [&] {
+        // Every preview starts from the stored text; only this copy gets the font.
+        XmlDocument sheet;
+        sheet.loadXML(m_sCurrentXSL);
+        if (m_bFontChosen)
+            ApplyCurrentFont(sheet);
+        else
+            ExtractTemplateFont(sheet);
+        if (sheet.parseError().errorCode != 0)
+            Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + sheet.parseError().reason,
+                           Prompt::OKOnly);
+
+        XslTemplate processor;
+        QString sReason;
+        if (!processor.compile(sheet, &sReason))
+            QUILLO_RAISE(sReason);
+        if (!m_oCVDOM)
+            QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+        bool bOk = false;
+        const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
+        if (!bOk)
+            QUILLO_RAISE(sReason);
+
+        // A file that cannot be written is logged there; the view then shows what the file held.
+        TempSave(kPreviewFile, sOutput);
+        if (m_sTempPath.isEmpty())
+            QUILLO_RAISE(QStringLiteral("Path not found"));
+        Browser()->Navigate(PreviewFilePath());
+    });
+}
+
+void frmMain::ApplyCurrentFont(XmlDocument& sheet) {
+    Guard(kModule, "ApplyCurrentFont", [&] {
+        XmlNode table = sheet.selectSingleNode(QStringLiteral("//table"));
+        if (table)
+            table.setAttribute(QStringLiteral("class"), FontKey(m_sFontName));
+    });
+}
+
+void frmMain::ExtractTemplateFont(XmlDocument& sheet) {
+    Guard(kModule, "ExtractTemplateFont", [&] {
+        const XmlNode table = sheet.selectSingleNode(QStringLiteral("//table"));
+        if (!table)
+            return;
+        const int nPos = FontPositionForKey(table.attribute(QStringLiteral("class")));
+        if (nPos < 0)
+            return;
+        m_sFontName = QLatin1String(kFonts[nPos].sName);
+        // The list follows the sheet; that is not the user choosing a font.
+        const bool bFontsOn = m_bFontsOn;
+        m_bFontsOn = false;
+        cmbFonts->setCurrentIndex(nPos);
+        m_bFontsOn = bFontsOn;
+    });
+}
+
+void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
+    Guard(kModule, "TempSave", [&] {
+        // Without a temporary folder the path would fall outside the program's own folder.
+        if (m_sTempPath.isEmpty())
+            QUILLO_RAISE(QStringLiteral("Path not found"));
+        // Written whole and then put in place, so the view never reads half a page.
+        QSaveFile file(PreviewFolder() + QLatin1Char('/') + sFileName);
+        const QByteArray bytes = sContent.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            QUILLO_RAISE(file.errorString());
+    });
+}
+
+void frmMain::wbPreview_DownloadComplete() {
+    Guard(kModule, "wbPreview_DownloadComplete", [&] {
+        CBrowserView* view = Browser();
+        m_oDoc = view->Page();
+        // The page's own context menu is refused (see m_oDoc_oncontextmenu).
+        if (view->HasView())
+            view->View()->setContextMenuPolicy(m_oDoc_oncontextmenu() ? Qt::DefaultContextMenu
+                                                                      : Qt::NoContextMenu);
+    });
+}
+
+bool frmMain::m_oDoc_oncontextmenu() {
+    return false;
+}
