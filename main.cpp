@@ -1,4 +1,5 @@
 // The program's entry: the environment the web view needs, the application, then the start-up.
+#include "platform/FontConfig.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/splash.h"
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[]) {
     // The web view refuses to start as root with its sandbox on; a normal user keeps it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The look-alikes of the font list, for the program and the web view's processes; fontconfig
+    // reads its configuration once, so this comes before the application.
+    SetUpFontConfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
