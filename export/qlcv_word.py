@@ -199,7 +199,8 @@ def build(uno, context, args):
         text = doc.getText()
         set_font(text, args.font)
         tables = doc.getTextTables()
-        # Every table, nested ones too: the whole-text cursor does not reach into cells.
+        # And in every cell of every table, nested ones too: what the whole-text selection
+        # covers inside tables is Writer's affair, the cells are not left to it.
         for t in range(tables.getCount()):
             table = tables.getByIndex(t)
             for name in table.getCellNames():
@@ -220,7 +221,8 @@ def build(uno, context, args):
     except StepFailed:
         raise
     except Exception as error:
-        raise StepFailed(EXIT_EXPORT, "%s: %s" % (type(error).__name__, getattr(error, "Message", error)))
+        raise StepFailed(EXIT_EXPORT, "%s: %s" % (type(error).__name__,
+                                                  getattr(error, "Message", error)))
     finally:
         for component in (page, doc):
             try:
@@ -247,9 +249,11 @@ def stop_office(context, office):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Store a Quillo CV preview page as a Word document.")
+    parser = argparse.ArgumentParser(
+        description="Store a Quillo CV preview page as a Word document.")
     parser.add_argument("--soffice", required=True)
-    parser.add_argument("--profile", required=True, help="an empty private folder for Writer's profile")
+    parser.add_argument("--profile", required=True,
+                        help="an empty private folder for Writer's profile")
     parser.add_argument("--template", required=True)
     parser.add_argument("--html", required=True)
     parser.add_argument("--font", required=True)

@@ -4,6 +4,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
 #include "platform/Prompt.h"
+#include "platform/Settings.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,17 +30,12 @@ const int kVersionTimeoutMs = 20000;
 const int kExitCreate = 2;
 const int kExitExport = 3;
 
-// The per-user settings store of the application "QuilloCV".
 QString GetWordSetting(const QString& sKey) {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                             QStringLiteral("QuilloCV"));
-    return settings.value(WordSettings::Section() + QLatin1Char('/') + sKey).toString();
+    return GetSetting(SettingsAppName(), WordSettings::Section(), sKey);
 }
 
 void SaveWordSetting(const QString& sKey, const QString& sValue) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    settings.setValue(WordSettings::Section() + QLatin1Char('/') + sKey, sValue);
-    settings.sync();
+    SaveSetting(SettingsAppName(), WordSettings::Section(), sKey, sValue);
 }
 
 // A string read as a Boolean the way the settings were always read: "True"/"False" in any case,
@@ -190,6 +185,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
         return false;
     m_bRunning = true;
     m_bCreated = m_bTimedOut = m_bAborted = false;
+    m_nGroup = 0;
     m_sStdout.clear();
     m_sStderr.clear();
     m_sTarget = request.sTargetPath;
@@ -238,6 +234,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
     connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &CWordExport::ReadProgress);
     connect(m_pProcess, &QProcess::readyReadStandardError, this,
             [this] { m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError()); });
+    connect(m_pProcess, &QProcess::started, this, [this] { m_nGroup = m_pProcess->processId(); });
     connect(m_pProcess, &QProcess::finished, this,
             [this](int nExitCode, QProcess::ExitStatus status) {
                 ProcessEnded(nExitCode, status == QProcess::CrashExit);
@@ -277,8 +274,11 @@ void CWordExport::Abort() {
 }
 
 void CWordExport::KillGroup() {
-    if (m_pProcess)
-        KillProcessGroup(m_pProcess->processId());
+    // The group keeps the script's id while any of its members lives, also after the script
+    // itself has ended, so this reaches a Writer that outlived it.
+    if (m_nGroup == 0 && m_pProcess)
+        m_nGroup = m_pProcess->processId();
+    KillProcessGroup(m_nGroup);
 }
 
 void CWordExport::ReadProgress() {
@@ -332,6 +332,7 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
     if (m_pProcess) {
         // Whatever of Writer is left in the group goes with it.
         KillGroup();
+        m_nGroup = 0;
         m_pProcess->disconnect(this);
         m_pProcess->deleteLater();
         m_pProcess = nullptr;

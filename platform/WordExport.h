@@ -123,6 +123,7 @@ private:
     QString m_sStderr;
     QElapsedTimer m_clock;
     QProcess* m_pProcess = nullptr;
+    qint64 m_nGroup = 0; // the script's process group, which Writer joins
     QTimer* m_pTimer = nullptr;
     std::unique_ptr<QTemporaryDir> m_pProfile;
 };

@@ -2,6 +2,7 @@
 // its failures, and the launcher seam that opens the results.
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
+#include "platform/Settings.h"
 #include "platform/StyleSheets.h"
 #include "platform/WordExport.h"
 #include "platform/XmlDocument.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -340,23 +340,18 @@ void TestWord::installFakeSoffice(const QByteArray& body) {
 }
 
 void TestWord::setWordSettings(const QString& sStartTest, const QString& sInstalled) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    const auto put = [&](const QString& key, const QString& value) {
+    const auto put = [](const QString& key, const QString& value) {
         if (value.isNull())
-            settings.remove(QStringLiteral("Word/") + key);
+            DeleteSetting(SettingsAppName(), QStringLiteral("Word"), key);
         else
-            settings.setValue(QStringLiteral("Word/") + key, value);
+            SaveSetting(SettingsAppName(), QStringLiteral("Word"), key, value);
     };
     put(QStringLiteral("StartTest"), sStartTest);
     put(QStringLiteral("Installed"), sInstalled);
-    settings.sync();
 }
 
 QString TestWord::wordSetting(const QString& sKey) const {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                             QStringLiteral("QuilloCV"));
-    const QVariant value = settings.value(QStringLiteral("Word/") + sKey);
-    return value.isValid() ? value.toString() : QStringLiteral("<missing>");
+    return GetSetting(SettingsAppName(), QStringLiteral("Word"), sKey, QStringLiteral("<missing>"));
 }
 
 QStringList TestWord::logLinesFor(const QString& sProcedure) const {
