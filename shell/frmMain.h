@@ -36,6 +36,10 @@ class QToolBar;
 class CBrowserView;
 class QWebEnginePage;
 class XmlDocument;
+// Exports and printing.
+class CPreviewPrinter;
+class CWordExport;
+struct WordExportResult;
 
 // The window is split over several files: frmMain.cpp (construction of the pages),
 // frmMain_Sections.cpp (the section editors and their controls' handlers),
@@ -254,6 +258,37 @@ private:
     QString MRUCaption(int nIndex) const;
     void SetMRUCaption(int nIndex, const QString& sPath);
     // ---- end of recent files, preferences, help ----
+
+    // ---- exports and printing ----
+    // The export, Word and print commands (export/frmMain_Export.cpp). SetCanExport,
+    // WebExportRequested, NotepadExportRequested, WordSetup, WordExportRequested, SetPageSetUp,
+    // mnuPrint_Click and mnuPrintSetUp_Click are declared with the commands below.
+public:
+    // Writes sText to sPath as UTF-8, replacing the file; a failure is logged only.
+    void TextExportSave(const QString& sPath, const QString& sText);
+    // The "ExportPDF" button: the shown page as a PDF whose text stays text.
+    void PdfExportRequested();
+    // Starts the Word document of the shown page for the export that asked for it (the path and
+    // the answer are kept for its end); bOk is false when nothing was started.
+    void CreateWordDoc(bool& bOk);
+    // A Word conversion, or a print or PDF job, is running; the window goes on meanwhile.
+    bool IsWordExportRunning() const;
+    bool IsPrintRunning() const;
+    // The run's one printer with the print and PDF jobs of the preview.
+    CPreviewPrinter* PreviewPrinter();
+
+private:
+    void WordExportFinished(const WordExportResult& result);
+
+private:
+    CPreviewPrinter* m_oPrinter = nullptr; // made on first use, a child of the window
+    CWordExport* m_oWordExport = nullptr;  // likewise
+    QObject* m_pWordBusy = nullptr;        // the busy cursor of a running Word export
+    int m_nWordAnswer = 0;                 // the export question's answer of that export
+    QString m_sWordPath;                   // where it stores the document
+    QString m_sWordPage;                   // the copy of the shown page it converts
+    bool m_bCanExport = false;             // the last SetCanExport
+    // ---- end of exports and printing ----
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)

@@ -155,6 +155,7 @@ void frmMain::BuildToolBar() {
         {"ExportWeb", "Export as Web page", "exportweb"},
         {"ExportNotepad", "Export as plain text", "exportnotepad"},
         {"ExportWord", "Export as Word document", "exportword"},
+        {"ExportPDF", "Export as PDF", "exportpdf"},
         {"Separator3", nullptr, nullptr},
         {"Print", "Print CV", "print"},
         {"Help", "Help", "help"},
@@ -236,6 +237,8 @@ void frmMain::tlbMain_ButtonClick(QAction* Button) {
             NotepadExportRequested();
         else if (sKey == QLatin1String("ExportWord"))
             WordExportRequested();
+        else if (sKey == QLatin1String("ExportPDF"))
+            PdfExportRequested();
         else if (sKey == QLatin1String("Print"))
             mnuPrint_Click();
         else if (sKey == QLatin1String("Help"))

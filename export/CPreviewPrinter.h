@@ -1,0 +1,56 @@
+// Printing the preview page: the one printer of the run, its page set-up, print and PDF jobs.
+#pragma once
+
+#include <QObject>
+#include <QPageLayout>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWebEngineView;
+
+// The browser view prints; this object keeps what it prints with. The page set-up (margins,
+// background printing) comes from the page set-up values of the registry each time a job
+// starts, so a change made by the page set-up dialog or the preferences holds for the next
+// job. Header and footer are never printed. One job at a time: print and PDF share the view.
+class CPreviewPrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit CPreviewPrinter(QObject* parent = nullptr);
+    ~CPreviewPrinter() override;
+
+    // The printer of the run, made on first use; never null.
+    QPrinter* Printer();
+    // Gives the printer the margins of the page set-up values.
+    void ApplyPageSetUp();
+    // Keeps the printer's margins (as the page set-up dialog left them) in the page set-up
+    // values; false when they could not be written.
+    bool StorePageSetUp();
+    // The page layout a PDF is made with: the printer's page, orientation and margins.
+    QPageLayout PdfLayout();
+
+    // A job is running (its done callback has not been called yet).
+    bool IsBusy() const { return m_bBusy; }
+
+    using Done = std::function<void(bool bOk, const QString& sReason)>;
+    // Prints what view shows, once it has finished loading, on Printer() as it is set now.
+    // False (and no callback) while another job runs.
+    bool Print(QWebEngineView* view, Done done);
+    // Writes what view shows to sPath as a PDF whose text stays text; the file is replaced
+    // only once the whole PDF is there. False (and no callback) while another job runs.
+    bool PrintToPdf(QWebEngineView* view, const QString& sPath, Done done);
+
+private:
+    // Runs job as soon as view has no load in progress.
+    void WhenLoaded(QWebEngineView* view, std::function<void()> job);
+    // Background printing as "Print_Background" says.
+    void ApplyBackgrounds(QWebEngineView* view);
+    void Finish(bool bOk, const QString& sReason);
+
+    std::unique_ptr<QPrinter> m_pPrinter;
+    bool m_bBusy = false;
+    Done m_done;
+    QObject* m_pBusyCursor = nullptr;
+};

@@ -1,0 +1,285 @@
+// The main window's exports (Web page, plain text, Word, PDF), printing and page set-up.
+#include "shell/frmMain.h"
+
+#include "document/CCVDOM.h"
+#include "export/CBusyCursor.h"
+#include "export/CPreviewPrinter.h"
+#include "export/frmExportMsg.h"
+#include "platform/CRegistry.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Launcher.h"
+#include "platform/PageSetup.h"
+#include "platform/Prompt.h"
+#include "platform/StyleSheets.h"
+#include "platform/WordExport.h"
+#include "platform/XmlDocument.h"
+#include "preview/CBrowserView.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QSaveFile>
+#include <QWebEngineView>
+
+namespace {
+const char* const kModule = "frmMain";
+
+const QString kWebFilter =
+    QStringLiteral("Web page, complete (*.htm,*.html)|*.html|All Files (*.*)|*.*");
+const QString kTextFilter = QStringLiteral("Text file (*.txt)|*.txt|All Files (*.*)|*.*");
+const QString kWordFilter = QStringLiteral("Word document (*.doc)|*.doc|All Files (*.*)|*.*");
+const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)|*.pdf|All Files (*.*)|*.*");
+
+const QString kPdfCaption = QStringLiteral("Export as PDF file");
+const QString kPdfMessage = QStringLiteral("Open file in your PDF viewer after saving?");
+
+// The copy of the shown page that a Word conversion reads, so that a preview made meanwhile
+// does not change the document half-way.
+const QString kWordPage = QStringLiteral("cv-word.htm");
+
+// A failure that arrives after its procedure has returned (the end of a job) is logged under
+// that procedure's name all the same.
+void LogLate(const char* sProcedure, const QString& sReason) {
+    Guard(kModule, sProcedure, [&] { QUILLO_RAISE(sReason); });
+}
+} // namespace
+
+// ---- the export buttons ----
+
+void frmMain::SetCanExport(bool bCanExport) {
+    Guard(kModule, "SetCanExport", [&] {
+        m_bCanExport = bCanExport;
+        if (bCanExport) {
+            // A Word export still running keeps its button off until it ends.
+            if (m_bWordInstalled && !IsWordExportRunning())
+                EnableTbButton(QStringLiteral("ExportWord"), true);
+            EnableTbButton(QStringLiteral("ExportWeb"), true);
+        } else {
+            EnableTbButton(QStringLiteral("ExportWord"), false);
+            EnableTbButton(QStringLiteral("ExportWeb"), false);
+        }
+        EnableTbButton(QStringLiteral("ExportNotepad"), bCanExport);
+        EnableTbButton(QStringLiteral("ExportPDF"), bCanExport);
+    });
+}
+
+// ---- Web page and plain text ----
+
+void frmMain::WebExportRequested() {
+    Guard(kModule, "WebExportRequested", [&] {
+        // Asked before the file dialog, so also when the dialog is then cancelled.
+        const int nAnswer =
+            frmExportMsg::Ask(frmExportMsg::WebCaption(), frmExportMsg::WebMessage(), this);
+        const QString sPath = SaveFileAs(kWebFilter);
+        if (sPath.isEmpty())
+            return;
+        if (Launcher::CopyLocalFile(PreviewFilePath(), sPath) != 0) {
+            Prompt::MsgBox(QStringLiteral("Unable to export as Web page."), Prompt::OKOnly);
+            return;
+        }
+        // Whether the browser started is not looked at.
+        if (nAnswer == Prompt::Yes)
+            Launcher::OpenInWebBrowser(sPath);
+    });
+}
+
+void frmMain::NotepadExportRequested() {
+    Guard(kModule, "NotepadExportRequested", [&] {
+        const int nAnswer =
+            frmExportMsg::Ask(frmExportMsg::TextCaption(), frmExportMsg::TextMessage(), this);
+        const QString sPath = SaveFileAs(kTextFilter);
+        if (sPath.isEmpty())
+            return;
+        // The plain-text sheet as stored: no font goes into it.
+        XmlDocument sheet;
+        sheet.loadXML(m_asXSL[kTextSheetSlot]);
+        XslTemplate processor;
+        QString sReason;
+        if (!processor.compile(sheet, &sReason))
+            QUILLO_RAISE(sReason);
+        if (!m_oCVDOM)
+            QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+        bool bOk = false;
+        const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
+        if (!bOk)
+            QUILLO_RAISE(sReason);
+        // A file that cannot be written is logged there; the editor is still started on it.
+        TextExportSave(sPath, sOutput);
+        if (nAnswer == Prompt::Yes && !Launcher::OpenInTextEditor(sPath))
+            Prompt::MsgBox(QStringLiteral("Unable to open your text editor"), Prompt::OKOnly);
+    });
+}
+
+void frmMain::TextExportSave(const QString& sPath, const QString& sText) {
+    Guard(kModule, "TextExportSave", [&] {
+        // The text as the sheet made it, line feeds included; an earlier file is replaced only
+        // once the new one is complete.
+        QSaveFile file(sPath);
+        const QByteArray bytes = sText.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            QUILLO_RAISE(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+    });
+}
+
+// ---- Word ----
+
+void frmMain::WordSetup() {
+    // The test, its settings and its message are the Word layer's; its failures are logged
+    // under this procedure's name there.
+    m_bWordInstalled = ::WordSetup();
+}
+
+bool frmMain::IsWordExportRunning() const {
+    return m_oWordExport && m_oWordExport->IsRunning();
+}
+
+void frmMain::WordExportRequested() {
+    Guard(kModule, "WordExportRequested", [&] {
+        // One document at a time: the button is off meanwhile, and so is this.
+        if (IsWordExportRunning())
+            return;
+        const int nAnswer =
+            frmExportMsg::Ask(frmExportMsg::WordCaption(), frmExportMsg::WordMessage(), this);
+        const QString sPath = SaveFileAs(kWordFilter);
+        if (sPath.isEmpty())
+            return;
+        m_nWordAnswer = nAnswer;
+        m_sWordPath = sPath;
+        bool bOk = false;
+        CreateWordDoc(bOk);
+        // The rest happens in Writer; WordExportFinished takes the export over at its end.
+    });
+}
+
+void frmMain::CreateWordDoc(bool& bOk) {
+    bOk = false;
+    Guard(kModule, "CreateWordDoc", [&] {
+        if (IsWordExportRunning())
+            return;
+        if (!m_oWordExport) {
+            m_oWordExport = new CWordExport(this);
+            connect(m_oWordExport, &CWordExport::Finished, this, &frmMain::WordExportFinished);
+        }
+        // Writer reads the page as it is shown now; a preview made while it works changes
+        // only the page, not this copy.
+        m_sWordPage = PreviewFolder() + QLatin1Char('/') + kWordPage;
+        if (Launcher::CopyFileReplacing(PreviewFilePath(), m_sWordPage) != 0)
+            QUILLO_RAISE(QStringLiteral("The shown page %1 cannot be read").arg(PreviewFilePath()));
+
+        WordExportRequest request;
+        request.sPagePath = m_sWordPage;
+        // The font of the page: the one chosen, or the style's own, which the preview took.
+        request.sFontName =
+            m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
+        request.sTargetPath = m_sWordPath;
+        if (!m_oWordExport->Start(request))
+            return;
+        bOk = true;
+        EnableTbButton(QStringLiteral("ExportWord"), false);
+        delete m_pWordBusy;
+        m_pWordBusy = new CBusyCursor(this);
+    });
+}
+
+void frmMain::WordExportFinished(const WordExportResult& result) {
+    Guard(kModule, "WordExportRequested", [&] {
+        delete m_pWordBusy;
+        m_pWordBusy = nullptr;
+        QFile::remove(m_sWordPage);
+        // The button follows the tab again.
+        if (m_bCanExport && m_bWordInstalled)
+            EnableTbButton(QStringLiteral("ExportWord"), true);
+        if (!result.ok()) {
+            // "Unable to create Word document..." when Writer or the template failed, a log line
+            // only when a later step did.
+            ReportWordExportFailure(result);
+            return;
+        }
+        if (m_nWordAnswer == Prompt::Yes && OpenInWriter(m_sWordPath) == 0)
+            QUILLO_RAISE(
+                QStringLiteral("LibreOffice Writer cannot be started on %1").arg(m_sWordPath));
+    });
+}
+
+// ---- PDF ----
+
+void frmMain::PdfExportRequested() {
+    Guard(kModule, "PdfExportRequested", [&] {
+        if (IsPrintRunning())
+            return;
+        const int nAnswer = frmExportMsg::Ask(kPdfCaption, kPdfMessage, this);
+        const QString sPath = SaveFileAs(kPdfFilter);
+        if (sPath.isEmpty())
+            return;
+        // With the print set-up of the run: its page, its margins, background printing.
+        PreviewPrinter()->PrintToPdf(
+            Browser()->View(), sPath, [nAnswer, sPath](bool bOk, const QString& sReason) {
+                if (!bOk) {
+                    Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
+                    LogLate("PdfExportRequested", sReason);
+                    return;
+                }
+                if (nAnswer == Prompt::Yes && !Launcher::OpenInPdfViewer(sPath))
+                    LogLate("PdfExportRequested",
+                            QStringLiteral("No PDF viewer could be started on %1").arg(sPath));
+            });
+    });
+}
+
+// ---- printing and page set-up ----
+
+CPreviewPrinter* frmMain::PreviewPrinter() {
+    if (!m_oPrinter)
+        m_oPrinter = new CPreviewPrinter(this);
+    return m_oPrinter;
+}
+
+bool frmMain::IsPrintRunning() const {
+    return m_oPrinter && m_oPrinter->IsBusy();
+}
+
+void frmMain::SetPageSetUp() {
+    Guard(kModule, "SetPageSetUp", [&] {
+        if (!m_oReg)
+            QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+        // Registry failures are CRegistry's own to report; the rest is logged under this name.
+        PageSetup::SetPageSetUp(*m_oReg, m_sPrintBackground);
+    });
+}
+
+void frmMain::mnuPrint_Click() {
+    Guard(kModule, "mnuPrint_Click", [&] {
+        // A job still drawing into the printer must keep it as it is.
+        if (IsPrintRunning())
+            return;
+        CPreviewPrinter* printer = PreviewPrinter();
+        // What the browser shows: the last preview, or the empty page before the first one.
+        QWebEngineView* view = Browser()->View();
+        printer->ApplyPageSetUp();
+        QPrintDialog dialog(printer->Printer(), this);
+        dialog.setObjectName(QStringLiteral("dlgPrint"));
+        if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+            return;
+        printer->Print(view, [](bool bOk, const QString& sReason) {
+            if (!bOk)
+                LogLate("mnuPrint_Click", sReason);
+        });
+    });
+}
+
+void frmMain::mnuPrintSetUp_Click() {
+    Guard(kModule, "mnuPrintSetUp_Click", [&] {
+        if (IsPrintRunning())
+            return;
+        CPreviewPrinter* printer = PreviewPrinter();
+        printer->ApplyPageSetUp();
+        QPageSetupDialog dialog(printer->Printer(), this);
+        dialog.setObjectName(QStringLiteral("dlgPageSetUp"));
+        if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+            return;
+        // Kept in the page set-up values, as the browser keeps them, until the next start-up.
+        if (!printer->StorePageSetUp())
+            QUILLO_RAISE(QStringLiteral("The page set-up values cannot be written"));
+    });
+}
