@@ -17,6 +17,7 @@
 #include "sections/CSkillCtrls.h"
 #include "sections/CTextBox.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -34,6 +35,9 @@ void ReplaceEditor(std::unique_ptr<TEditor>& editor, const CFormRefs& oRefs) {
 } // namespace
 
 frmMain::~frmMain() {
+    // The widgets are destroyed after this body, and losing the focus then raises the
+    // application's focusChanged: its handler must not reach a window that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
     // Editors first, while their boxes and the document still exist; reset() empties each
     // reference before the editor goes, so no handler reaches a half-destroyed editor.
     m_oObjCtrls.reset();
