@@ -2,8 +2,10 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/GetWinVersion.h"
+#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/MinMax.h"
@@ -138,6 +140,20 @@ void frmMain::Form_Unload(qint16&) {
         }
     });
     Guard(kModule, "Form_Unload", [&] { Unhook(); });
+}
+
+void frmMain::CreateRegistryObject() {
+    delete m_oReg;
+    m_oReg = new CRegistry;
+}
+
+void frmMain::RestorePrintBackground() {
+    if (!m_oReg)
+        QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+    // The browser's own setting as it was found at start ("no" when there was none).
+    PageSetup::RestorePrintBackground(*m_oReg, m_sPrintBackground);
+    delete m_oReg;
+    m_oReg = nullptr;
 }
 
 void frmMain::SetUpTempFolder() {

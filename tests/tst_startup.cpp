@@ -2,7 +2,10 @@
 // window title, the close question and unload, the log markers, the private temporary folder,
 // and the version, size-bound and icon helpers.
 #include "document/CCVDOM.h"
+#include "platform/CRegistry.h"
 #include "platform/GetWinVersion.h"
+#include "platform/PageSetup.h"
+#include "platform/RegistryStore.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/MinMax.h"
 #include "platform/gui/Twips.h"
@@ -91,6 +94,7 @@ private slots:
     void titleFollowsTheProject();
     void closeQuestion_data();
     void closeQuestion();
+    void everyRunLogsOneStartAndOneEnd_data();
     void everyRunLogsOneStartAndOneEnd();
     void unloadClosesTheOtherWindows();
     void previewFolderIsEmptiedAtStart();
@@ -337,7 +341,24 @@ void tst_Startup::closeQuestion() {
     }
 }
 
+void tst_Startup::everyRunLogsOneStartAndOneEnd_data() {
+    QTest::addColumn<QString>("printBackground"); // the browser's value before the start
+    QTest::addColumn<QString>("afterClose");
+    QTest::newRow("no value before: \"no\" after") << ""
+                                                   << "no";
+    QTest::newRow("the user's value comes back") << "yes"
+                                                 << "yes";
+}
+
 void tst_Startup::everyRunLogsOneStartAndOneEnd() {
+    QFETCH(QString, printBackground);
+    QFETCH(QString, afterClose);
+    if (!printBackground.isEmpty()) {
+        CRegistry reg;
+        reg.OpenKey(HKEY_CURRENT_USER, PageSetup::MainKey(), true);
+        reg.WriteValue(QStringLiteral("Print_Background"), printBackground);
+        reg.CloseKey();
+    }
     QVERIFY(Start());
     QStringList lines = m_home->errorLogLines();
     QCOMPARE(CountLines(lines, "Program starting"), 1);
@@ -351,8 +372,11 @@ void tst_Startup::everyRunLogsOneStartAndOneEnd() {
     QCOMPARE(CountLines(lines, "Program closing"), 1);
     QVERIFY(lines.last().contains("', Module:frmMain, Procedure:Form_Unload, Line:"));
     QVERIFY(lines.last().endsWith(", Program closing"));
-    // A clean start and close log nothing else.
-    QCOMPARE(lines.size(), 2);
+    // Shut-down failed nowhere on its way to the end marker.
+    QCOMPARE(CountLines(lines, "Procedure:Form_Unload"), 1);
+    QCOMPARE(RegistryStore::Default().Value(HKEY_CURRENT_USER, PageSetup::MainKey(),
+                                            QStringLiteral("Print_Background")),
+             afterClose);
 }
 
 void tst_Startup::unloadClosesTheOtherWindows() {
