@@ -292,10 +292,8 @@ private:
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)
-    // The constructor is expected to run, in this order: BuildPages(), BuildCommandBars(),
-    // ConnectSectionHandlers(), Form_Resize(), then Form_Initialize() and Form_Load() (the
-    // first new project, in place of SetUpNewProject); SetAddRemoveBtns() runs on the first
-    // activation.
+    // The constructor builds the pages and the command bars, then runs Form_Initialize and
+    // Form_Load (the first new project); SetAddRemoveBtns runs on the first activation.
 public:
     // Start-up and shut-down (frmMain_Startup.cpp).
     void Form_Initialize();
@@ -353,8 +351,9 @@ public:
     void mnPaste_Click();
 
 public:
-    // Commands carried out by other parts of the program. Each is defined once, in
-    // frmMain_Stubs.cpp, until its own file takes it over (then delete it there).
+    // Commands that the start-up, the project commands and the command bars call, each defined
+    // in the file of the part that carries it out (preview/, export/, the recent-files,
+    // preferences and help files of shell/); the registry pair is in frmMain_Startup.cpp.
     void LoadTemplateList();
     void LoadFontList();
     void CreatePreview();
