@@ -6,6 +6,7 @@
 
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -14,6 +15,9 @@ namespace {
 // The browser draws the page into the printer at this resolution: sharp on paper, yet a page
 // stays a few tens of megabytes while it is drawn.
 constexpr int kPrintDpi = 300;
+// Long enough for a load just asked for to have started, and for changed settings to reach the
+// page; short enough not to be noticed.
+constexpr int kSettleMs = 50;
 } // namespace
 
 CPreviewPrinter::CPreviewPrinter(QObject* parent) : QObject(parent) {}
@@ -55,15 +59,22 @@ void CPreviewPrinter::ApplyBackgrounds(QWebEngineView* view) {
 }
 
 void CPreviewPrinter::WhenLoaded(QWebEngineView* view, std::function<void()> job) {
-    if (!view->page()->isLoading()) {
-        job();
-        return;
-    }
-    // The page being loaded is the one the user asked to see: print that, not the one before.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(view, &QWebEngineView::loadFinished, this, [connection, job](bool) {
-        QObject::disconnect(*connection);
-        job();
+    QPointer<QWebEngineView> pView(view);
+    // A page asked for a moment ago has not yet told the view that it is loading; and the
+    // background setting reaches the page only from the event loop. Both are there after this.
+    QTimer::singleShot(kSettleMs, this, [this, pView, job] {
+        if (!pView || !pView->page()->isLoading()) {
+            job();
+            return;
+        }
+        // The page being loaded is the one the user asked to see: print that, not the one
+        // before. Another load may follow at once; wait for that one too.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(pView, &QWebEngineView::loadFinished, this,
+                              [this, connection, pView, job](bool) {
+                                  QObject::disconnect(*connection);
+                                  WhenLoaded(pView, job);
+                              });
     });
 }
 
@@ -73,13 +84,13 @@ bool CPreviewPrinter::Print(QWebEngineView* view, Done done) {
     m_bBusy = true;
     m_done = std::move(done);
     m_pBusyCursor = new CBusyCursor(this);
+    ApplyBackgrounds(view);
     QPointer<QWebEngineView> pView(view);
     WhenLoaded(view, [this, pView] {
         if (!pView) {
             Finish(false, QStringLiteral("The preview is gone"));
             return;
         }
-        ApplyBackgrounds(pView);
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection =
             connect(pView, &QWebEngineView::printFinished, this, [this, connection](bool bOk) {
@@ -98,13 +109,13 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
     m_bBusy = true;
     m_done = std::move(done);
     m_pBusyCursor = new CBusyCursor(this);
+    ApplyBackgrounds(view);
     QPointer<QWebEngineView> pView(view);
     WhenLoaded(view, [this, pView, sPath] {
         if (!pView) {
             Finish(false, QStringLiteral("The preview is gone"));
             return;
         }
-        ApplyBackgrounds(pView);
         QPointer<CPreviewPrinter> self(this);
         pView->printToPdf(
             [self, sPath](const QByteArray& pdf) {
