@@ -41,19 +41,25 @@ Failure::Failure(const QString& sDescription, long nNumber, long nLine)
 
 QString GetSpecialFolder(int nFolderId) {
     if (nFolderId == CSIDL_LOCAL_APPDATA)
-        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        return QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     return QString();
 }
 
-QString ErrorLogPath() { return LogFolder() + QStringLiteral("/Errors.log"); }
+QString ErrorLogPath() {
+    return LogFolder() + QStringLiteral("/Errors.log");
+}
 
 void LogError(const QString& sModule, const QString& sProcedure, long nLine,
               const QString& sDescription) {
     try {
         const QString folder = LogFolder();
         QDir dir;
-        // One level at a time, as each may be missing.
+        // The data folder itself is missing on a fresh account; below it one level at a time.
         const QString company = QFileInfo(folder).path();
+        const QString base = QFileInfo(company).path();
+        if (!dir.exists(base) && !dir.mkpath(base))
+            return;
         if (!dir.exists(company) && !dir.mkdir(company))
             return;
         if (!dir.exists(folder) && !dir.mkdir(folder))
@@ -61,13 +67,11 @@ void LogError(const QString& sModule, const QString& sProcedure, long nLine,
         QFile file(folder + QStringLiteral("/Errors.log"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
-        const QString line = GeneralDate(QDateTime::currentDateTime()) +
-                             QStringLiteral(", ThreadID:") +
-                             QString::number(long(syscall(SYS_gettid))) +
-                             QStringLiteral("', Module:") + sModule +
-                             QStringLiteral(", Procedure:") + sProcedure +
-                             QStringLiteral(", Line:") + QString::number(nLine) +
-                             QStringLiteral(", ") + sDescription + QStringLiteral("\r\n");
+        const QString line =
+            GeneralDate(QDateTime::currentDateTime()) + QStringLiteral(", ThreadID:") +
+            QString::number(long(syscall(SYS_gettid))) + QStringLiteral("', Module:") + sModule +
+            QStringLiteral(", Procedure:") + sProcedure + QStringLiteral(", Line:") +
+            QString::number(nLine) + QStringLiteral(", ") + sDescription + QStringLiteral("\r\n");
         file.write(line.toUtf8());
         file.close();
     } catch (...) {

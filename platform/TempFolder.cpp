@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -41,7 +42,10 @@ QString GetUserTempFolder(QString* pReason) {
     if (!runtime.isEmpty() && IsOwnFolder(QFile::encodeName(runtime)))
         return QDir::cleanPath(runtime);
 
-    const QString base = QDir::cleanPath(QDir::tempPath());
+    // QDir::tempPath() is "" when TMPDIR names a missing folder; never fall back to the root.
+    QString base = QDir::cleanPath(QDir::tempPath());
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QStringLiteral("/tmp");
     const QString named = base + QStringLiteral("/quillocv-") + QString::number(::geteuid());
     const QByteArray path = QFile::encodeName(named);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)

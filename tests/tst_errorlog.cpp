@@ -40,6 +40,7 @@ private slots:
     void nonAsciiDescription();
     void lineLostQuietly_data();
     void lineLostQuietly();
+    void freshAccountCreatesDataFolder();
     void guard_data();
     void guard();
 
@@ -105,7 +106,6 @@ void TestErrorLog::lineLostQuietly_data() {
     QTest::newRow("product folder is a file") << "Halvern Software/Quillo CV-Resume";
     QTest::newRow("Errors.log is a folder") << "Halvern Software/Quillo CV-Resume/Errors.log/";
     QTest::newRow("read-only Errors.log") << "readonly";
-    QTest::newRow("local data folder missing") << "missing";
 }
 
 void TestErrorLog::lineLostQuietly() {
@@ -120,8 +120,6 @@ void TestErrorLog::lineLostQuietly() {
         LogError(QStringLiteral("frmMain"), QStringLiteral("Form_Load"), 0, QStringLiteral("kept"));
         QFile::setPermissions(ErrorLogPath(), QFileDevice::ReadOwner);
         before = ReadAll(ErrorLogPath());
-    } else if (blocker == QLatin1String("missing")) {
-        QVERIFY(QDir(data).removeRecursively());
     } else if (blocker.endsWith(QLatin1Char('/'))) {
         QVERIFY(QDir().mkpath(data + QLatin1Char('/') + blocker));
     } else {
@@ -133,8 +131,16 @@ void TestErrorLog::lineLostQuietly() {
     QVERIFY(Guard("frmMain", "Form_Resize", [] { QUILLO_RAISE(QStringLiteral("lost too")); }) ==
             false);
     QCOMPARE(ReadAll(ErrorLogPath()), before);
-    if (blocker == QLatin1String("missing"))
-        QVERIFY(!QFileInfo::exists(data)); // the chain starts at an existing folder only
+}
+
+void TestErrorLog::freshAccountCreatesDataFolder() {
+    // A new account has no ~/.local/share yet; its failures must still reach the log.
+    const QString data = m_home->dataDir();
+    QVERIFY(QDir(data).removeRecursively());
+    LogError(QStringLiteral("frmMain"), QStringLiteral("Form_Load"), 0,
+             QStringLiteral("Program starting"));
+    QCOMPARE(m_home->errorLogLines().size(), 1);
+    QVERIFY(m_home->errorLogLines().constFirst().endsWith(QStringLiteral(", Program starting")));
 }
 
 void TestErrorLog::guard_data() {

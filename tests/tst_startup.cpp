@@ -411,13 +411,18 @@ void tst_Startup::privateTempFolder_data() {
     QTest::newRow("a link in its place is refused") << "symlink" << true;
     QTest::newRow("a file in its place is refused") << "file" << true;
     QTest::newRow("another user's folder is refused") << "foreign" << true;
+    QTest::newRow("TMPDIR names a missing folder: /tmp, never the root")
+        << "tmpdir-missing" << false;
 }
 
 void tst_Startup::privateTempFolder() {
     QFETCH(QString, setup);
     QFETCH(bool, fresh);
+    if (setup == QLatin1String("tmpdir-missing"))
+        qputenv("TMPDIR", QFile::encodeName(m_home->path() + "/no-such-tmp"));
     const QString sNamed =
-        m_home->tmpDir() + QStringLiteral("/quillocv-") + QString::number(::geteuid());
+        (setup == QLatin1String("tmpdir-missing") ? QStringLiteral("/tmp") : m_home->tmpDir()) +
+        QStringLiteral("/quillocv-") + QString::number(::geteuid());
     const QString sElsewhere = m_home->path() + QStringLiteral("/elsewhere");
     QVERIFY(QDir().mkpath(sElsewhere));
     if (setup == QLatin1String("runtime")) {
