@@ -10,8 +10,14 @@ for fuzzer in "$build_dir"/tests/fuzz/fuzz_*; do
   name=$(basename "$fuzzer")
   work=$(mktemp -d)
   # New inputs go to the scratch folder; the committed seeds stay as they are.
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$work/" "$work" tests/fuzz/corpus
+  # The fuzzer's progress lines go to a log; on a finding its tail and the input are shown.
+  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/" "$work" tests/fuzz/corpus >"$work/fuzz.log" 2>&1; then
+    tail -n 60 "$work/fuzz.log"
+    echo "$name: finding kept in $work"
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$work/fuzz.log" || true
   echo "$name: no findings in ${seconds}s"
   rm -rf "$work"
 done
