@@ -6,7 +6,7 @@ build_dir=${1:-build-fuzz}
 seconds=${2:-60}
 shopt -s nullglob
 for fuzzer in "$build_dir"/tests/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
   work=$(mktemp -d)
   # New inputs go to the scratch folder; the committed seeds stay as they are.
