@@ -1,0 +1,497 @@
+// The Word export from the real main window with the real LibreOffice Writer, and the Word test
+// at start-up: its settings, its message, the export button.
+#include "document/CCVDOM.h"
+#include "platform/Launcher.h"
+#include "platform/Settings.h"
+#include "platform/WordExport.h"
+#include "platform/XmlDocument.h"
+#include "shell/frmMain.h"
+#include "tests/common/ExportDriver.h"
+#include "tests/common/FakeLauncher.h"
+#include "tests/common/MainWindowDriver.h"
+#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestHome.h"
+#include "tests/common/WebTest.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QUrl>
+#include <memory>
+
+using namespace ExportDriver;
+
+namespace {
+const QString kFull6 = QStringLiteral(QUILLO_TEST_DATA "/full6.cvp");
+constexpr int kWriterTimeout = 120000;
+
+// Real Writer with Python-UNO, as the setup script installs them.
+bool RealWriterAvailable() {
+    if (FindSoffice().isEmpty())
+        return false;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import uno")});
+    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
+}
+
+// The text of every field below node, each line of a multi-line field on its own.
+void CollectFieldTexts(const XmlNode& node, QStringList& texts) {
+    const QList<XmlNode> children = node.childElements();
+    if (children.isEmpty()) {
+        for (const QString& sLine : node.text().split(QLatin1Char('\n')))
+            if (!sLine.trimmed().isEmpty())
+                texts << sLine.simplified();
+        return;
+    }
+    for (const XmlNode& child : children)
+        CollectFieldTexts(child, texts);
+}
+QStringList FieldTexts(const QString& sPath) {
+    XmlDocument cv;
+    QStringList texts;
+    if (cv.load(sPath))
+        CollectFieldTexts(cv.documentElement(), texts);
+    return texts;
+}
+
+// Counts every paint of a widget.
+class PaintCounter : public QObject {
+public:
+    int nPaints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++nPaints;
+        return false;
+    }
+};
+
+bool WriteScript(const QString& sPath, const QByteArray& body) {
+    return WriteAll(sPath, "#!/bin/sh\n" + body) &&
+           QFile::setPermissions(sPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+}
+} // namespace
+
+class tst_WordExport : public QObject {
+    Q_OBJECT
+
+private:
+    bool m_bRealWriter = false;
+    std::unique_ptr<TestHome> m_home;
+    ScriptedPrompt* m_prompt = nullptr;
+    FakeLauncher* m_launcher = nullptr;
+    std::unique_ptr<frmMain> m_window;
+    QByteArray m_savedPath;
+    QString m_binDir;
+
+    // The Word settings as a previous run left them; a null value is a missing key.
+    static void SetWordSettings(const QString& sStartTest, const QString& sInstalled) {
+        const auto put = [](const char* sKey, const QString& sValue) {
+            if (sValue.isNull())
+                DeleteSetting(SettingsAppName(), QStringLiteral("Word"), QLatin1String(sKey));
+            else
+                SaveSetting(SettingsAppName(), QStringLiteral("Word"), QLatin1String(sKey), sValue);
+        };
+        put("StartTest", sStartTest);
+        put("Installed", sInstalled);
+    }
+    static QString WordSetting(const char* sKey) {
+        return GetSetting(SettingsAppName(), QStringLiteral("Word"), QLatin1String(sKey),
+                          QStringLiteral("<missing>"));
+    }
+    // soffice for the search path: "none", "real", or the version text a stand-in answers.
+    void UseSoffice(const QString& sWhich) {
+        if (sWhich == QLatin1String("real"))
+            return;
+        if (sWhich != QLatin1String("none"))
+            QVERIFY(WriteScript(m_binDir + QStringLiteral("/soffice"),
+                                "echo '" + sWhich.toUtf8() + "'\n"));
+        // Only the stand-in's folder: the real soffice in /usr/bin is not found.
+        qputenv("PATH", m_binDir.toUtf8());
+    }
+    void StartWindow() {
+        m_window = std::make_unique<frmMain>();
+        m_window->resize(1024, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    bool WordEnabled() const {
+        return Drive::ToolbarAction(m_window.get(), QStringLiteral("ExportWord"))->isEnabled();
+    }
+    QTabWidget* Tabs() const {
+        return m_window->findChild<QTabWidget*>(QStringLiteral("sstEditPages"));
+    }
+    QString OutPath(const QString& sName) const { return m_home->tmpDir() + '/' + sName; }
+    QStringList LogLinesFor(const QString& sProcedure) const {
+        return m_home->errorLogLines().filter(QStringLiteral("Procedure:") + sProcedure + ',');
+    }
+    // The text of the page the preview shows.
+    QString ShownText() {
+        QString sText;
+        bool bDone = false;
+        m_window->Browser()->View()->page()->toPlainText([&](const QString& s) {
+            sText = s;
+            bDone = true;
+        });
+        WaitUntil([&] { return bDone; }, kLoadTimeout);
+        return sText;
+    }
+    bool WaitForWord() {
+        return WaitUntil([&] { return !m_window->IsWordExportRunning(); }, kWriterTimeout);
+    }
+    // The document read back by LibreOffice in the given format ("txt", "fodt"), on a profile of
+    // its own; "" when that failed.
+    QString ReadBack(const QString& sDoc, const QString& sFormat) {
+        const QString sOut = m_home->cacheDir() + QStringLiteral("/readback");
+        QDir().mkpath(sOut);
+        Run(FindSoffice(),
+            {QStringLiteral("-env:UserInstallation=") +
+                 QUrl::fromLocalFile(m_home->cacheDir() + QStringLiteral("/readback-profile"))
+                     .toString(),
+             QStringLiteral("--headless"), QStringLiteral("--norestore"),
+             QStringLiteral("--convert-to"),
+             sFormat == QLatin1String("txt") ? QStringLiteral("txt:Text (encoded):UTF8") : sFormat,
+             QStringLiteral("--outdir"), sOut, sDoc},
+            kWriterTimeout);
+        return QString::fromUtf8(
+            ReadAll(sOut + '/' + QFileInfo(sDoc).completeBaseName() + '.' + sFormat));
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportsTheShownPage_data();
+    void exportsTheShownPage();
+    void cancelledFileDialogStartsNothing();
+    void writerMissingAtExportTime();
+    void closingTheWindowStopsWriter();
+    void startUpTest_data();
+    void startUpTest();
+    void noWriterToldOnceOnly();
+};
+
+void tst_WordExport::initTestCase() {
+    m_bRealWriter = RealWriterAvailable();
+}
+
+void tst_WordExport::init() {
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    m_prompt = ScriptedPrompt::Install();
+    m_launcher = FakeLauncher::Install();
+    m_savedPath = qgetenv("PATH");
+    m_binDir = m_home->path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(m_binDir));
+}
+
+void tst_WordExport::cleanup() {
+    m_window.reset();
+    qputenv("PATH", m_savedPath);
+    if (m_prompt)
+        QCOMPARE(m_prompt->unexpected, QStringList());
+    Launcher::SetBackend(nullptr);
+    m_launcher = nullptr;
+    m_prompt = nullptr;
+    m_home.reset();
+}
+
+void tst_WordExport::exportsTheShownPage_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("font"); // "" leaves the style's own
+    QTest::addColumn<QString>("expectedFont");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("everyField"); // the style shows every field (Elegant leaves the DOB)
+
+    QTest::newRow("Simple in its own Times New Roman, No") << "Simple"
+                                                           << ""
+                                                           << "Times New Roman" << 7 << true;
+    QTest::newRow("Elegant in its own Garamond, No") << "Elegant"
+                                                     << ""
+                                                     << "Garamond" << 7 << false;
+    QTest::newRow("Plain in Arial, Yes opens Writer") << "Plain"
+                                                      << "Arial"
+                                                      << "Arial" << 6 << true;
+}
+
+void tst_WordExport::exportsTheShownPage() {
+    QFETCH(QString, style);
+    QFETCH(QString, font);
+    QFETCH(QString, expectedFont);
+    QFETCH(int, answer);
+    QFETCH(bool, everyField);
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    auto* styles = Drive::Child<QComboBox>(m_window.get(), QStringLiteral("cmbStyles"));
+    styles->setCurrentIndex(styles->findText(style));
+    if (!font.isEmpty()) {
+        auto* fonts = Drive::Child<QComboBox>(m_window.get(), QStringLiteral("cmbFonts"));
+        fonts->setCurrentIndex(fonts->findText(font));
+    }
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(WordEnabled());
+    const QString sShown = ShownText();
+
+    Question question;
+    AnswerQuestion(m_prompt, answer, &question);
+    const QString sDoc = OutPath(QStringLiteral("cv.doc"));
+    m_prompt->queueFile(sDoc);
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QCOMPARE(question.sCaption, QStringLiteral("Export as Word file"));
+    QCOMPARE(question.sMessage, QStringLiteral("Open file in LibreOffice Writer after saving?"));
+    QCOMPARE(m_prompt->fileRequests.size(), 1);
+    QCOMPARE(m_prompt->fileRequests.first().filter,
+             QStringLiteral("Word document (*.doc)|*.doc|All Files (*.*)|*.*"));
+
+    // Writer works in its own process: the window keeps running, shows it is busy and takes no
+    // second export meanwhile, whatever tab the user visits.
+    QVERIFY(m_window->IsWordExportRunning());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QVERIFY(!WordEnabled());
+    Tabs()->setCurrentIndex(2);
+    Tabs()->setCurrentIndex(kPreviewTab);
+    QVERIFY(!WordEnabled());
+    m_window->WordExportRequested();
+    QCOMPARE(m_prompt->fileRequests.size(), 1);
+    PaintCounter paints;
+    m_window->installEventFilter(&paints);
+    int nTicks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        ++nTicks;
+        m_window->update();
+    });
+    ticker.start(20);
+    QVERIFY(WaitForWord());
+    ticker.stop();
+    m_window->removeEventFilter(&paints);
+    QVERIFY2(nTicks >= 5, qPrintable(QString::number(nTicks)));
+    QVERIFY2(paints.nPaints >= 3, qPrintable(QString::number(paints.nPaints)));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(WordEnabled());
+    QCOMPARE(m_prompt->texts(), QStringList());
+    QCOMPARE(m_home->errorLogLines().filter(QStringLiteral("Word")), QStringList());
+    // The copy of the page that Writer read is gone again.
+    QCOMPARE(QDir(m_window->PreviewFolder()).entryList(QDir::Files),
+             QStringList{QStringLiteral("cv.htm")});
+
+    if (answer == Prompt::Yes) {
+        QCOMPARE(m_launcher->launches.size(), 1);
+        QCOMPARE(m_launcher->launches.first().kind, FakeLauncher::Launch::Start);
+        QCOMPARE(QFileInfo(m_launcher->launches.first().program).fileName(),
+                 QStringLiteral("soffice"));
+        QCOMPARE(m_launcher->launches.first().arguments, QStringList{sDoc});
+    } else {
+        QCOMPARE(m_launcher->launches.size(), 0);
+    }
+
+    // Every line of the page is in the document, and with it every field's text...
+    QVERIFY(ReadAll(sDoc).startsWith("\xD0\xCF\x11\xE0")); // a Word 97 compound file
+    const QString sText = ReadBack(sDoc, QStringLiteral("txt")).simplified();
+    QVERIFY2(!sText.isEmpty(), "the document could not be read back");
+    const QStringList lines = sShown.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 50);
+    for (const QString& sLine : lines)
+        QVERIFY2(sText.contains(sLine.simplified(), Qt::CaseInsensitive), qPrintable(sLine));
+    const QStringList fields = FieldTexts(kFull6);
+    QVERIFY(fields.size() > 80);
+    for (const QString& sField : fields)
+        QVERIFY2(!everyField || sText.contains(sField, Qt::CaseInsensitive), qPrintable(sField));
+    // ...in a table, and in the font of the preview throughout.
+    const QString sFlat = ReadBack(sDoc, QStringLiteral("fodt"));
+    QVERIFY(sFlat.contains(QStringLiteral("<table:table ")));
+    // The table spans the page between its margins, and no row breaks across two pages.
+    static const QRegularExpression tableStyle(
+        QStringLiteral("<style:style style:name=\"([^\"]+)\" style:family=\"table\"[^>]*>\\s*"
+                       "<style:table-properties[^>]*style:rel-width=\"100%\""));
+    QVERIFY(tableStyle.match(sFlat).hasMatch());
+    static const QRegularExpression rowStyle(
+        QStringLiteral("<style:style style:name=\"([^\"]+)\" style:family=\"table-row\"[^>]*>\\s*"
+                       "<style:table-row-properties[^>]*fo:keep-together=\"always\""));
+    QSet<QString> keptTogether;
+    auto rowStyles = rowStyle.globalMatch(sFlat);
+    while (rowStyles.hasNext())
+        keptTogether.insert(rowStyles.next().captured(1));
+    static const QRegularExpression row(
+        QStringLiteral("<table:table-row(?: table:style-name=\"([^\"]*)\")?"));
+    auto rows = row.globalMatch(sFlat);
+    int nRows = 0;
+    while (rows.hasNext()) {
+        const QString sStyle = rows.next().captured(1);
+        QVERIFY2(keptTogether.contains(sStyle), qPrintable(sStyle));
+        ++nRows;
+    }
+    QVERIFY(nRows > 0);
+    // The text's own formatting (the automatic styles) names the preview's font and no other.
+    const qsizetype nFrom = sFlat.indexOf(QStringLiteral("<office:automatic-styles>"));
+    const qsizetype nTo = sFlat.indexOf(QStringLiteral("</office:automatic-styles>"));
+    QVERIFY(nFrom >= 0 && nTo > nFrom);
+    static const QRegularExpression named(QStringLiteral("style:font-name=\"([^\"]+)\""));
+    QSet<QString> faces;
+    auto matches = named.globalMatch(sFlat.mid(nFrom, nTo - nFrom));
+    while (matches.hasNext())
+        faces.insert(matches.next().captured(1));
+    QCOMPARE(QStringList(faces.values()), QStringList{expectedFont});
+}
+
+void tst_WordExport::cancelledFileDialogStartsNothing() {
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    StartWindow();
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerQuestion(m_prompt, 6);
+    m_prompt->queueFile(QString());
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QVERIFY(!m_window->IsWordExportRunning());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(QDir(m_home->tmpDir()).entryList(QDir::Files), QStringList());
+    QCOMPARE(m_launcher->launches.size(), 0);
+    QVERIFY(WordEnabled());
+}
+
+void tst_WordExport::writerMissingAtExportTime() {
+    // Found at an earlier start, uninstalled since.
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    UseSoffice(QStringLiteral("none"));
+    StartWindow();
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(WordEnabled());
+    const QString sShown = ShownText();
+    AnswerQuestion(m_prompt, 6);
+    const QString sDoc = OutPath(QStringLiteral("cv.doc"));
+    m_prompt->queueFile(sDoc);
+    m_prompt->queueAnswer(Prompt::OK);
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QVERIFY(WaitForWord());
+    QCOMPARE(m_prompt->texts(), QStringList{QStringLiteral("Unable to create Word document. If "
+                                                           "problems persists, please re-install "
+                                                           "this program.")});
+    QCOMPARE(LogLinesFor(QStringLiteral("CreateWordDoc")).size(), 1);
+    QVERIFY(!QFileInfo::exists(sDoc));
+    QCOMPARE(m_launcher->launches.size(), 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // The button is there for the next try.
+    QVERIFY(WordEnabled());
+}
+
+void tst_WordExport::closingTheWindowStopsWriter() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerQuestion(m_prompt, 7);
+    m_prompt->queueFile(OutPath(QStringLiteral("cv.doc")));
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QVERIFY(m_window->IsWordExportRunning());
+    // Let Writer get going, then the window goes.
+    QTest::qWait(300);
+    m_window.reset();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // No Writer of the export is left: each runs on a profile in the private temporary folder.
+    QVERIFY(WaitUntil(
+        [&] {
+            return Run(QStringLiteral("pgrep"), {QStringLiteral("-f"), m_home->runtimeDir()})
+                .isEmpty();
+        },
+        10000));
+}
+
+void tst_WordExport::startUpTest_data() {
+    QTest::addColumn<QString>("soffice");   // "none", "real", or what a stand-in answers
+    QTest::addColumn<QString>("startTest"); // as stored before; null: missing
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("startTestAfter");
+    QTest::addColumn<QString>("installedAfter");
+    QTest::addColumn<bool>("button"); // "ExportWord" on the Preview tab
+
+    QTest::newRow("first start without Writer: told once, stored")
+        << "none" << QString() << QString() << true << "False"
+        << "False" << false;
+    QTest::newRow("first start with Writer 5: counts as missing")
+        << "LibreOffice 5.4.7.2 40(Build:2)" << QString() << QString() << true << "False"
+        << "False" << false;
+    QTest::newRow("first start with Writer 6: found")
+        << "LibreOffice 6.0.7.3 00(Build:3)" << QString() << QString() << false << "False"
+        << "True" << true;
+    QTest::newRow("first start with the installed Writer: found")
+        << "real" << QString() << QString() << false << "False"
+        << "True" << true;
+    QTest::newRow("the stored outcome is used without a test") << "none"
+                                                               << "False"
+                                                               << "True" << false << "False"
+                                                               << "True" << true;
+    QTest::newRow("a scheduled test runs again") << "none"
+                                                 << "True"
+                                                 << "True" << true << "False"
+                                                 << "False" << false;
+    QTest::newRow("an Installed never written runs the test whatever StartTest says")
+        << "LibreOffice 7.4.7.2 40(Build:2)"
+        << "False"
+        << "yes" << false << "False"
+        << "True" << true;
+    QTest::newRow("an unreadable StartTest is logged and Word stays off")
+        << "none"
+        << "perhaps"
+        << "True" << false << "perhaps"
+        << "True" << false;
+}
+
+void tst_WordExport::startUpTest() {
+    QFETCH(QString, soffice);
+    QFETCH(QString, startTest);
+    QFETCH(QString, installed);
+    QFETCH(bool, message);
+    QFETCH(QString, startTestAfter);
+    QFETCH(QString, installedAfter);
+    QFETCH(bool, button);
+    if (soffice == QLatin1String("real") && FindSoffice().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    SetWordSettings(startTest, installed);
+    UseSoffice(soffice);
+    if (message)
+        m_prompt->queueAnswer(Prompt::OK);
+    StartWindow();
+    const QStringList expected =
+        message ? QStringList{QStringLiteral("LibreOffice Writer 6 or newer does not appear to be "
+                                             "installed. Export to Word will not be "
+                                             "available.")}
+                : QStringList();
+    QCOMPARE(m_prompt->texts(), expected);
+    QCOMPARE(WordSetting("StartTest"), startTestAfter);
+    QCOMPARE(WordSetting("Installed"), installedAfter);
+    QCOMPARE(LogLinesFor(QStringLiteral("WordSetup")).size(),
+             startTest == QLatin1String("perhaps") ? 1 : 0);
+    QVERIFY(!WordEnabled());
+    QVERIFY(ShowPreview(m_window.get()));
+    QCOMPARE(WordEnabled(), button);
+}
+
+void tst_WordExport::noWriterToldOnceOnly() {
+    UseSoffice(QStringLiteral("none"));
+    m_prompt->queueAnswer(Prompt::OK);
+    StartWindow();
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY(m_window->close());
+    m_window.reset();
+    // The next start uses the stored outcome: no message.
+    StartWindow();
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(!WordEnabled());
+}
+
+QUILLO_WEB_TEST_MAIN(tst_WordExport)
+#include "tst_word_export.moc"
