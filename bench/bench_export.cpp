@@ -1,0 +1,219 @@
+// Export timings from the main window on the six-entry CV: the Word export from its button to
+// the stored document (against a bare soffice conversion of the same page), the PDF export, and
+// a print to a PDF file. The engine-level Word figures are bench_word's. Run by hand.
+#include "export/CPreviewPrinter.h"
+#include "platform/FontConfig.h"
+#include "platform/Prompt.h"
+#include "platform/WordExport.h"
+#include "preview/CBrowserView.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
+constexpr int kTimeout = 120000;
+
+// Runs the event loop until done() holds (a sleeping wait would slow the web engine down).
+bool WaitUntil(const std::function<bool()>& done, int nMs) {
+    if (done())
+        return true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || elapsed.elapsed() > nMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return done();
+}
+
+// Answers as a user exporting over and over: No to the question, the next file name to the
+// file dialog.
+class ExportPrompt : public Prompt::Backend {
+public:
+    QString sNextFile;
+    int messageBox(const Prompt::MessageRequest& request) override {
+        std::printf("message: %s\n", qPrintable(request.text));
+        return Prompt::OK;
+    }
+    QString fileDialog(const Prompt::FileRequest&) override { return sNextFile; }
+    int modalDialog(QObject* dialog, const std::function<int()>&) override {
+        if (dialog && dialog->objectName() == QLatin1String("frmExportMsg"))
+            return Prompt::No;
+        return 0;
+    }
+};
+
+void UsePrivateHome(const QString& sRoot) {
+    for (const char* sub : {"config", "data", "cache", "runtime"})
+        QDir(sRoot).mkpath(QLatin1String(sub));
+    QFile::setPermissions(sRoot + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", QFile::encodeName(sRoot));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sRoot + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sRoot + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(sRoot + "/cache"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sRoot + "/runtime"));
+}
+
+struct Figures {
+    std::vector<qint64> ms;
+    qint64 bytes = 0;
+    int failures = 0;
+};
+
+void Print(const char* sName, Figures figures) {
+    if (figures.ms.empty()) {
+        std::printf("%-44s no successful run (%d failed)\n", sName, figures.failures);
+        return;
+    }
+    std::sort(figures.ms.begin(), figures.ms.end());
+    std::printf("%-44s runs %2zu  min %5lld ms  median %5lld ms  max %5lld ms  %8lld bytes%s\n",
+                sName, figures.ms.size(), static_cast<long long>(figures.ms.front()),
+                static_cast<long long>(figures.ms[figures.ms.size() / 2]),
+                static_cast<long long>(figures.ms.back()), static_cast<long long>(figures.bytes),
+                figures.failures ? "  (some failed)" : "");
+    std::fflush(stdout);
+}
+
+// One export of the window from its request to the file being complete.
+template <class Request, class Running>
+void Measure(Figures& figures, const QString& sTarget, Request request, Running running) {
+    QFile::remove(sTarget);
+    QElapsedTimer clock;
+    clock.start();
+    request();
+    const bool bDone = WaitUntil([&] { return !running(); }, kTimeout);
+    const qint64 nElapsed = clock.elapsed();
+    if (!bDone || !QFileInfo(sTarget).isFile() || QFileInfo(sTarget).size() == 0) {
+        ++figures.failures;
+        return;
+    }
+    figures.ms.push_back(nElapsed);
+    figures.bytes = QFileInfo(sTarget).size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir home;
+    UsePrivateHome(home.path());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    SetUpFontConfig();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuilloCV"));
+    const int nRuns = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/config");
+    auto prompt = std::make_unique<ExportPrompt>();
+    ExportPrompt* pPrompt = prompt.get();
+    Prompt::SetBackend(std::move(prompt));
+
+    frmMain window;
+    window.resize(1024, 768);
+    window.show();
+    window.OpenRequested(QString::fromUtf8(kFull6));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("sstEditPages"));
+    tabs->setCurrentIndex(9);
+    QWebEngineView* view = window.Browser()->View();
+    if (!WaitUntil(
+            [&] {
+                return view->url() == QUrl::fromLocalFile(window.PreviewFilePath()) &&
+                       !view->page()->isLoading();
+            },
+            kTimeout)) {
+        std::printf("the preview did not load\n");
+        return 1;
+    }
+    const QString sOut = home.path() + "/out";
+    QDir().mkpath(sOut);
+    std::printf("Exports of %s from the main window, %d runs each\n",
+                qPrintable(QFileInfo(QString::fromUtf8(kFull6)).fileName()), nRuns);
+
+    Figures word, bare, pdf, print;
+    if (!window.WordInstalled()) {
+        std::printf("LibreOffice Writer not found: no Word figures\n");
+    } else {
+        for (int i = 0; i < nRuns; ++i) {
+            pPrompt->sNextFile = sOut + QStringLiteral("/cv-%1.doc").arg(i);
+            Measure(
+                word, pPrompt->sNextFile, [&] { window.WordExportRequested(); },
+                [&] { return window.IsWordExportRunning(); });
+        }
+        // The same page, converted by soffice alone: no template, font or table steps.
+        for (int i = 0; i < nRuns; ++i) {
+            const QString sDir = sOut + QStringLiteral("/bare-%1").arg(i);
+            QDir().mkpath(sDir);
+            QProcess office;
+            office.setStandardInputFile(QProcess::nullDevice());
+            QElapsedTimer clock;
+            clock.start();
+            office.start(FindSoffice(),
+                         {QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(sDir + QStringLiteral("-profile")).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("--infilter=HTML (StarWriter)"),
+                          QStringLiteral("--convert-to"), QStringLiteral("doc"),
+                          QStringLiteral("--outdir"), sDir, window.PreviewFilePath()});
+            const bool bFinished = office.waitForFinished(kTimeout);
+            const qint64 nElapsed = clock.elapsed();
+            const QString sDoc = sDir + QStringLiteral("/cv.doc");
+            if (!bFinished || !QFileInfo(sDoc).isFile()) {
+                ++bare.failures;
+                continue;
+            }
+            bare.ms.push_back(nElapsed);
+            bare.bytes = QFileInfo(sDoc).size();
+        }
+        Print("Word export from the window (full6)", word);
+        Print("bare soffice --convert-to doc of cv.htm", bare);
+    }
+
+    for (int i = 0; i < nRuns; ++i) {
+        pPrompt->sNextFile = sOut + QStringLiteral("/cv-%1.pdf").arg(i);
+        Measure(
+            pdf, pPrompt->sNextFile, [&] { window.PdfExportRequested(); },
+            [&] { return window.IsPrintRunning(); });
+    }
+    Print("PDF export from the window (text kept)", pdf);
+
+    // Print on the run's printer, sent to a PDF file: the page is drawn as an image.
+    QPrinter* printer = window.PreviewPrinter()->Printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    for (int i = 0; i < nRuns; ++i) {
+        const QString sTarget = sOut + QStringLiteral("/print-%1.pdf").arg(i);
+        printer->setOutputFileName(sTarget);
+        Measure(
+            print, sTarget,
+            [&] { window.PreviewPrinter()->Print(view, [](bool, const QString&) {}); },
+            [&] { return window.IsPrintRunning(); });
+    }
+    Print("print to a PDF file (300 dpi image)", print);
+    return 0;
+}
