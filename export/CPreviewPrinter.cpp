@@ -3,13 +3,23 @@
 
 #include "export/CBusyCursor.h"
 #include "platform/PageSetup.h"
+#include "platform/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace {
 // The browser draws the page into the printer at this resolution: sharp on paper, yet a page
@@ -19,6 +29,8 @@ constexpr int kPrintDpi = 300;
 // page; short enough not to be noticed.
 constexpr int kSettleMs = 50;
 } // namespace
+
+bool CPreviewPrinter::s_bRasteriseFiles = false;
 
 CPreviewPrinter::CPreviewPrinter(QObject* parent) : QObject(parent) {}
 
@@ -84,23 +96,141 @@ bool CPreviewPrinter::Print(QWebEngineView* view, Done done) {
     m_bBusy = true;
     m_done = std::move(done);
     m_pBusyCursor = new CBusyCursor(this);
+    m_pView = view;
     ApplyBackgrounds(view);
-    QPointer<QWebEngineView> pView(view);
-    WhenLoaded(view, [this, pView] {
-        if (!pView) {
+    WhenLoaded(view, [this] {
+        if (!m_pView) {
             Finish(false, QStringLiteral("The preview is gone"));
             return;
         }
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection =
-            connect(pView, &QWebEngineView::printFinished, this, [this, connection](bool bOk) {
-                QObject::disconnect(*connection);
-                Finish(bOk, bOk ? QString() : QStringLiteral("The page could not be printed"));
-            });
-        // The printer must outlive the job: it is the run's own and lives as long as this.
-        pView->print(Printer());
+        // The page is laid out by the browser on the printer's page, within its margins, as
+        // for the PDF export. (The browser's own print() lays it out for the printable area
+        // and then scales it past the margins; the page is made here instead.)
+        QPointer<CPreviewPrinter> self(this);
+        QPrinter* printer = Printer();
+        m_pView->page()->printToPdf(
+            [self](const QByteArray& pdf) {
+                if (self)
+                    self->PrintPdf(pdf);
+            },
+            printer->pageLayout(), printer->pageRanges());
     });
     return true;
+}
+
+void CPreviewPrinter::SetRasteriseFiles(bool bRasterise) {
+    s_bRasteriseFiles = bRasterise;
+}
+
+void CPreviewPrinter::PrintPdf(const QByteArray& pdf) {
+    if (pdf.isEmpty()) {
+        Finish(false, QStringLiteral("The page could not be printed"));
+        return;
+    }
+    QPrinter* printer = Printer();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !s_bRasteriseFiles) {
+        // Printing to a file: the browser's PDF is that file, its text kept as text.
+        const QString sPath = printer->outputFileName();
+        QSaveFile file(sPath);
+        if (sPath.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
+            !file.commit()) {
+            Finish(false, QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+            return;
+        }
+        Finish(true, QString());
+        return;
+    }
+    RasterisePdf(pdf);
+}
+
+void CPreviewPrinter::RasterisePdf(const QByteArray& pdf) {
+    const QString sPdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QString sReason;
+    const QString sTemp = GetUserTempFolder(&sReason);
+    if (sPdftoppm.isEmpty() || sTemp.isEmpty()) {
+        PrintThroughBrowser();
+        return;
+    }
+    // The pages drawn at the printer's resolution, in a folder of this job only.
+    auto folder = std::make_shared<QTemporaryDir>(sTemp + QStringLiteral("/print-XXXXXX"));
+    const QString sPdf = folder->filePath(QStringLiteral("page.pdf"));
+    QFile file(sPdf);
+    if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        Finish(false, QStringLiteral("The page cannot be kept for printing in %1").arg(sTemp));
+        return;
+    }
+    file.close();
+    auto* process = new QProcess(this);
+    process->setStandardInputFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this,
+            [this, process, folder](int nExitCode, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status != QProcess::NormalExit || nExitCode != 0) {
+                    Finish(false,
+                           QStringLiteral("pdftoppm could not draw the pages (%1)")
+                               .arg(QString::fromUtf8(process->readAllStandardError()).trimmed()));
+                    return;
+                }
+                PaintPages(folder->path());
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        PrintThroughBrowser();
+    });
+    process->start(sPdftoppm,
+                   {QStringLiteral("-r"), QString::number(Printer()->resolution()),
+                    QStringLiteral("-png"), sPdf, folder->filePath(QStringLiteral("page"))});
+}
+
+void CPreviewPrinter::PaintPages(const QString& sFolder) {
+    // "page-1.png", "page-2.png" ... (or "page-01.png" with more pages), in page order.
+    QStringList pages = QDir(sFolder).entryList({QStringLiteral("page-*.png")}, QDir::Files);
+    std::sort(pages.begin(), pages.end(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt() <
+               b.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt();
+    });
+    if (pages.isEmpty()) {
+        Finish(false, QStringLiteral("No page was drawn for printing"));
+        return;
+    }
+    QPrinter* printer = Printer();
+    // Each image is a whole sheet, margins included.
+    const bool bFullPage = printer->fullPage();
+    printer->setFullPage(true);
+    QPainter painter;
+    bool bOk = painter.begin(printer);
+    const QRect sheet(QPoint(0, 0),
+                      printer->pageLayout().fullRectPixels(printer->resolution()).size());
+    for (int i = 0; bOk && i < pages.size(); ++i) {
+        const QImage image(sFolder + QLatin1Char('/') + pages[i]);
+        if (image.isNull() || (i > 0 && !printer->newPage())) {
+            bOk = false;
+            break;
+        }
+        painter.drawImage(sheet, image);
+    }
+    if (painter.isActive())
+        painter.end();
+    printer->setFullPage(bFullPage);
+    Finish(bOk, bOk ? QString() : QStringLiteral("The pages could not be sent to the printer"));
+}
+
+void CPreviewPrinter::PrintThroughBrowser() {
+    // Without a way to draw the pages here, the browser prints them itself.
+    if (!m_pView) {
+        Finish(false, QStringLiteral("The preview is gone"));
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(m_pView, &QWebEngineView::printFinished, this, [this, connection](bool bOk) {
+            QObject::disconnect(*connection);
+            Finish(bOk, bOk ? QString() : QStringLiteral("The page could not be printed"));
+        });
+    // The printer must outlive the job: it is the run's own and lives as long as this.
+    m_pView->print(Printer());
 }
 
 bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Done done) {

@@ -35,9 +35,12 @@ public:
     bool IsBusy() const { return m_bBusy; }
 
     using Done = std::function<void(bool bOk, const QString& sReason)>;
-    // Prints what view shows, once it has finished loading, on Printer() as it is set now.
-    // False (and no callback) while another job runs.
+    // Prints what view shows, once it has finished loading, on Printer() as it is set now:
+    // to a PDF file as the browser makes it, to a printer as images of whole sheets. False (and
+    // no callback) while another job runs.
     bool Print(QWebEngineView* view, Done done);
+    // Tests: a PDF file printer gets the sheet images a real printer would.
+    static void SetRasteriseFiles(bool bRasterise);
     // Writes what view shows to sPath as a PDF whose text stays text; the file is replaced
     // only once the whole PDF is there. False (and no callback) while another job runs.
     bool PrintToPdf(QWebEngineView* view, const QString& sPath, Done done);
@@ -48,9 +51,16 @@ private:
     // Background printing as "Print_Background" says.
     void ApplyBackgrounds(QWebEngineView* view);
     void Finish(bool bOk, const QString& sReason);
+    // The steps of a print once the browser has made the PDF.
+    void PrintPdf(const QByteArray& pdf);
+    void RasterisePdf(const QByteArray& pdf);
+    void PaintPages(const QString& sFolder);
+    void PrintThroughBrowser();
 
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bBusy = false;
     Done m_done;
     QObject* m_pBusyCursor = nullptr;
+    QPointer<QWebEngineView> m_pView; // what the running print prints
+    static bool s_bRasteriseFiles;
 };

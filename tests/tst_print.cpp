@@ -108,6 +108,8 @@ private slots:
     void cleanup();
 
     void printDialogOnTheRunsOnePrinter();
+    void printedPageKeepsItsMargins_data();
+    void printedPageKeepsItsMargins();
     void cancelledPrintPrintsNothing();
     void printWithoutPreviewIsAnEmptyPage();
     void printFromAnEditTabPrintsTheLastPreview();
@@ -164,6 +166,45 @@ void tst_Print::printDialogOnTheRunsOnePrinter() {
     QCOMPARE(m_window->PreviewPrinter()->Printer(), first.printer);
     QVERIFY(QFileInfo(OutPath(QStringLiteral("toolbar.pdf"))).size() > 0);
     QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_Print::printedPageKeepsItsMargins_data() {
+    QTest::addColumn<bool>("sheets"); // drawn as a printer gets it, or the PDF file as made
+    QTest::newRow("to a PDF file: the text stays text") << false;
+    QTest::newRow("to a printer: whole sheets as images") << true;
+}
+
+void tst_Print::printedPageKeepsItsMargins() {
+    QFETCH(bool, sheets);
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    CPreviewPrinter::SetRasteriseFiles(sheets);
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    QVERIFY(ShowPreview(m_window.get()));
+    const QString sPdf = OutPath(QStringLiteral("printed.pdf"));
+    AnswerPrint(sPdf);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuPrint"));
+    WaitForPrint();
+    CPreviewPrinter::SetRasteriseFiles(false);
+    QCOMPARE(m_home->errorLogLines().filter(QStringLiteral("Procedure:mnuPrint_Click")),
+             QStringList());
+    QCOMPARE(PdfText(sPdf).contains(QStringLiteral("Alex Q. Sample")), !sheets);
+
+    // The page drawn in points: all of the CV within the margins of one inch, none cut off.
+    const QImage page = PdfPage(sPdf, m_home->cacheDir(), 72);
+    QVERIFY(!page.isNull());
+    const QRect ink = InkBox(page);
+    const QRect within = QRect(QPoint(0, 0), page.size()).adjusted(70, 70, -70, -70);
+    QVERIFY2(within.contains(ink), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(ink.x())
+                                                  .arg(ink.y())
+                                                  .arg(ink.width())
+                                                  .arg(ink.height())
+                                                  .arg(page.width())
+                                                  .arg(page.height())));
+    // The table spans the width between the margins.
+    QVERIFY2(ink.width() > within.width() * 0.9, qPrintable(QString::number(ink.width())));
 }
 
 void tst_Print::cancelledPrintPrintsNothing() {

@@ -183,4 +183,20 @@ inline int InkedPixels(const QImage& image) {
     return nCount;
 }
 
+// The smallest rectangle holding every pixel darker than near-white; drawn at 72 dots per inch
+// it is in points.
+inline QRect InkBox(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int nLeft = rgb.width(), nTop = rgb.height(), nRight = -1, nBottom = -1;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qGray(rgb.pixel(x, y)) < 240) {
+                nLeft = qMin(nLeft, x);
+                nRight = qMax(nRight, x);
+                nTop = qMin(nTop, y);
+                nBottom = qMax(nBottom, y);
+            }
+    return nRight < 0 ? QRect() : QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
+}
+
 } // namespace ExportDriver
