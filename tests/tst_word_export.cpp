@@ -159,8 +159,11 @@ private:
              sFormat == QLatin1String("txt") ? QStringLiteral("txt:Text (encoded):UTF8") : sFormat,
              QStringLiteral("--outdir"), sOut, sDoc},
             kWriterTimeout);
-        return QString::fromUtf8(
-            ReadAll(sOut + '/' + QFileInfo(sDoc).completeBaseName() + '.' + sFormat));
+        return QString::fromUtf8(ReadAll(ReadBackPath(sDoc, sFormat)));
+    }
+    QString ReadBackPath(const QString& sDoc, const QString& sFormat) const {
+        return m_home->cacheDir() + QStringLiteral("/readback/") +
+               QFileInfo(sDoc).completeBaseName() + '.' + sFormat;
     }
 
 private slots:
@@ -343,6 +346,18 @@ void tst_WordExport::exportsTheShownPage() {
     while (matches.hasNext())
         faces.insert(matches.next().captured(1));
     QCOMPARE(QStringList(faces.values()), QStringList{expectedFont});
+
+    // The CV begins on the first page.
+    ReadBack(sDoc, QStringLiteral("pdf"));
+    const QString sFirstPage = QString::fromUtf8(
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             ReadBackPath(sDoc, QStringLiteral("pdf")), QStringLiteral("-")}));
+    QEXPECT_FAIL("",
+                 "the Writer script's pasted table brings the page's own page style, "
+                 "which starts it on a second page",
+                 Continue);
+    QVERIFY(sFirstPage.contains(QStringLiteral("Alex Q. Sample"), Qt::CaseInsensitive));
 }
 
 void tst_WordExport::cancelledFileDialogStartsNothing() {
