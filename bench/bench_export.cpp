@@ -1,6 +1,7 @@
-// Export timings from the main window on the six-entry CV: the Word export from its button to
+// Export timings from the main window on the six-entry CV: the Word export from its request to
 // the stored document (against a bare soffice conversion of the same page), the PDF export, and
-// a print to a PDF file. The engine-level Word figures are bench_word's. Run by hand.
+// printing (to a PDF file, and as sheets for a printer). The engine-level Word figures are
+// bench_word's. Run by hand.
 #include "export/CPreviewPrinter.h"
 #include "platform/FontConfig.h"
 #include "platform/Prompt.h"
@@ -156,7 +157,7 @@ int main(int argc, char* argv[]) {
     std::printf("Exports of %s from the main window, %d runs each\n",
                 qPrintable(QFileInfo(QString::fromUtf8(kFull6)).fileName()), nRuns);
 
-    Figures word, bare, pdf, print;
+    Figures word, bare, pdf, print, sheets;
     if (!window.WordInstalled()) {
         std::printf("LibreOffice Writer not found: no Word figures\n");
     } else {
@@ -203,17 +204,26 @@ int main(int argc, char* argv[]) {
     }
     Print("PDF export from the window (text kept)", pdf);
 
-    // Print on the run's printer, sent to a PDF file: the page is drawn as an image.
+    // Print on the run's printer, sent to a PDF file: the file is the browser's PDF; then as a
+    // real printer gets it, whole sheets drawn at the printer's resolution.
     QPrinter* printer = window.PreviewPrinter()->Printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
-    for (int i = 0; i < nRuns; ++i) {
-        const QString sTarget = sOut + QStringLiteral("/print-%1.pdf").arg(i);
-        printer->setOutputFileName(sTarget);
-        Measure(
-            print, sTarget,
-            [&] { window.PreviewPrinter()->Print(view, [](bool, const QString&) {}); },
-            [&] { return window.IsPrintRunning(); });
+    for (const bool bSheets : {false, true}) {
+        CPreviewPrinter::SetRasteriseFiles(bSheets);
+        Figures& figures = bSheets ? sheets : print;
+        for (int i = 0; i < nRuns; ++i) {
+            const QString sTarget = sOut + QStringLiteral("/print-%1-%2.pdf").arg(bSheets).arg(i);
+            printer->setOutputFileName(sTarget);
+            Measure(
+                figures, sTarget,
+                [&] { window.PreviewPrinter()->Print(view, [](bool, const QString&) {}); },
+                [&] { return window.IsPrintRunning(); });
+        }
     }
-    Print("print to a PDF file (300 dpi image)", print);
+    CPreviewPrinter::SetRasteriseFiles(false);
+    Print("print to a PDF file (the browser's PDF)", print);
+    Print(qPrintable(QStringLiteral("print as sheets at %1 dpi (a printer's way)")
+                         .arg(printer->resolution())),
+          sheets);
     return 0;
 }
