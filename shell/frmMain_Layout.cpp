@@ -61,13 +61,13 @@ double frmMain::ClientTopTwips() const {
 void frmMain::Form_Resize() {
     if (isMinimized())
         return;
+    // Instead of hiding the tab control (which would take the focus away from the box being
+    // typed in), its painting waits until everything is in place, and resumes whatever fails.
+    const bool bUpdates = m_pClient->updatesEnabled();
     Guard(kModule, "Form_Resize", [&] {
         // The window's own layout places the central widget; make sure it has before measuring.
         if (layout())
             layout()->activate();
-        // Instead of hiding the tab control (which would take the focus away from the box
-        // being typed in), its painting waits until everything is in place.
-        const bool bUpdates = m_pClient->updatesEnabled();
         m_pClient->setUpdatesEnabled(false);
 
         const QSize outer = frameGeometry().size();
@@ -102,10 +102,9 @@ void frmMain::Form_Resize() {
                             outerBox.height());
         vscRef->raise();
         vscRef->setVisible(m_dPageHeight <= 7500);
-
         // Only the current tab's page shows: the tab control hides the others itself.
-        m_pClient->setUpdatesEnabled(bUpdates);
     });
+    m_pClient->setUpdatesEnabled(bUpdates);
 }
 
 void frmMain::PlaceTabContent(int nTab) {
