@@ -128,6 +128,7 @@ private slots:
     void layoutFigures_data();
     void layoutFigures();
     void resizeKeepsTheActiveTabAndResetsTheRefereeScroll();
+    void minimisedWindowMovesNothing();
     void contentKeepsItsPlaceInTheTabControl();
 };
 
@@ -641,6 +642,32 @@ void tst_MainWindowSections::resizeKeepsTheActiveTabAndResetsTheRefereeScroll() 
     QVERIFY(Child<QWidget>("wbPreview")->isVisible());
     for (int i = 0; i < 9; ++i)
         QVERIFY(!Child<QWidget>(QStringLiteral("fraEdit_%1").arg(i))->isVisible());
+}
+
+void tst_MainWindowSections::minimisedWindowMovesNothing() {
+    ShowTab(7);
+    QScrollBar* bar = Child<QScrollBar>("vscRef");
+    bar->setValue(1500);
+    const QStringList names = {"sstEditPages", "fraEdit_7", "pbRefOuter",
+                               "pbRefInner",   "vscRef",    "wbPreview"};
+    QList<QRect> before;
+    for (const QString& sName : names)
+        before << Child<QWidget>(sName)->geometry();
+
+    // A size change that reaches the window while it is minimised lays nothing out.
+    m_window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_window->isMinimized());
+    ResizeTwips(10500, 9600);
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY2(Child<QWidget>(names[i])->geometry() == before[i], qPrintable(names[i]));
+    QCOMPARE(bar->value(), 1500);
+
+    // Restored, the next resize lays it out for its size again.
+    m_window->setWindowState(Qt::WindowNoState);
+    ResizeTwips(9600, 7200);
+    QCOMPARE(Tabs()->size(), QSize(Twips::ToPixelsX(9500), Twips::ToPixelsY(6025)));
+    QCOMPARE(bar->value(), 80);
+    QVERIFY(Child<QWidget>("fraEdit_7")->isVisible());
 }
 
 void tst_MainWindowSections::contentKeepsItsPlaceInTheTabControl() {
