@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QToolBar>
 
@@ -56,11 +58,75 @@ QAction* MenuItem(QMenu* menu, const char* sName, const QString& sCaption,
 void MenuSeparator(QMenu* menu, const char* sName) {
     menu->addSeparator()->setObjectName(QLatin1String(sName));
 }
+
+// A menu opened from the keyboard (Alt+E) takes the focus from the text box, and the box drops
+// its selection as it goes; it gets the selection back with the focus, so that Cut, Copy and
+// Paste of that menu act on what the user had selected.
+class CMenuBarSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+                Keep(watched);
+        } else if (event->type() == QEvent::FocusIn) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                watched == m_pBox)
+                Restore();
+            m_pBox = nullptr;
+        }
+        return false;
+    }
+
+private:
+    void Keep(QObject* watched) {
+        m_pBox = nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            if (!line->hasSelectedText())
+                return;
+            m_nStart = line->selectionStart();
+            m_nLength = line->selectionLength();
+            m_bBackward = line->cursorPosition() == m_nStart;
+            m_pBox = line;
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched)) {
+            if (!plain->textCursor().hasSelection())
+                return;
+            m_cursor = plain->textCursor();
+            m_pBox = plain;
+        }
+    }
+
+    void Restore() {
+        if (auto* line = qobject_cast<QLineEdit*>(m_pBox.data())) {
+            if (m_bBackward)
+                line->setSelection(m_nStart + m_nLength, -m_nLength);
+            else
+                line->setSelection(m_nStart, m_nLength);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_pBox.data())) {
+            plain->setTextCursor(m_cursor);
+        }
+    }
+
+    QPointer<QWidget> m_pBox; // the box that lost its selection to the menu bar
+    int m_nStart = 0;
+    int m_nLength = 0;
+    bool m_bBackward = false;
+    QTextCursor m_cursor;
+};
 } // namespace
 
 void frmMain::BuildCommandBars() {
     BuildMenus();
     BuildToolBar();
+    if (m_pClient) {
+        auto* keeper = new CMenuBarSelection(this);
+        const QList<QWidget*> controls = m_pClient->findChildren<QWidget*>();
+        for (QWidget* control : controls)
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+                control->installEventFilter(keeper);
+    }
     connect(sstEditPages, &QTabWidget::currentChanged, this, [this](int nIndex) {
         const int nPrevious = m_nShownTab;
         m_nShownTab = nIndex;

@@ -57,7 +57,8 @@ private:
     bool ExportEnabled(const char* sKey) const {
         return Drive::ToolbarAction(m_window.get(), QLatin1String(sKey))->isEnabled();
     }
-    // Carries out a clipboard command (0 cut, 1 copy, 2 paste) by "keys", "menu" or "toolbar".
+    // Carries out a clipboard command (0 cut, 1 copy, 2 paste) by "keys", "menu", "menu from the
+    // keyboard" or "toolbar".
     void Clipboard(int nAction, const QString& sVia);
 
 private slots:
@@ -101,12 +102,21 @@ void tst_Menus::Clipboard(int nAction, const QString& sVia) {
     static const char* const menus[] = {"mnCut", "mnCopy", "mnPaste"};
     static const char* const buttons[] = {"Cut", "Copy", "Paste"};
     static const Qt::Key keys[] = {Qt::Key_X, Qt::Key_C, Qt::Key_V};
-    if (sVia == QLatin1String("keys"))
+    static const Qt::Key accessKeys[] = {Qt::Key_T, Qt::Key_C, Qt::Key_P};
+    if (sVia == QLatin1String("keys")) {
         Drive::PressKeys(m_window.get(), QKeySequence(Qt::CTRL | keys[nAction]));
-    else if (sVia == QLatin1String("toolbar"))
+    } else if (sVia == QLatin1String("menu from the keyboard")) {
+        // Alt+E opens the Edit menu, which takes the keyboard; the entry's access key chooses it.
+        Drive::PressKeys(m_window.get(), QKeySequence(Qt::ALT | Qt::Key_E));
+        auto* edit = Child<QMenu>(m_window.get(), "mnEdit");
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, accessKeys[nAction]);
+        QTRY_VERIFY(!edit->isVisible());
+    } else if (sVia == QLatin1String("toolbar")) {
         Drive::ClickToolbar(m_window.get(), QLatin1String(buttons[nAction]));
-    else
+    } else {
         Drive::ChooseMenu(m_window.get(), QLatin1String(menus[nAction]));
+    }
 }
 
 void tst_Menus::menuTree_data() {
@@ -270,7 +280,7 @@ void tst_Menus::clipboardOnASectionBox_data() {
     QTest::addColumn<bool>("changed");
     // Before each row: the box holds "Hello World" with "World" selected; the clipboard holds
     // "Earth".
-    for (const char* via : {"keys", "menu", "toolbar"}) {
+    for (const char* via : {"keys", "menu", "menu from the keyboard", "toolbar"}) {
         const QString sVia = QLatin1String(via);
         QTest::addRow("name box, cut (%s)", via)
             << "txtPersonal_0" << 0 << "name" << 0 << sVia << "Hello "
@@ -285,6 +295,10 @@ void tst_Menus::clipboardOnASectionBox_data() {
     QTest::newRow("objective box, cut (menu)") << "txtObj" << 2 << "objective" << 0 << "menu"
                                                << "Hello "
                                                << "World" << true;
+    QTest::newRow("objective box, copy (menu from the keyboard)")
+        << "txtObj" << 2 << "objective" << 1 << "menu from the keyboard"
+        << "Hello World"
+        << "World" << false;
     QTest::newRow("objective box, paste (toolbar)")
         << "txtObj" << 2 << "objective" << 2 << "toolbar"
         << "Hello Earth"
