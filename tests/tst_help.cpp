@@ -12,10 +12,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolBar>
 #include <memory>
 
 namespace {
@@ -60,6 +64,8 @@ private slots:
     void aMissingHelpFileShowsTheViewersMessage();
     void aboutIsOneModelessWindow();
     void contactShowsWithTheFocusOnOKAndComesBack();
+    void helpNamesTheCommandsAsTheWindowShowsThem_data();
+    void helpNamesTheCommandsAsTheWindowShowsThem();
 };
 
 void tst_Help::initTestCase() {
@@ -250,6 +256,55 @@ void tst_Help::contactShowsWithTheFocusOnOKAndComesBack() {
     QCOMPARE(frmEmail::Instance(), contact.data());
     QTRY_VERIFY(contact->isVisible());
     QCOMPARE(m_prompt->dialogNames, QStringList());
+}
+
+void tst_Help::helpNamesTheCommandsAsTheWindowShowsThem_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("bar");    // "tlbMain": the buttons' tool tips; else a menu's entries
+    QTest::addColumn<QString>("prefix"); // only the buttons whose key starts so
+    QTest::newRow("Exporting: every export button") << "export.html"
+                                                    << "tlbMain"
+                                                    << "Export";
+    QTest::newRow("Shortcuts: the File menu") << "keys.html"
+                                              << "mnuFile"
+                                              << "";
+    QTest::newRow("Shortcuts: the Edit menu") << "keys.html"
+                                              << "mnEdit"
+                                              << "";
+    QTest::newRow("Shortcuts: the Help menu") << "keys.html"
+                                              << "mnuHelp"
+                                              << "";
+}
+
+void tst_Help::helpNamesTheCommandsAsTheWindowShowsThem() {
+    QFETCH(QString, page);
+    QFETCH(QString, bar);
+    QFETCH(QString, prefix);
+    AskForHelp(QStringLiteral("menu"));
+    QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    const QString sRoot = OpenHelpWindows().first()->FirstPage().path().section('/', 0, -2);
+    QFile source(QLatin1Char(':') + sRoot + QLatin1Char('/') + page);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString sText =
+        QTextDocumentFragment::fromHtml(QString::fromUtf8(source.readAll())).toPlainText();
+
+    QStringList names;
+    if (bar == QLatin1String("tlbMain")) {
+        const auto* toolbar = m_window->findChild<QToolBar*>(bar);
+        QVERIFY(toolbar);
+        for (const QAction* button : toolbar->actions())
+            if (button->objectName().startsWith(prefix))
+                names << button->toolTip();
+    } else {
+        const auto* menu = m_window->menuBar()->findChild<QMenu*>(bar);
+        QVERIFY(menu);
+        for (const QAction* entry : menu->actions())
+            if (!entry->isSeparator())
+                names << QString(entry->text()).remove(QLatin1Char('&'));
+    }
+    QVERIFY(!names.isEmpty());
+    for (const QString& sName : std::as_const(names))
+        QVERIFY2(sText.contains(sName), qPrintable(page + " does not name " + sName));
 }
 
 QTEST_MAIN(tst_Help)
