@@ -173,6 +173,30 @@ def paste_page(page, doc):
     if copied is None:
         raise StepFailed(EXIT_EXPORT, "the page cannot be copied")
     doc.getCurrentController().insertTransferable(copied)
+    keep_template_page(doc)
+
+
+def keep_template_page(doc):
+    # The pasted page brings its own page style, which Writer starts on a new page: the CV
+    # would begin on page two. Every body element keeps the template's page instead.
+    elements = doc.getText().createEnumeration()
+    body = []
+    while elements.hasMoreElements():
+        body.append(elements.nextElement())
+    # The empty paragraph the paste needed before a leading table would push a table taller
+    # than the rest of the page (one unbreakable row) onto page two.
+    if (len(body) > 1 and body[0].supportsService("com.sun.star.text.Paragraph")
+            and body[0].getString() == ""
+            and body[1].supportsService("com.sun.star.text.TextTable")):
+        body.pop(0).dispose()
+    for element in body:
+        info = element.getPropertySetInfo()
+        if info.hasPropertyByName("PageDescName") and element.getPropertyValue("PageDescName"):
+            element.setPropertyValue("PageDescName", "")
+        if info.hasPropertyByName("BreakType"):
+            if element.getPropertyValue("BreakType").value != "NONE":
+                import uno
+                element.setPropertyValue("BreakType", uno.Enum("com.sun.star.style.BreakType", "NONE"))
 
 
 def build(uno, context, args):

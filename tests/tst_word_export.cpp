@@ -353,10 +353,6 @@ void tst_WordExport::exportsTheShownPage() {
         Run(QStringLiteral("pdftotext"),
             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
              ReadBackPath(sDoc, QStringLiteral("pdf")), QStringLiteral("-")}));
-    QEXPECT_FAIL("",
-                 "the Writer script's pasted table brings the page's own page style, "
-                 "which starts it on a second page",
-                 Continue);
     QVERIFY(sFirstPage.contains(QStringLiteral("Alex Q. Sample"), Qt::CaseInsensitive));
 }
 
