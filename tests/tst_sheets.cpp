@@ -625,6 +625,11 @@ void TestSheets::fragments_data() {
            "0143<span class=\"hspace15\"></span> Work Phone:0121 555 0199<br> "
            "Email:c.holloway@example.org<span class=\"hspace15\"></span> Mobile:07700 900412";
     QTest::newRow("Elegant: a referee") << kElegant << " Phone:0121 555 0100<br> Email:a.forsyth";
+    QTest::newRow("Elegant: 20 px after every education entry, the last too, then 30 px")
+        << kElegant
+        << "Studied part time alongside work.<br></td></tr><tr class=\"vspace20\"><td "
+           "colspan=\"2\"></td></tr><tr class=\"vspace30\"><td colspan=\"2\"></td></tr><tr><td "
+           "colspan=\"2\" class=\"head4\">Interests";
     QTest::newRow("Grey1: the bullet")
         << kGrey1 << "&bull;  &nbsp;C++ and Qt desktop development<br>";
     QTest::newRow("Grey1: the heading band")

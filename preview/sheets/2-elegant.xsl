@@ -78,11 +78,9 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 <xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
 </td>
 </tr>
-<xsl:choose>
-<xsl:when test="position() = last()"><tr class="vspace30"><td colspan="2"></td></tr></xsl:when>
-<xsl:otherwise><tr class="vspace20"><td colspan="2"></td></tr></xsl:otherwise>
-</xsl:choose>
+<tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:for-each>
+<tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets) != ''">
