@@ -85,6 +85,10 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
+    // A resize while minimised did nothing; restoring lays the window out for its size again.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        Form_Resize();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

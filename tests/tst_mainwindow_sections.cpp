@@ -662,8 +662,12 @@ void tst_MainWindowSections::minimisedWindowMovesNothing() {
         QVERIFY2(Child<QWidget>(names[i])->geometry() == before[i], qPrintable(names[i]));
     QCOMPARE(bar->value(), 1500);
 
-    // Restored, the next resize lays it out for its size again.
+    // Restoring lays it out for the size it was given while minimised, and so does the next
+    // resize.
     m_window->setWindowState(Qt::WindowNoState);
+    QCOMPARE(Tabs()->size(), QSize(Twips::ToPixelsX(10400), Twips::ToPixelsY(8425)));
+    QCOMPARE(bar->value(), 80);
+    bar->setValue(1500);
     ResizeTwips(9600, 7200);
     QCOMPARE(Tabs()->size(), QSize(Twips::ToPixelsX(9500), Twips::ToPixelsY(6025)));
     QCOMPARE(bar->value(), 80);
