@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/StyleSheets.h"
 #include "platform/XmlDocument.h"
+#include "platform/gui/WidgetPrompt.h"
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/FakeLauncher.h"
@@ -17,7 +18,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QTabWidget>
 #include <QToolBar>
 #include <memory>
@@ -138,6 +141,8 @@ private slots:
     void pdfBackgroundsFollowPrintBackground();
     void pdfWaitsForThePageBeingLoaded();
     void pdfThatCannotBeWritten();
+    void fileDialogShowsEachLabelAsWritten_data();
+    void fileDialogShowsEachLabelAsWritten();
 };
 
 void tst_Exports::init() {
@@ -489,6 +494,69 @@ void tst_Exports::pdfThatCannotBeWritten() {
     QCOMPARE(m_launcher->launches.size(), 0);
     // The busy cursor has gone with the job.
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void tst_Exports::fileDialogShowsEachLabelAsWritten_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("labels");   // the dialog's list of file types
+    QTest::addColumn<QStringList>("patterns"); // what the first type, selected, lists
+
+    const QString sAll = QStringLiteral("All Files (*.*)");
+    QTest::newRow("Web page: its label names *.htm too, only *.html is listed")
+        << QString::fromLatin1(kWeb.sFilter)
+        << QStringList{QStringLiteral("Web page, complete (*.htm,*.html)"), sAll}
+        << QStringList{QStringLiteral("*.html")};
+    QTest::newRow("text") << QString::fromLatin1(kText.sFilter)
+                          << QStringList{QStringLiteral("Text file (*.txt)"), sAll}
+                          << QStringList{QStringLiteral("*.txt")};
+    QTest::newRow("Word") << QStringLiteral("Word document (*.doc)|*.doc|All Files (*.*)|*.*")
+                          << QStringList{QStringLiteral("Word document (*.doc)"), sAll}
+                          << QStringList{QStringLiteral("*.doc")};
+    QTest::newRow("PDF") << QString::fromLatin1(kPdf.sFilter)
+                         << QStringList{QStringLiteral("PDF document (*.pdf)"), sAll}
+                         << QStringList{QStringLiteral("*.pdf")};
+    QTest::newRow("CV project") << QStringLiteral("CV Project (*.cvp)|*.cvp|All Files (*.*)|*.*")
+                                << QStringList{QStringLiteral("CV Project (*.cvp)"), sAll}
+                                << QStringList{QStringLiteral("*.cvp")};
+    QTest::newRow("patterns separated by semicolons")
+        << QStringLiteral("Pages (*.htm;*.html)|*.htm;*.html")
+        << QStringList{QStringLiteral("Pages (*.htm;*.html)")}
+        << QStringList{QStringLiteral("*.htm"), QStringLiteral("*.html")};
+}
+
+void tst_Exports::fileDialogShowsEachLabelAsWritten() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, patterns);
+    // The real file dialog, looked at while it is open and then cancelled.
+    WidgetPrompt prompt;
+    Prompt::FileRequest request;
+    request.kind = Prompt::FileRequest::Save;
+    request.filter = filter;
+    request.initialDir = m_home->tmpDir();
+    request.overwritePrompt = true;
+    QStringList shown, listed;
+    int nSelected = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i)
+                shown << types->itemText(i);
+            nSelected = types->currentIndex();
+        }
+        if (auto* model = dialog->findChild<QFileSystemModel*>())
+            listed = model->nameFilters();
+        dialog->reject();
+    });
+    poll.start(10);
+    QCOMPARE(prompt.fileDialog(request), QString());
+    QCOMPARE(shown, labels);
+    QCOMPARE(nSelected, 0);
+    QCOMPARE(listed, patterns);
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Exports)

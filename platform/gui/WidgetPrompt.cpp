@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 namespace {
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
 
 QMessageBox::Icon QtIcon(int icon) {
     switch (icon) {
@@ -63,13 +65,13 @@ QStringList WidgetPrompt::QtFilters(const QString& sFilter) {
     const QStringList parts = sFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString label = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // Qt reads the patterns from the parentheses: keep the label, give it the real ones.
-        const int open = label.indexOf(QLatin1Char('('));
-        if (open >= 0)
-            label = label.left(open).trimmed();
-        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+        const QString patterns =
+            QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+        const QString label = parts[i].trimmed();
+        // Qt filters by the last parenthesised list, which the dialog is told to hide, so the
+        // label shows as written even where its own list differs from what is filtered
+        // ("Web page, complete (*.htm,*.html)" lists only *.html).
+        filters << QStringLiteral("%1 (%2)").arg(label.isEmpty() ? patterns : label, patterns);
     }
     return filters;
 }
@@ -78,6 +80,8 @@ QString WidgetPrompt::fileDialog(const Prompt::FileRequest& request) {
     QFileDialog dialog(DialogParent(), request.title, request.initialDir);
     const QStringList filters = QtFilters(request.filter);
     if (!filters.isEmpty()) {
+        // The labels carry their own lists; the patterns Qt adds for filtering stay hidden.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.first());
     }
@@ -98,6 +102,10 @@ QString WidgetPrompt::fileDialog(const Prompt::FileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
-int WidgetPrompt::modalDialog(QObject*, const std::function<int()>& exec) { return exec(); }
+int WidgetPrompt::modalDialog(QObject*, const std::function<int()>& exec) {
+    return exec();
+}
 
-void InstallWidgetPrompt() { Prompt::SetBackend(std::make_unique<WidgetPrompt>()); }
+void InstallWidgetPrompt() {
+    Prompt::SetBackend(std::make_unique<WidgetPrompt>());
+}

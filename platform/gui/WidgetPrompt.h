@@ -13,7 +13,8 @@ public:
     QString fileDialog(const Prompt::FileRequest& request) override;
     int modalDialog(QObject* dialog, const std::function<int()>& exec) override;
 
-    // "Label (*.a)|*.a|All Files (*.*)|*.*" as Qt name filters with the same labels and patterns.
+    // "Label (*.a)|*.a|All Files (*.*)|*.*" as Qt name filters: each label as written, followed
+    // by its patterns in Qt's form ("Label (*.a) (*.a)"); the dialog shows only the label.
     static QStringList QtFilters(const QString& sFilter);
 };
 
