@@ -71,6 +71,25 @@ public:
     }
 };
 
+// full6 with every education comment forty times as long: the Plain style's one table row is
+// then many pages tall.
+bool WriteLongCv(const QString& sPath) {
+    QString sCv = QString::fromUtf8(ReadAll(kFull6));
+    static const QRegularExpression comments(QStringLiteral("<comments>([^<]*)</comments>"));
+    QString sLonger;
+    qsizetype nFrom = 0;
+    auto matches = comments.globalMatch(sCv);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        sLonger += sCv.mid(nFrom, match.capturedStart(1) - nFrom);
+        for (int i = 0; i < 40; ++i)
+            sLonger += match.captured(1) + QStringLiteral(" Part %1 of it.").arg(i + 1);
+        nFrom = match.capturedEnd(1);
+    }
+    sLonger += sCv.mid(nFrom);
+    return nFrom > 0 && WriteAll(sPath, sLonger.toUtf8());
+}
+
 bool WriteScript(const QString& sPath, const QByteArray& body) {
     return WriteAll(sPath, "#!/bin/sh\n" + body) &&
            QFile::setPermissions(sPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -212,16 +231,23 @@ void tst_WordExport::exportsTheShownPage_data() {
     QTest::addColumn<QString>("expectedFont");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("everyField"); // the style shows every field (Elegant leaves the DOB)
+    QTest::addColumn<bool>("longer");     // a CV many pages long
 
-    QTest::newRow("Simple in its own Times New Roman, No") << "Simple"
-                                                           << ""
-                                                           << "Times New Roman" << 7 << true;
+    QTest::newRow("Simple in its own Times New Roman, No")
+        << "Simple"
+        << ""
+        << "Times New Roman" << 7 << true << false;
     QTest::newRow("Elegant in its own Garamond, No") << "Elegant"
                                                      << ""
-                                                     << "Garamond" << 7 << false;
+                                                     << "Garamond" << 7 << false << false;
     QTest::newRow("Plain in Arial, Yes opens Writer") << "Plain"
                                                       << "Arial"
-                                                      << "Arial" << 6 << true;
+                                                      << "Arial" << 6 << true << false;
+    // Its one row may not break across pages, yet is taller than a page: Writer lays it out
+    // over as many pages as it needs, from the first, and nothing of it is lost.
+    QTest::newRow("Plain, a CV many pages long, No") << "Plain"
+                                                     << "Tahoma"
+                                                     << "Tahoma" << 7 << true << true;
 }
 
 void tst_WordExport::exportsTheShownPage() {
@@ -230,11 +256,15 @@ void tst_WordExport::exportsTheShownPage() {
     QFETCH(QString, expectedFont);
     QFETCH(int, answer);
     QFETCH(bool, everyField);
+    QFETCH(bool, longer);
     if (!m_bRealWriter)
         QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    const QString sCv = longer ? OutPath(QStringLiteral("long.cvp")) : kFull6;
+    if (longer)
+        QVERIFY(WriteLongCv(sCv));
     SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
     StartWindow();
-    m_window->OpenRequested(kFull6);
+    m_window->OpenRequested(sCv);
     auto* styles = Drive::Child<QComboBox>(m_window.get(), QStringLiteral("cmbStyles"));
     styles->setCurrentIndex(styles->findText(style));
     if (!font.isEmpty()) {
@@ -307,7 +337,7 @@ void tst_WordExport::exportsTheShownPage() {
     QVERIFY(lines.size() > 50);
     for (const QString& sLine : lines)
         QVERIFY2(sText.contains(sLine.simplified(), Qt::CaseInsensitive), qPrintable(sLine));
-    const QStringList fields = FieldTexts(kFull6);
+    const QStringList fields = FieldTexts(sCv);
     QVERIFY(fields.size() > 80);
     for (const QString& sField : fields)
         QVERIFY2(!everyField || sText.contains(sField, Qt::CaseInsensitive), qPrintable(sField));
@@ -354,6 +384,19 @@ void tst_WordExport::exportsTheShownPage() {
             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
              ReadBackPath(sDoc, QStringLiteral("pdf")), QStringLiteral("-")}));
     QVERIFY(sFirstPage.contains(QStringLiteral("Alex Q. Sample"), Qt::CaseInsensitive));
+    if (!longer)
+        return;
+    // Laid out, none of it is cut off at a page's foot: every line of the page is on the pages.
+    const QString sPdf = ReadBackPath(sDoc, QStringLiteral("pdf"));
+    const QString sInfo = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {sPdf}));
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int nPages = pages.match(sInfo).captured(1).toInt();
+    QVERIFY2(nPages > 3, qPrintable(sInfo));
+    const QString sLaidOut =
+        QString::fromUtf8(Run(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")}))
+            .simplified();
+    for (const QString& sLine : lines)
+        QVERIFY2(sLaidOut.contains(sLine.simplified(), Qt::CaseInsensitive), qPrintable(sLine));
 }
 
 void tst_WordExport::cancelledFileDialogStartsNothing() {
