@@ -164,8 +164,11 @@ void frmMain::CreateWordDoc(bool& bOk) {
         // Writer reads the page as it is shown now; a preview made while it works changes
         // only the page, not this copy.
         m_sWordPage = PreviewFolder() + QLatin1Char('/') + kWordPage;
-        if (Launcher::CopyFileReplacing(PreviewFilePath(), m_sWordPage) != 0)
+        if (Launcher::CopyFileReplacing(PreviewFilePath(), m_sWordPage) != 0) {
+            // No page, no document: told as every other failure to create it is.
+            Prompt::MsgBox(WordTexts::CannotCreate(), Prompt::OKOnly);
             QUILLO_RAISE(QStringLiteral("The shown page %1 cannot be read").arg(PreviewFilePath()));
+        }
 
         WordExportRequest request;
         request.sPagePath = m_sWordPage;

@@ -193,6 +193,7 @@ private slots:
     void exportsTheShownPage_data();
     void exportsTheShownPage();
     void cancelledFileDialogStartsNothing();
+    void writerMissingAtExportTime_data();
     void writerMissingAtExportTime();
     void closingTheWindowStopsWriter();
     void startUpTest_data();
@@ -413,14 +414,23 @@ void tst_WordExport::cancelledFileDialogStartsNothing() {
     QVERIFY(WordEnabled());
 }
 
+void tst_WordExport::writerMissingAtExportTime_data() {
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("Writer, found at an earlier start and uninstalled since") << "writer";
+    QTest::newRow("the shown page's file, removed from the preview folder") << "page";
+}
+
 void tst_WordExport::writerMissingAtExportTime() {
-    // Found at an earlier start, uninstalled since.
+    QFETCH(QString, missing);
     SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
-    UseSoffice(QStringLiteral("none"));
+    if (missing == QLatin1String("writer"))
+        UseSoffice(QStringLiteral("none"));
     StartWindow();
     QVERIFY(ShowPreview(m_window.get()));
     QVERIFY(WordEnabled());
-    const QString sShown = ShownText();
+    if (missing == QLatin1String("page"))
+        QVERIFY(QFile::remove(m_window->PreviewFilePath()));
     AnswerQuestion(m_prompt, 6);
     const QString sDoc = OutPath(QStringLiteral("cv.doc"));
     m_prompt->queueFile(sDoc);
