@@ -1,12 +1,12 @@
-// The XML layer over libxml2 and libxslt: safe parsing, the DOM operations the program uses,
-// atomic saving and sandboxed style-sheet transformation.
+// The XML layer over libxml2: safe parsing, the DOM operations the program uses and atomic
+// saving. The style sheets are in XslTemplate.cpp.
 #include "platform/XmlDocument.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/XmlErrorCapture.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <libxml/entities.h>
 #include <libxml/parser.h>
@@ -15,59 +15,27 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xpath.h>
-#include <libxslt/documents.h>
-#include <libxslt/imports.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
 #include <libxslt/xslt.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <unistd.h>
 #include <unordered_set>
 
+using XmlLayer::CaptureScope;
+using XmlLayer::CopyDocument;
+using XmlLayer::ErrorCapture;
+using XmlLayer::ReadableReason;
+using XmlLayer::SilentHandler;
+
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Error capture: libxml2 and libxslt report through global handlers; the first error of the
-// call in progress is kept, everything else is dropped so nothing reaches stderr.
-
-struct ErrorCapture {
-    bool bHas = false;
-    int nCode = 0;
-    int nLine = 0;
-    QString sReason;
-
-    void take(int code, int line, const QString& reason) {
-        if (bHas)
-            return;
-        bHas = true;
-        nCode = code;
-        nLine = line;
-        sReason = reason;
-    }
-};
 
 thread_local ErrorCapture* t_pCapture = nullptr;
 // True while one of our own parses runs: external entities and DTDs are then never fetched.
 thread_local bool t_bInParse = false;
-
-QString ReadableReason(const char* message) {
-    QString reason = QString::fromUtf8(message ? message : "").simplified();
-    if (reason.isEmpty())
-        reason = QStringLiteral("Unknown XML error");
-    reason[0] = reason[0].toUpper();
-    if (!reason.endsWith(QLatin1Char('.')))
-        reason += QLatin1Char('.');
-    return reason;
-}
 
 #if LIBXML_VERSION >= 21200
 void StructuredHandler(void*, const xmlError* error) {
@@ -79,46 +47,12 @@ void StructuredHandler(void*, xmlErrorPtr error) {
     t_pCapture->take(error->code, error->line, ReadableReason(error->message));
 }
 
-void SilentHandler(void*, const char*, ...) {}
-
-// libxslt's own messages (compile and transform errors, xsl:message).
-void XsltMessageHandler(void*, const char* format, ...) {
-    if (!t_pCapture || t_pCapture->bHas)
-        return;
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    t_pCapture->take(XML_ERR_INTERNAL_ERROR, 0, ReadableReason(buffer));
-}
-
-class CaptureScope {
-public:
-    explicit CaptureScope(ErrorCapture& capture) : m_pPrevious(t_pCapture) {
-        XmlPlatformInit();
-        t_pCapture = &capture;
-    }
-    ~CaptureScope() { t_pCapture = m_pPrevious; }
-    CaptureScope(const CaptureScope&) = delete;
-    CaptureScope& operator=(const CaptureScope&) = delete;
-
-private:
-    ErrorCapture* m_pPrevious;
-};
-
 xmlExternalEntityLoader g_pPreviousLoader = nullptr;
-xsltSecurityPrefsPtr g_pSecurity = nullptr;
 
 xmlParserInputPtr GuardedEntityLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
     if (t_bInParse)
         return nullptr;
     return g_pPreviousLoader ? g_pPreviousLoader(url, id, ctxt) : nullptr;
-}
-
-// Style sheets may not pull in other documents (xsl:import, xsl:include, document()).
-xmlDocPtr RefusingDocLoader(const xmlChar*, xmlDictPtr, int, void*, xsltLoadType) {
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -411,7 +345,39 @@ void FreeDocument(xmlDocPtr doc) {
     xmlFreeDoc(doc);
 }
 
-// A copy of a document, without the original's bookkeeping.
+bool IsDeniedErrno(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+} // namespace
+
+namespace XmlLayer {
+
+CaptureScope::CaptureScope(ErrorCapture& capture) : m_pPrevious(t_pCapture) {
+    XmlPlatformInit();
+    t_pCapture = &capture;
+}
+
+CaptureScope::~CaptureScope() {
+    t_pCapture = m_pPrevious;
+}
+
+ErrorCapture* CurrentCapture() {
+    return t_pCapture;
+}
+
+QString ReadableReason(const char* message) {
+    QString reason = QString::fromUtf8(message ? message : "").simplified();
+    if (reason.isEmpty())
+        reason = QStringLiteral("Unknown XML error");
+    reason[0] = reason[0].toUpper();
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    return reason;
+}
+
+void SilentHandler(void*, const char*, ...) {}
+
 xmlDocPtr CopyDocument(xmlDocPtr doc) {
     xmlDocPtr copy = xmlCopyDoc(doc, 1);
     if (!copy)
@@ -420,11 +386,7 @@ xmlDocPtr CopyDocument(xmlDocPtr doc) {
     return copy;
 }
 
-bool IsDeniedErrno(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
-} // namespace
+} // namespace XmlLayer
 
 // ---------------------------------------------------------------------------------------------
 
@@ -436,15 +398,7 @@ void XmlPlatformInit() {
         xmlSetExternalEntityLoader(GuardedEntityLoader);
         xmlThrDefSetGenericErrorFunc(nullptr, SilentHandler);
         xmlThrDefSetStructuredErrorFunc(nullptr, StructuredHandler);
-        xsltSetGenericErrorFunc(nullptr, XsltMessageHandler);
-        xsltSetGenericDebugFunc(nullptr, SilentHandler);
-        xsltSetLoaderFunc(RefusingDocLoader);
-        g_pSecurity = xsltNewSecurityPrefs();
-        for (xsltSecurityOption option :
-             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
-              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
-            xsltSetSecurityPrefs(g_pSecurity, option, xsltSecurityForbid);
-        xsltSetDefaultSecurityPrefs(g_pSecurity);
+        XmlLayer::XsltPlatformInit();
     });
     // libxml2 keeps its handlers per thread.
     xmlSetGenericErrorFunc(nullptr, SilentHandler);
@@ -945,116 +899,4 @@ XmlDocument XmlDocument::clone() const {
     }
     copy.m_parseError = m_parseError;
     return copy;
-}
-
-// ---------------------------------------------------------------------------------------------
-// XslTemplate
-
-XslTemplate::XslTemplate() {
-    XmlPlatformInit();
-}
-
-XslTemplate::~XslTemplate() {
-    if (m_pSheet)
-        xsltFreeStylesheet(m_pSheet);
-}
-
-bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
-    const auto fail = [&](const QString& reason) {
-        if (pReason)
-            *pReason = reason;
-        return false;
-    };
-    if (m_pSheet) {
-        xsltFreeStylesheet(m_pSheet);
-        m_pSheet = nullptr;
-    }
-    if (sheet.isEmpty())
-        return fail(QStringLiteral("The style sheet is empty."));
-    ErrorCapture capture;
-    CaptureScope scope(capture);
-    // The compiled sheet owns and alters its document, so it gets a copy.
-    xmlDocPtr copy = CopyDocument(sheet.raw());
-    xsltStylesheetPtr compiled = xsltParseStylesheetDoc(copy);
-    if (!compiled) {
-        xmlFreeDoc(copy);
-        return fail(capture.bHas ? capture.sReason
-                                 : QStringLiteral("The document is not a valid style sheet."));
-    }
-    if (compiled->errors != 0) {
-        xsltFreeStylesheet(compiled);
-        return fail(capture.bHas ? capture.sReason
-                                 : QStringLiteral("The document is not a valid style sheet."));
-    }
-    m_pSheet = compiled;
-    if (pReason)
-        pReason->clear();
-    return true;
-}
-
-QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
-                                       QString* pReason) const {
-    const auto fail = [&](const QString& reason) {
-        if (pOk)
-            *pOk = false;
-        if (pReason)
-            *pReason = reason;
-        return QByteArray();
-    };
-    if (!m_pSheet)
-        return fail(QStringLiteral("No style sheet has been compiled."));
-    ErrorCapture capture;
-    CaptureScope scope(capture);
-    // xsl:strip-space edits its input in place: the user's document must keep its blank fields.
-    xmlDocPtr copy = CopyDocument(input.raw());
-    xsltTransformContextPtr context = xsltNewTransformContext(m_pSheet, copy);
-    if (!context) {
-        xmlFreeDoc(copy);
-        throw std::bad_alloc();
-    }
-    xsltSetCtxtSecurityPrefs(g_pSecurity, context);
-    xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
-    xmlDocPtr result = xsltApplyStylesheetUser(m_pSheet, copy, nullptr, nullptr, nullptr, context);
-    const bool failed =
-        !result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED;
-    xsltFreeTransformContext(context);
-    xmlFreeDoc(copy);
-    if (failed) {
-        if (result)
-            xmlFreeDoc(result);
-        return fail(capture.bHas ? capture.sReason : QStringLiteral("The transformation failed."));
-    }
-    xmlChar* buffer = nullptr;
-    int length = 0;
-    const int saved = xsltSaveResultToString(&buffer, &length, result, m_pSheet);
-    xmlFreeDoc(result);
-    if (saved != 0) {
-        xmlFree(buffer);
-        return fail(QStringLiteral("The transformation's result could not be written."));
-    }
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), length);
-    xmlFree(buffer);
-    if (pOk)
-        *pOk = true;
-    if (pReason)
-        pReason->clear();
-    return bytes;
-}
-
-QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason) const {
-    bool ok = false;
-    const QByteArray bytes = transformBytes(input, &ok, pReason);
-    if (pOk)
-        *pOk = ok;
-    if (!ok)
-        return QString();
-    // The bytes are in the sheet's output encoding (UTF-8 unless it names another).
-    const xmlChar* encoding = nullptr;
-    XSLT_GET_IMPORT_PTR(encoding, m_pSheet, encoding);
-    if (encoding && xmlStrcasecmp(encoding, BAD_CAST "UTF-8") != 0) {
-        QStringDecoder decoder(reinterpret_cast<const char*>(encoding));
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return QString::fromUtf8(bytes);
 }
