@@ -3,8 +3,8 @@
 
 #include "dialogs/FixedDialog.h"
 #include "platform/ErrorHandling.h"
+#include "platform/Launcher.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -16,16 +16,6 @@ const char* const kContactMailbox = "quillocv@halvern-software.example";
 QPointer<frmEmail>& ContactWindow() {
     static QPointer<frmEmail> window;
     return window;
-}
-
-frmEmail::LinkLauncher& Launcher() {
-    static frmEmail::LinkLauncher launcher;
-    return launcher;
-}
-
-bool OpenLink(const QUrl& url) {
-    const frmEmail::LinkLauncher& launcher = Launcher();
-    return launcher ? launcher(url) : QDesktopServices::openUrl(url);
 }
 } // namespace
 
@@ -88,13 +78,9 @@ QUrl frmEmail::ContactAddress() {
     return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kContactMailbox));
 }
 
-void frmEmail::SetLinkLauncher(LinkLauncher launcher) {
-    Launcher() = std::move(launcher);
-}
-
 void frmEmail::HyperLink1_Click() {
     Guard("frmEmail", "HyperLink1_Click", [&] {
-        const bool bOpened = OpenLink(ContactAddress());
+        const bool bOpened = Launcher::OpenUrl(ContactAddress());
         m_cmdOK->setFocus(Qt::OtherFocusReason);
         if (!bOpened)
             QUILLO_RAISE(QStringLiteral("No program opened the link ") +

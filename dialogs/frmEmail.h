@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QUrl>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -11,9 +10,6 @@ class QPushButton;
 class frmEmail : public QDialog {
     Q_OBJECT
 public:
-    // Opens a link outside the program; false when nothing could open it.
-    using LinkLauncher = std::function<bool(const QUrl&)>;
-
     explicit frmEmail(QWidget* owner = nullptr);
 
     // Help > Contact us: shows the one Contact window, modeless; it is created on first use and
@@ -24,8 +20,6 @@ public:
 
     // The mail link's target.
     static QUrl ContactAddress();
-    // Replaces how the link is opened (tests); an empty function restores the desktop's.
-    static void SetLinkLauncher(LinkLauncher launcher);
 
     void HyperLink1_Click();
     void cmdOK_Click();

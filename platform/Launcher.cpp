@@ -25,6 +25,10 @@ bool SystemBackend::openFile(Viewer, const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool SystemBackend::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
 qint64 SystemBackend::startDetached(const QString& program, const QStringList& arguments) {
     if (program.isEmpty())
         return 0;
@@ -77,6 +81,10 @@ Backend* CurrentBackend() {
 
 bool OpenFile(Viewer viewer, const QString& path) {
     return CurrentBackend()->openFile(viewer, path);
+}
+
+bool OpenUrl(const QUrl& url) {
+    return CurrentBackend()->openUrl(url);
 }
 
 qint64 StartDetached(const QString& program, const QStringList& arguments) {

@@ -1,9 +1,10 @@
-// The one door to outside programs: opening a file with the user's program, starting a program,
-// copying a local file. Tests install a recording backend that starts nothing.
+// The one door to outside programs: opening a file or a link with the user's program, starting a
+// program, copying a local file. Tests install a recording backend that starts nothing.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 
 namespace Launcher {
@@ -16,16 +17,19 @@ public:
     virtual ~Backend() = default;
     // Opens path with the user's default program for its type; false when nothing was started.
     virtual bool openFile(Viewer viewer, const QString& path) = 0;
+    // Opens a link (a mailto: address) with the user's program for it; false when nothing did.
+    virtual bool openUrl(const QUrl& url) = 0;
     // Starts program with arguments, detached; the process id, or 0 when it could not start.
     virtual qint64 startDetached(const QString& program, const QStringList& arguments) = 0;
     // Copies source to target, replacing target; 0 on success, non-zero on failure.
     virtual int copyFile(const QString& source, const QString& target) = 0;
 };
 
-// The real backend: the desktop's file opener, detached processes, a file copy.
+// The real backend: the desktop's file and link opener, detached processes, a file copy.
 class SystemBackend : public Backend {
 public:
     bool openFile(Viewer viewer, const QString& path) override;
+    bool openUrl(const QUrl& url) override;
     qint64 startDetached(const QString& program, const QStringList& arguments) override;
     int copyFile(const QString& source, const QString& target) override;
 };
@@ -45,6 +49,7 @@ inline bool OpenInTextEditor(const QString& path) {
 inline bool OpenInPdfViewer(const QString& path) {
     return OpenFile(Viewer::PdfViewer, path);
 }
+bool OpenUrl(const QUrl& url);
 qint64 StartDetached(const QString& program, const QStringList& arguments);
 int CopyLocalFile(const QString& source, const QString& target);
 

@@ -6,7 +6,9 @@
 #include "dialogs/frmHelp.h"
 #include "export/frmExportMsg.h"
 #include "platform/ErrorHandling.h"
+#include "platform/Launcher.h"
 #include "platform/gui/frmPreferences.h"
+#include "tests/common/FakeLauncher.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestHome.h"
 
@@ -103,7 +105,7 @@ void tst_dialogs::init() {
 
 void tst_dialogs::cleanup() {
     HtmlHelp_CloseAll();
-    frmEmail::SetLinkLauncher({});
+    Launcher::SetBackend(nullptr);
     delete frmEmail::Instance();
     delete frmAbout::Instance();
     QTest::qWait(0); // lets closed windows be deleted
@@ -195,11 +197,8 @@ void tst_dialogs::aboutIsOneWindowClosedByOK() {
 // --- Contact ---------------------------------------------------------------------------------
 
 void tst_dialogs::contactLinkGoesThroughTheLauncher() {
-    QList<QUrl> opened;
-    frmEmail::SetLinkLauncher([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
+    FakeLauncher* launcher = FakeLauncher::Install();
+    const QList<QUrl>& opened = launcher->links;
 
     frmEmail* contact = frmEmail::ShowContact(nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(contact));
@@ -229,7 +228,7 @@ void tst_dialogs::contactLinkGoesThroughTheLauncher() {
 }
 
 void tst_dialogs::contactLinkThatNothingOpensIsLogged() {
-    frmEmail::SetLinkLauncher([](const QUrl&) { return false; });
+    FakeLauncher::Install()->openResult = false;
     frmEmail* contact = frmEmail::ShowContact(nullptr);
     contact->HyperLink1_Click();
     const QString log = ReadLog();

@@ -17,6 +17,11 @@ bool FakeLauncher::openFile(Launcher::Viewer viewer, const QString& path) {
     return openResult;
 }
 
+bool FakeLauncher::openUrl(const QUrl& url) {
+    links.append(url);
+    return openResult;
+}
+
 qint64 FakeLauncher::startDetached(const QString& program, const QStringList& arguments) {
     Launch launch;
     launch.kind = Launch::Start;

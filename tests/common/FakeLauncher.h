@@ -1,4 +1,4 @@
-// The recording launcher for tests: every open, start and copy is kept; nothing is started.
+// The recording launcher for tests: every open, link, start and copy is kept; nothing is started.
 #pragma once
 
 #include "platform/Launcher.h"
@@ -24,16 +24,20 @@ public:
     static FakeLauncher* Install();
 
     bool openFile(Launcher::Viewer viewer, const QString& path) override;
+    // Links are kept in links; they answer openResult too.
+    bool openUrl(const QUrl& url) override;
     qint64 startDetached(const QString& program, const QStringList& arguments) override;
     // Copies for real (an export's file must exist afterwards) unless copyResult is set.
     int copyFile(const QString& source, const QString& target) override;
 
-    // What the next opens and starts report: openResult for opens, startPid for starts (0: the
-    // start failed). copyResult: when set (non-zero), copies fail with it and write nothing.
+    // What the next opens and starts report: openResult for opens (files and links), startPid for
+    // starts (0: the start failed). copyResult: when set (non-zero), copies fail with it and write
+    // nothing.
     bool openResult = true;
     qint64 startPid = 4242;
     int copyResult = 0;
 
     QList<Launch> launches;
+    QList<QUrl> links;
     QList<Copy> copies;
 };
