@@ -4,6 +4,7 @@
 #include "platform/FileAssociation.h"
 #include "platform/RegistryStore.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@
 namespace {
 const QString kExtensionMessage = QStringLiteral(
     "Error creating file extension key. Please check you are not a Restricted User.");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Environment variables set for one test and put back afterwards.
 class Environment {

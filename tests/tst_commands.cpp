@@ -4,6 +4,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QFile>
@@ -25,11 +26,6 @@ const QString kAccessDenied = QStringLiteral(
     "The program is unable to save to this file; please use another file name or location.");
 const QString kNotAProject = QStringLiteral("Please select a CV Project (*.cvp) file");
 const QString kUnreadable = QStringLiteral("Unable to load document - please check name");
-
-QString ReadFile(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 bool Writable(const QString& sPath) {
     return ::access(QFile::encodeName(sPath).constData(), W_OK) == 0;
@@ -223,8 +219,8 @@ void tst_Commands::newCommand() {
     }
     const QString sFile = sSaveAs.isEmpty() || saveAs == QLatin1String("-") ? sAnna : sSaveAs;
     if (!onDisk.isEmpty())
-        QVERIFY2(ReadFile(sFile).contains("<name>" + onDisk + "</name>"),
-                 qPrintable(ReadFile(sFile)));
+        QVERIFY2(ReadText(sFile).contains("<name>" + onDisk + "</name>"),
+                 qPrintable(ReadText(sFile)));
 }
 
 void tst_Commands::newKeepsTheTabAndItsFocus() {
@@ -364,7 +360,7 @@ void tst_Commands::unreadableFileIsNotAdopted() {
     if (content == "-")
         QVERIFY(!QFile::exists(sPath));
     else
-        QCOMPARE(ReadFile(sPath).toUtf8(), content);
+        QCOMPARE(ReadText(sPath).toUtf8(), content);
     // Closing with these changes would ask.
     QVERIFY(m_window->IsChanged());
 }
@@ -384,7 +380,7 @@ void tst_Commands::saveOnNewProjectAsksForAName() {
     QCOMPARE(request.initialName, QString());
     QCOMPARE(m_window->windowTitle(), Title("anna.cvp"));
     QVERIFY(!m_window->IsChanged());
-    QVERIFY(ReadFile(sAnna).contains("<name>Anna</name>"));
+    QVERIFY(ReadText(sAnna).contains("<name>Anna</name>"));
 
     // From now on Save writes there without asking.
     TypeName(QStringLiteral(" Again"));
@@ -392,7 +388,7 @@ void tst_Commands::saveOnNewProjectAsksForAName() {
     Run(QStringLiteral("save"), QStringLiteral("keys"));
     QCOMPARE(m_prompt->fileRequests.size(), 1);
     QCOMPARE(m_window->windowTitle(), Title("anna.cvp"));
-    QVERIFY(ReadFile(sAnna).contains("<name>Anna Again</name>"));
+    QVERIFY(ReadText(sAnna).contains("<name>Anna Again</name>"));
     QCOMPARE(m_prompt->texts(), QStringList());
 }
 
@@ -422,8 +418,8 @@ void tst_Commands::saveAsProposesTheProjectPath() {
     QCOMPARE(m_prompt->fileRequests.last().initialName, sAnna);
     QCOMPARE(m_window->ProjectPath(), sCopy);
     QCOMPARE(m_window->windowTitle(), Title("copy.cvp"));
-    QVERIFY(ReadFile(sCopy).contains("<name>Anna B</name>"));
-    QVERIFY(ReadFile(sAnna).contains("<name>Anna</name>"));
+    QVERIFY(ReadText(sCopy).contains("<name>Anna B</name>"));
+    QVERIFY(ReadText(sAnna).contains("<name>Anna</name>"));
 }
 
 void tst_Commands::saveRefusedByAReadOnlyFile_data() {
@@ -443,7 +439,7 @@ void tst_Commands::saveRefusedByAReadOnlyFile() {
     const QString sTarget = saveAs ? sLocked : sAnna;
     if (!MakeUnwritable(sTarget))
         QSKIP("no way to make a file unwritable here");
-    const QString sOnDisk = ReadFile(sTarget);
+    const QString sOnDisk = ReadText(sTarget);
     m_prompt->queueAnswer(Prompt::OK);
     if (saveAs) {
         m_prompt->queueFile(sLocked);
@@ -456,7 +452,7 @@ void tst_Commands::saveRefusedByAReadOnlyFile() {
     QCOMPARE(m_window->windowTitle(), Title("anna.cvp", true));
     QVERIFY(m_window->IsChanged());
     QCOMPARE(m_window->ProjectPath(), sAnna);
-    QCOMPARE(ReadFile(sTarget), sOnDisk);
+    QCOMPARE(ReadText(sTarget), sOnDisk);
 }
 
 void tst_Commands::openWithChangesAsksFirst_data() {
@@ -486,7 +482,7 @@ void tst_Commands::openWithChangesAsksFirst() {
     QCOMPARE(Name(), opened ? QStringLiteral("Anna") : QStringLiteral("Mine"));
     QCOMPARE(m_window->IsChanged(), !opened);
     if (!saveAs.isEmpty() && saveAs != QLatin1String("-"))
-        QVERIFY(ReadFile(InHome(saveAs)).contains("<name>Mine</name>"));
+        QVERIFY(ReadText(InHome(saveAs)).contains("<name>Mine</name>"));
 }
 
 void tst_Commands::exportDialogReturnsThePath_data() {

@@ -2,6 +2,7 @@
 // failure convention with its messages and log lines.
 #include "document/CCVDOM.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QDir>
@@ -52,16 +53,6 @@ QString NewCvText() {
            QStringLiteral("</employment></empsets><skillsets><skill/></skillsets>"
                           "<intsets><interest/></intsets><refsets><referee>") +
            Empty(kReferee) + QStringLiteral("</referee></refsets><references/></cv>");
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A scripted prompt that also notes how many log lines existed when each message appeared.

@@ -10,6 +10,7 @@
 #include "platform/gui/frmPreferences.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QApplication>
@@ -39,11 +40,6 @@ QList<frmHelp*> OpenHelpWindows() {
             windows << help;
     }
     return windows;
-}
-
-QString ReadLog() {
-    QFile log(ErrorLogPath());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 // What a scripted user does in the Preferences dialog before closing it.

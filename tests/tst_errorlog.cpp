@@ -1,6 +1,7 @@
 // The error log: its place, its line format, the guard that writes it, and failures that lose
 // the line quietly.
 #include "platform/ErrorHandling.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QDate>
@@ -16,11 +17,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 using Body = std::function<void()>;
 int g_nRaiseLine = 0;
 } // namespace

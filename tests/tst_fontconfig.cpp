@@ -1,5 +1,6 @@
 // The program's font configuration: the file it writes, the variable it sets, what each name finds.
 #include "platform/FontConfig.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QDir>
@@ -9,13 +10,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-QByteArray ReadAll(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestFontConfig : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
 
@@ -33,11 +34,6 @@ constexpr int kPreviewTab = 9;
 
 QString Full6Path() {
     return QStringLiteral(QUILLO_TEST_DATA "/full6.cvp");
-}
-
-QByteArray ReadFile(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The class of the page's first table: the font the page is drawn in.
@@ -93,7 +89,7 @@ private:
         return m_window->findChild<QLineEdit*>(QStringLiteral("txtPersonal_0"));
     }
     QString PreviewPath() const { return m_window->PreviewFilePath(); }
-    QByteArray PreviewPage() const { return ReadFile(PreviewPath()); }
+    QByteArray PreviewPage() const { return ReadAll(PreviewPath()); }
 
     // The user picks an entry of a toolbar list.
     static void Choose(QComboBox* list, const QString& sEntry) {
@@ -500,7 +496,7 @@ void tst_Preview::printedFontIsTheLookAlike() {
     static const QRegularExpression baseFont(
         QStringLiteral("/(?:BaseFont|FontName)\\s*/(?:[A-Z]{6}\\+)?([^\\s/<>\\[\\]-]+)"));
     QSet<QString> faces;
-    auto matches = baseFont.globalMatch(QString::fromLatin1(ReadFile(sPdf)));
+    auto matches = baseFont.globalMatch(QString::fromLatin1(ReadAll(sPdf)));
     while (matches.hasNext())
         faces.insert(matches.next().captured(1).section(QLatin1Char(','), 0, 0));
     QVERIFY2(!faces.isEmpty(), "no fonts found in the PDF");

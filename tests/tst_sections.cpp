@@ -14,6 +14,7 @@
 #include "sections/CSkillCtrls.h"
 #include "sections/CTextBox.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QApplication>
@@ -273,13 +274,6 @@ QList<QStringList> NumberedEntries(const ListKind& kind, int nCount) {
 
 QStringList NumberedTexts(const ListKind& kind, int n) {
     return NumberedEntries(kind, n).last();
-}
-
-QString ReadLog() {
-    QFile file(ErrorLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
 }
 
 QRect PixelsOf(int height, int width, int left, int top) {

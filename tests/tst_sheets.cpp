@@ -2,6 +2,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/StyleSheets.h"
 #include "platform/XmlDocument.h"
+#include "tests/common/TestFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -39,11 +40,6 @@ const ListSection kLists[] = {
 
 QString SlotName(int nSlot) {
     return nSlot == kText ? QStringLiteral("Text") : QLatin1String(kStyles[nSlot].sName);
-}
-
-QByteArray ReadAll(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void AppendEntry(XmlDocument& cv, const ListSection& list) {

@@ -16,6 +16,7 @@
 #include "shell/splash.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QApplication>
@@ -36,16 +37,6 @@ using Drive::Child;
 
 namespace {
 const QString kUnsaved = QStringLiteral("Unsaved project - Quillo CV Resume");
-
-QString ReadFile(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool WriteFile(const QString& sPath, const QByteArray& data) {
-    QFile file(sPath);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 QString Text(const frmMain* window, const QString& sBox) {
     return Drive::BoxText(window, sBox);
@@ -205,7 +196,7 @@ void tst_Startup::commandLineOpensOneProject() {
     QFETCH(QStringList, messages);
     SavedProject(QStringLiteral("My CVs/anna.cvp"), QStringLiteral("Anna Example"));
     SavedProject(QStringLiteral("My CVs/ANNA.CVP"), QStringLiteral("Anna Upper"));
-    WriteFile(m_home->path() + QStringLiteral("/My CVs/anna.txt"), "<cv/>");
+    WriteAll(m_home->path() + QStringLiteral("/My CVs/anna.txt"), "<cv/>");
     for (int i = 0; i < messages.size(); ++i)
         m_prompt->queueAnswer(Prompt::OK);
 
@@ -332,8 +323,8 @@ void tst_Startup::closeQuestion() {
     const QString sFile =
         saveAsFile.isEmpty() || saveAsFile == QLatin1String("-") ? sPath : sSaveAs;
     if (!onDisk.isEmpty())
-        QVERIFY2(ReadFile(sFile).contains("<name>" + onDisk + "</name>"),
-                 qPrintable(ReadFile(sFile)));
+        QVERIFY2(ReadText(sFile).contains("<name>" + onDisk + "</name>"),
+                 qPrintable(ReadText(sFile)));
     if (!closed) {
         QVERIFY(m_window->isVisible());
         QVERIFY(m_window->IsChanged());
@@ -391,9 +382,9 @@ void tst_Startup::unloadClosesTheOtherWindows() {
 void tst_Startup::previewFolderIsEmptiedAtStart() {
     const QString sCv = m_home->runtimeDir() + QStringLiteral("/cv");
     QVERIFY(QDir().mkpath(sCv + QStringLiteral("/kept")));
-    QVERIFY(WriteFile(sCv + QStringLiteral("/cv.htm"), "old page"));
-    QVERIFY(WriteFile(sCv + QStringLiteral("/.hidden"), "old"));
-    QVERIFY(WriteFile(sCv + QStringLiteral("/kept/inner.txt"), "stays"));
+    QVERIFY(WriteAll(sCv + QStringLiteral("/cv.htm"), "old page"));
+    QVERIFY(WriteAll(sCv + QStringLiteral("/.hidden"), "old"));
+    QVERIFY(WriteAll(sCv + QStringLiteral("/kept/inner.txt"), "stays"));
     QVERIFY(Start());
     QCOMPARE(m_window->TempPath(), m_home->runtimeDir());
     QCOMPARE(QDir(sCv).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -439,7 +430,7 @@ void tst_Startup::privateTempFolder() {
     } else if (setup == QLatin1String("symlink")) {
         QVERIFY(QFile::link(sElsewhere, sNamed));
     } else if (setup == QLatin1String("file")) {
-        QVERIFY(WriteFile(sNamed, "planted"));
+        QVERIFY(WriteAll(sNamed, "planted"));
     } else if (setup == QLatin1String("foreign")) {
         QVERIFY(::mkdir(QFile::encodeName(sNamed).constData(), 0777) == 0);
         if (::chown(QFile::encodeName(sNamed).constData(), ::geteuid() + 1, -1) != 0)

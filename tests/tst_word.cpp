@@ -8,6 +8,7 @@
 #include "platform/XmlDocument.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QDir>
@@ -27,16 +28,6 @@
 namespace {
 
 const QString kWordData = QStringLiteral(QUILLO_TEST_DATA "/word");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A shell script standing in for a program on the search path.
 bool WriteScript(const QString& path, const QByteArray& body) {

@@ -1,6 +1,7 @@
 // The XML layer: safe parsing, blank text, literal text, atomic saving and sandboxed XSLT.
 #include "platform/ErrorHandling.h"
 #include "platform/XmlDocument.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QDir>
@@ -46,16 +47,6 @@ private:
     QTemporaryFile m_file;
     int m_nSaved = -1;
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray BillionLaughs(const QByteArray& body) {
     QByteArray text = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol0 \"lol\">";

@@ -6,6 +6,7 @@
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 #include "tests/common/ScriptedPrompt.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/WebTest.h"
 
 #include <QApplication>
@@ -26,16 +27,6 @@ namespace ExportDriver {
 
 constexpr int kPreviewTab = 9;
 constexpr int kLoadTimeout = 30000;
-
-inline QByteArray ReadAll(const QString& sPath) {
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool WriteAll(const QString& sPath, const QByteArray& bytes) {
-    QFile file(sPath);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What the export question showed.
 struct Question {
