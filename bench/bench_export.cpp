@@ -8,6 +8,7 @@
 #include "platform/WordExport.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
+#include "tests/common/WebTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,24 +34,6 @@ namespace {
 
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
 constexpr int kTimeout = 120000;
-
-// Runs the event loop until done() holds (a sleeping wait would slow the web engine down).
-bool WaitUntil(const std::function<bool()>& done, int nMs) {
-    if (done())
-        return true;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || elapsed.elapsed() > nMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return done();
-}
 
 // Answers as a user exporting over and over: No to the question, the next file name to the
 // file dialog.

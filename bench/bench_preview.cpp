@@ -9,6 +9,7 @@
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 #include "shell/splash.h"
+#include "tests/common/WebTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,25 +30,6 @@
 namespace {
 
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
-
-// Runs the event loop until done() holds (QTest::qWaitFor would sleep between turns of the
-// loop and so slow the web engine down many times over).
-bool WaitUntil(const std::function<bool()>& done, int nMs) {
-    if (done())
-        return true;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || elapsed.elapsed() > nMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return done();
-}
 
 // Answers every prompt at once, so nothing waits for a user.
 class QuietPrompt : public Prompt::Backend {
