@@ -94,16 +94,7 @@ void frmMain::NotepadExportRequested() {
         // The plain-text sheet as stored: no font goes into it.
         XmlDocument sheet;
         sheet.loadXML(m_asXSL[kTextSheetSlot]);
-        XslTemplate processor;
-        QString sReason;
-        if (!processor.compile(sheet, &sReason))
-            QUILLO_RAISE(sReason);
-        if (!m_oCVDOM)
-            QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-        bool bOk = false;
-        const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
-        if (!bOk)
-            QUILLO_RAISE(sReason);
+        const QString sOutput = TransformCV(sheet);
         // A file that cannot be written is logged there; the editor is still started on it.
         TextExportSave(sPath, sOutput);
         if (nAnswer == Prompt::Yes && !Launcher::OpenInTextEditor(sPath))

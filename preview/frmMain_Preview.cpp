@@ -107,6 +107,20 @@ void frmMain::ShowBlankPreview() {
     Guard(kModule, "ShowBlankPreview", [&] { Browser()->Navigate(QStringLiteral("about:blank")); });
 }
 
+QString frmMain::TransformCV(const XmlDocument& sheet) const {
+    XslTemplate processor;
+    QString sReason;
+    if (!processor.compile(sheet, &sReason))
+        QUILLO_RAISE(sReason);
+    if (!m_oCVDOM)
+        QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+    bool bOk = false;
+    const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
+    if (!bOk)
+        QUILLO_RAISE(sReason);
+    return sOutput;
+}
+
 void frmMain::CreatePreview() {
     Guard(kModule, "CreatePreview", [&] {
         // Every preview starts from the stored text; only this copy gets the font.
@@ -120,16 +134,7 @@ void frmMain::CreatePreview() {
             Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + sheet.parseError().reason,
                            Prompt::OKOnly);
 
-        XslTemplate processor;
-        QString sReason;
-        if (!processor.compile(sheet, &sReason))
-            QUILLO_RAISE(sReason);
-        if (!m_oCVDOM)
-            QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-        bool bOk = false;
-        const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
-        if (!bOk)
-            QUILLO_RAISE(sReason);
+        const QString sOutput = TransformCV(sheet);
 
         // A file that cannot be written is logged there; the view then shows what the file held.
         TempSave(kPreviewFile, sOutput);

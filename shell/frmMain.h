@@ -227,6 +227,9 @@ private:
     void ApplyCurrentFont(XmlDocument& sheet);
     void ExtractTemplateFont(XmlDocument& sheet);
     void TempSave(const QString& sFileName, const QString& sContent);
+    // The CV run through sheet, for the preview and the plain-text export; raises a Failure
+    // when the sheet does not compile, there is no document or the transformation fails.
+    QString TransformCV(const XmlDocument& sheet) const;
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
