@@ -406,6 +406,9 @@ private:
     bool AskToSaveChanges();
     // Drops the eight editors; each empties its own boxes as it goes.
     void ReleaseEditors();
+    // The emptied window, a fresh document and the eight editors with their first entries, for
+    // New and ResetProject; a failure is left to the caller's guard.
+    void BuildEmptyProject();
     // The focus target of each edit tab and of the Preview tab.
     QWidget* TabFocusControl(int nTab) const;
 

@@ -66,16 +66,7 @@ void frmMain::NewRequested() {
     Guard(kModule, "NewRequested", [&] {
         if (!AskToSaveChanges())
             return;
-        ResetGUI();
-        NewDOMDocument();
-        NewPersonalCtrls();
-        NewObjCtrls();
-        NewEduCtrls();
-        NewSkillCtrls();
-        NewIntCtrls();
-        NewEmpCtrls();
-        NewRefCtrls();
-        NewRfenceCtrls();
+        BuildEmptyProject();
         // The editors' first entries raised change events; a new project holds no changes.
         m_sProjectPath.clear();
         m_bHasFile = false;
@@ -235,18 +226,20 @@ void frmMain::LoadGUI() {
 }
 
 void frmMain::ResetProject() {
-    Guard(kModule, "ResetProject", [&] {
-        ResetGUI();
-        NewDOMDocument();
-        NewPersonalCtrls();
-        NewObjCtrls();
-        NewEduCtrls();
-        NewSkillCtrls();
-        NewIntCtrls();
-        NewEmpCtrls();
-        NewRefCtrls();
-        NewRfenceCtrls();
-    });
+    Guard(kModule, "ResetProject", [&] { BuildEmptyProject(); });
+}
+
+void frmMain::BuildEmptyProject() {
+    ResetGUI();
+    NewDOMDocument();
+    NewPersonalCtrls();
+    NewObjCtrls();
+    NewEduCtrls();
+    NewSkillCtrls();
+    NewIntCtrls();
+    NewEmpCtrls();
+    NewRefCtrls();
+    NewRfenceCtrls();
 }
 
 void frmMain::ReleaseEditors() {
