@@ -40,14 +40,7 @@ frmMain::~frmMain() {
     disconnect(qApp, nullptr, this, nullptr);
     // Editors first, while their boxes and the document still exist; reset() empties each
     // reference before the editor goes, so no handler reaches a half-destroyed editor.
-    m_oObjCtrls.reset();
-    m_oPersonalCtrls.reset();
-    m_oEduCtrls.reset();
-    m_oEmpCtrls.reset();
-    m_oRefCtrls.reset();
-    m_oRfenceCtrls.reset();
-    m_oSkillCtrls.reset();
-    m_oIntCtrls.reset();
+    ReleaseEditors();
     m_oCVDOM.reset();
 }
 
