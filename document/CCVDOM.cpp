@@ -23,6 +23,18 @@ QString SaveDeniedText() {
 QString NotSetText() {
     return QStringLiteral("Object variable or With block variable not set");
 }
+
+// Takes the last child of the first element named sSetName, whatever it is; nothing when there is
+// no such element, a Failure when it has no child.
+void RemoveLastChild(XmlDocument& doc, const QString& sSetName) {
+    XmlNode container = doc.elementByTagName(sSetName, 0);
+    if (!container)
+        return;
+    XmlNode last = container.lastChild();
+    if (!last)
+        QUILLO_RAISE(NotSetText());
+    container.removeChild(last);
+}
 } // namespace
 
 std::function<void()> CCVDOM::s_fnEndProgram = [] { std::exit(1); };
@@ -83,26 +95,14 @@ void CCVDOM::RemoveSet(const QString& sSetName, const QString& /*sParent*/,
                        const QStringList& /*arrChildren*/) {
     Guard(kModule, "RemoveSet", [&] {
         emit OnDOMChange();
-        XmlNode container = m_oDomDoc.elementByTagName(sSetName, 0);
-        if (!container)
-            return;
-        XmlNode last = container.lastChild();
-        if (!last)
-            QUILLO_RAISE(NotSetText());
-        container.removeChild(last);
+        RemoveLastChild(m_oDomDoc, sSetName);
     });
 }
 
 void CCVDOM::RemoveChildlessSet(const QString& sSetName, const QString& /*sNode*/) {
     Guard(kModule, "RemoveChildlessSet", [&] {
         emit OnDOMChange();
-        XmlNode container = m_oDomDoc.elementByTagName(sSetName, 0);
-        if (!container)
-            return;
-        XmlNode last = container.lastChild();
-        if (!last)
-            QUILLO_RAISE(NotSetText());
-        container.removeChild(last);
+        RemoveLastChild(m_oDomDoc, sSetName);
     });
 }
 
