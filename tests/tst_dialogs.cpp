@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "platform/gui/frmPreferences.h"
 #include "tests/common/FakeLauncher.h"
+#include "tests/common/HelpWindows.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -30,18 +31,6 @@
 #include <memory>
 
 namespace {
-const QString kBuiltHelpFile = QStringLiteral(QUILLO_BINARY_DIR "/qlcv.rcc");
-
-QList<frmHelp*> OpenHelpWindows() {
-    QList<frmHelp*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* help = qobject_cast<frmHelp*>(widget);
-        if (help && help->isVisible())
-            windows << help;
-    }
-    return windows;
-}
-
 // What a scripted user does in the Preferences dialog before closing it.
 enum class Close { OK, Cancel, CloseBox };
 } // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/frmEmail.h"
 #include "dialogs/frmHelp.h"
 #include "shell/frmMain.h"
+#include "tests/common/HelpWindows.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestHome.h"
@@ -23,18 +24,7 @@
 #include <memory>
 
 namespace {
-const QString kBuiltHelpFile = QStringLiteral(QUILLO_BINARY_DIR "/qlcv.rcc");
 const QString kCloseQuestion = QStringLiteral("Do you want to save the changes to the CV Project?");
-
-QList<frmHelp*> OpenHelpWindows() {
-    QList<frmHelp*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* help = qobject_cast<frmHelp*>(widget);
-        if (help && help->isVisible())
-            windows << help;
-    }
-    return windows;
-}
 } // namespace
 
 class tst_Help : public QObject {
