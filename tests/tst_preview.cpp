@@ -111,17 +111,7 @@ private:
     bool WaitForPreview(QSignalSpy& spy, qsizetype nBefore) {
         return WaitForLoad(spy, nBefore, QUrl::fromLocalFile(PreviewPath()));
     }
-    QString ShownText() {
-        QString sText;
-        bool bDone = false;
-        m_window->Browser()->View()->page()->toPlainText([&](const QString& s) {
-            sText = s;
-            bDone = true;
-        });
-        if (!WaitUntil([&] { return bDone; }, kLoadTimeout))
-            qWarning("the page text did not arrive");
-        return sText;
-    }
+    QString ShownText() { return PageText(m_window->Browser()->View()->page(), kLoadTimeout); }
 
 private slots:
     void init();

@@ -151,16 +151,7 @@ private:
         return m_home->errorLogLines().filter(QStringLiteral("Procedure:") + sProcedure + ',');
     }
     // The text of the page the preview shows.
-    QString ShownText() {
-        QString sText;
-        bool bDone = false;
-        m_window->Browser()->View()->page()->toPlainText([&](const QString& s) {
-            sText = s;
-            bDone = true;
-        });
-        WaitUntil([&] { return bDone; }, kLoadTimeout);
-        return sText;
-    }
+    QString ShownText() { return PageText(m_window->Browser()->View()->page(), kLoadTimeout); }
     bool WaitForWord() {
         return WaitUntil([&] { return !m_window->IsWordExportRunning(); }, kWriterTimeout);
     }

@@ -1,5 +1,5 @@
-// Helpers for tests that render pages: a test main with the program's fonts, and a wait that
-// keeps the event loop running.
+// Helpers for tests that render pages: a test main with the program's fonts, a wait that keeps
+// the event loop running, and a page's text.
 #pragma once
 
 #include "platform/FontConfig.h"
@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <functional>
 
 // Waits until done() holds or nMs have passed, running the event loop all the while. The web
@@ -29,6 +30,20 @@ inline bool WaitUntil(const std::function<bool()>& done, int nMs) {
     poll.start();
     loop.exec();
     return done();
+}
+
+// The page's text as a reader would copy it; empty, with a warning, when it has not arrived
+// within nMs.
+inline QString PageText(QWebEnginePage* page, int nMs) {
+    QString sText;
+    bool bDone = false;
+    page->toPlainText([&](const QString& s) {
+        sText = s;
+        bDone = true;
+    });
+    if (!WaitUntil([&] { return bDone; }, nMs))
+        qWarning("the page text did not arrive");
+    return sText;
 }
 
 // As QTEST_MAIN, but the font configuration is set up before the application exists, as the
