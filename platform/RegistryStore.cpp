@@ -44,6 +44,9 @@ struct RegistryStore::Key {
         });
         return it == values.end() ? nullptr : &*it;
     }
+    const std::pair<QString, QString>* value(const QString& sName) const {
+        return const_cast<Key*>(this)->value(sName);
+    }
 };
 
 namespace {
@@ -291,6 +294,32 @@ HKEY RegistryStore::NewHandle(HKEY root, const QStringList& path) {
     return handle;
 }
 
+template <typename Change> long RegistryStore::ModifyOpenKey(HKEY hKey, Change change) {
+    HKEY root = 0;
+    QStringList path;
+    const long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    return Modify(root, [&](Key& tree, bool& bChanged) {
+        Key* key = tree.find(path);
+        return key ? change(*key, bChanged) : long(ERROR_KEY_DELETED);
+    });
+}
+
+template <typename Read> long RegistryStore::ReadOpenKey(HKEY hKey, Read read) const {
+    HKEY root = 0;
+    QStringList path;
+    long rc = ResolveHandle(hKey, &root, &path);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    Key tree;
+    rc = Load(root, &tree);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    const Key* key = tree.find(path);
+    return key ? read(*key) : long(ERROR_KEY_DELETED);
+}
+
 long RegistryStore::OpenKey(HKEY hKey, const QString& subKey, HKEY* phkResult) {
     HKEY root = 0;
     QStringList path;
@@ -377,103 +406,70 @@ long RegistryStore::DeleteKey(HKEY hKey, const QString& subKey) {
 }
 
 long RegistryStore::SetValue(HKEY hKey, const QString& valueName, const QString& data) {
-    HKEY root = 0;
-    QStringList path;
-    long rc = ResolveHandle(hKey, &root, &path);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    return Modify(root, [&](Key& tree, bool& bChanged) {
-        Key* key = tree.find(path);
-        if (!key)
-            return ERROR_KEY_DELETED;
-        if (auto* value = key->value(valueName))
+    return ModifyOpenKey(hKey, [&](Key& key, bool& bChanged) {
+        if (auto* value = key.value(valueName))
             value->second = data;
         else
-            key->values.emplace_back(valueName, data);
-        key->written = QDateTime::currentDateTimeUtc();
+            key.values.emplace_back(valueName, data);
+        key.written = QDateTime::currentDateTimeUtc();
         bChanged = true;
-        return ERROR_SUCCESS;
+        return long(ERROR_SUCCESS);
     });
 }
 
 long RegistryStore::QueryValue(HKEY hKey, const QString& valueName, int nBufferBytes,
                                QByteArray* pData, int* pnSize) {
-    HKEY root = 0;
-    QStringList path;
-    long rc = ResolveHandle(hKey, &root, &path);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    Key tree;
-    rc = Load(root, &tree);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    Key* key = tree.find(path);
-    if (!key)
-        return ERROR_KEY_DELETED;
-    const auto* value = key->value(valueName);
-    if (!value)
-        return ERROR_FILE_NOT_FOUND;
-    QByteArray bytes = value->second.toUtf8();
-    bytes.append('\0');
-    if (pnSize)
-        *pnSize = int(bytes.size());
-    if (bytes.size() > nBufferBytes)
-        return ERROR_MORE_DATA;
-    if (pData)
-        *pData = bytes;
-    return ERROR_SUCCESS;
+    return ReadOpenKey(hKey, [&](const Key& key) {
+        const auto* value = key.value(valueName);
+        if (!value)
+            return long(ERROR_FILE_NOT_FOUND);
+        QByteArray bytes = value->second.toUtf8();
+        bytes.append('\0');
+        if (pnSize)
+            *pnSize = int(bytes.size());
+        if (bytes.size() > nBufferBytes)
+            return long(ERROR_MORE_DATA);
+        if (pData)
+            *pData = bytes;
+        return long(ERROR_SUCCESS);
+    });
 }
 
 long RegistryStore::DeleteValue(HKEY hKey, const QString& valueName) {
-    HKEY root = 0;
-    QStringList path;
-    long rc = ResolveHandle(hKey, &root, &path);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    return Modify(root, [&](Key& tree, bool& bChanged) {
-        Key* key = tree.find(path);
-        if (!key)
-            return ERROR_KEY_DELETED;
-        auto* value = key->value(valueName);
+    return ModifyOpenKey(hKey, [&](Key& key, bool& bChanged) {
+        auto* value = key.value(valueName);
         if (!value)
-            return ERROR_FILE_NOT_FOUND;
-        key->values.erase(key->values.begin() + (value - key->values.data()));
-        key->written = QDateTime::currentDateTimeUtc();
+            return long(ERROR_FILE_NOT_FOUND);
+        key.values.erase(key.values.begin() + (value - key.values.data()));
+        key.written = QDateTime::currentDateTimeUtc();
         bChanged = true;
-        return ERROR_SUCCESS;
+        return long(ERROR_SUCCESS);
     });
 }
 
 long RegistryStore::QueryInfoKey(HKEY hKey, int nClassBufferChars, RegKeyInfo* pInfo) {
-    HKEY root = 0;
-    QStringList path;
-    long rc = ResolveHandle(hKey, &root, &path);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    Key tree;
-    rc = Load(root, &tree);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    const Key* key = tree.find(path);
-    if (!key)
-        return ERROR_KEY_DELETED;
-    if (key->className.toUtf8().size() >= nClassBufferChars)
+    return ReadOpenKey(hKey,
+                       [&](const Key& key) { return KeyInfo(key, nClassBufferChars, pInfo); });
+}
+
+long RegistryStore::KeyInfo(const Key& key, int nClassBufferChars, RegKeyInfo* pInfo) {
+    if (key.className.toUtf8().size() >= nClassBufferChars)
         return ERROR_MORE_DATA;
     RegKeyInfo info;
-    info.className = key->className;
-    info.subKeys = qint32(key->keys.size());
-    for (const Key& sub : key->keys) {
+    info.className = key.className;
+    info.subKeys = qint32(key.keys.size());
+    for (const Key& sub : key.keys) {
         info.maxSubKeyLen = std::max(info.maxSubKeyLen, qint32(sub.name.size()));
         info.maxClassLen = std::max(info.maxClassLen, qint32(sub.className.size()));
     }
-    info.values = qint32(key->values.size());
-    for (const auto& [name, data] : key->values) {
+    info.values = qint32(key.values.size());
+    for (const auto& [name, data] : key.values) {
         info.maxValueNameLen = std::max(info.maxValueNameLen, qint32(name.size()));
         info.maxValueLen = std::max(info.maxValueLen, qint32(data.toUtf8().size() + 1));
     }
     // The store keeps no security descriptors.
     info.securityDescriptor = 0;
-    info.lastWriteTime = key->written.isValid() ? key->written.toUTC() : QDateTime();
+    info.lastWriteTime = key.written.isValid() ? key.written.toUTC() : QDateTime();
     *pInfo = info;
     return ERROR_SUCCESS;
 }

@@ -101,6 +101,12 @@ private:
     // Runs change on a fresh read of the root's tree under the lock and writes the result when
     // change returned success and said it changed something.
     template <typename Change> long Modify(HKEY root, Change change);
+    // The open key of a handle, changed under Modify or read from a fresh load; a key deleted
+    // since it was opened answers ERROR_KEY_DELETED.
+    template <typename Change> long ModifyOpenKey(HKEY hKey, Change change);
+    template <typename Read> long ReadOpenKey(HKEY hKey, Read read) const;
+    // The key's counts and longest names, for QueryInfoKey.
+    static long KeyInfo(const Key& key, int nClassBufferChars, RegKeyInfo* pInfo);
     HKEY NewHandle(HKEY root, const QStringList& path);
 
     QString m_sFolder;
