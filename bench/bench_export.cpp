@@ -8,6 +8,7 @@
 #include "platform/WordExport.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
+#include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
 
 #include <QApplication>
@@ -52,18 +53,6 @@ public:
     }
 };
 
-void UsePrivateHome(const QString& sRoot) {
-    for (const char* sub : {"config", "data", "cache", "runtime"})
-        QDir(sRoot).mkpath(QLatin1String(sub));
-    QFile::setPermissions(sRoot + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", QFile::encodeName(sRoot));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sRoot + "/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(sRoot + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(sRoot + "/cache"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sRoot + "/runtime"));
-}
-
 struct Figures {
     std::vector<qint64> ms;
     qint64 bytes = 0;
@@ -104,8 +93,7 @@ void Measure(Figures& figures, const QString& sTarget, Request request, Running 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir home;
-    UsePrivateHome(home.path());
+    TestHome home; // the run's settings, log and temporary folders in a folder of its own
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (::geteuid() == 0)
@@ -114,7 +102,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     const int nRuns = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/config");
     auto prompt = std::make_unique<ExportPrompt>();
     ExportPrompt* pPrompt = prompt.get();
     Prompt::SetBackend(std::move(prompt));

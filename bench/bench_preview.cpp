@@ -9,6 +9,7 @@
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 #include "shell/splash.h"
+#include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
 
 #include <QApplication>
@@ -38,19 +39,6 @@ public:
     QString fileDialog(const Prompt::FileRequest&) override { return QString(); }
     int modalDialog(QObject*, const std::function<int()>&) override { return 0; }
 };
-
-// The run's settings, log and temporary folders in a folder of its own.
-void UsePrivateHome(const QString& sRoot) {
-    for (const char* sub : {"config", "data", "cache", "runtime"})
-        QDir(sRoot).mkpath(QLatin1String(sub));
-    QFile::setPermissions(sRoot + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", QFile::encodeName(sRoot));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sRoot + "/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(sRoot + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(sRoot + "/cache"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sRoot + "/runtime"));
-}
 
 void PrepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -118,8 +106,7 @@ void BenchTransformation() {
 
 // From the Preview tab being chosen to the page's load having ended.
 void BenchPreview() {
-    QTemporaryDir home;
-    UsePrivateHome(home.path());
+    TestHome home; // the run's settings, log and temporary folders in a folder of its own
     // The engine starts with the first preview, not after the window paints: that is "cold".
     CBrowserView::SetStartAfterShow(false);
     auto window = std::make_unique<frmMain>();
@@ -174,8 +161,7 @@ void BenchPreview() {
 int StartupChild(const QString& sMode, int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    QTemporaryDir home;
-    UsePrivateHome(home.path());
+    TestHome home; // the run's settings, log and temporary folders in a folder of its own
     PrepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
@@ -289,8 +275,7 @@ int main(int argc, char* argv[]) {
     if (argc >= 3 && QByteArray(argv[1]) == "--startup")
         return StartupChild(QString::fromLatin1(argv[2]), argc, argv);
 
-    QTemporaryDir home;
-    UsePrivateHome(home.path());
+    TestHome home; // the run's settings, log and temporary folders in a folder of its own
     PrepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
