@@ -5,13 +5,13 @@
 #include "platform/PageSetup.h"
 #include "platform/TempFolder.h"
 
+#include "platform/SafeSave.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,10 +131,9 @@ void CPreviewPrinter::PrintPdf(const QByteArray& pdf) {
     if (printer->outputFormat() == QPrinter::PdfFormat && !s_bRasteriseFiles) {
         // Printing to a file: the browser's PDF is that file, its text kept as text.
         const QString sPath = printer->outputFileName();
-        QSaveFile file(sPath);
-        if (sPath.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
-            !file.commit()) {
-            Finish(false, QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+        const SaveOutcome saved = SaveWholeFile(sPath, pdf);
+        if (!saved.ok) {
+            Finish(false, QStringLiteral("%1: %2").arg(sPath, saved.reason));
             return;
         }
         Finish(true, QString());
@@ -256,10 +255,9 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
                     return;
                 }
                 // Written whole and then put in place: a failure leaves an earlier file as it was.
-                QSaveFile file(sPath);
-                if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
-                    !file.commit()) {
-                    self->Finish(false, QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+                const SaveOutcome saved = SaveWholeFile(sPath, pdf);
+                if (!saved.ok) {
+                    self->Finish(false, QStringLiteral("%1: %2").arg(sPath, saved.reason));
                     return;
                 }
                 self->Finish(true, QString());

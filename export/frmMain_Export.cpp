@@ -15,11 +15,11 @@
 #include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
 
+#include "platform/SafeSave.h"
 #include <QComboBox>
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QSaveFile>
 #include <QWebEngineView>
 
 namespace {
@@ -106,10 +106,9 @@ void frmMain::TextExportSave(const QString& sPath, const QString& sText) {
     Guard(kModule, "TextExportSave", [&] {
         // The text as the sheet made it, line feeds included; an earlier file is replaced only
         // once the new one is complete.
-        QSaveFile file(sPath);
-        const QByteArray bytes = sText.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            QUILLO_RAISE(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+        const SaveOutcome saved = SaveWholeFile(sPath, sText.toUtf8());
+        if (!saved.ok)
+            QUILLO_RAISE(QStringLiteral("%1: %2").arg(sPath, saved.reason));
     });
 }
 

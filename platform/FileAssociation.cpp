@@ -5,12 +5,12 @@
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 
+#include "platform/SafeSave.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -108,10 +108,10 @@ QString DesktopString(const QString& sText) {
 void WriteWhole(const QString& sPath, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(sPath).path()))
         QUILLO_RAISE(QStringLiteral("Unable to create the folder of ") + sPath);
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const SaveOutcome saved = SaveWholeFile(sPath, bytes);
+    if (!saved.ok)
         QUILLO_RAISE(QStringLiteral("Unable to write ") + sPath + QStringLiteral(": ") +
-                     file.errorString());
+                     saved.reason);
 }
 
 QByteArray ReadWhole(const QString& sPath) {

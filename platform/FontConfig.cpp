@@ -4,9 +4,9 @@
 #include "platform/ErrorHandling.h"
 #include "platform/TempFolder.h"
 
+#include "platform/SafeSave.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const char* const kSystemConfig = "/etc/fonts/fonts.conf";
@@ -81,10 +81,9 @@ void SetUpFontConfig() {
         const bool bSame = current.open(QIODevice::ReadOnly) && current.readAll() == text;
         current.close();
         if (!bSame) {
-            QSaveFile file(sPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
-                !file.commit())
-                QUILLO_RAISE(QStringLiteral("Cannot write %1: %2").arg(sPath, file.errorString()));
+            const SaveOutcome saved = SaveWholeFile(sPath, text);
+            if (!saved.ok)
+                QUILLO_RAISE(QStringLiteral("Cannot write %1: %2").arg(sPath, saved.reason));
         }
         qputenv("FONTCONFIG_FILE", QFile::encodeName(sPath));
     });

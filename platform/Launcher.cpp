@@ -1,6 +1,8 @@
 // The door to outside programs and its real backend.
 #include "platform/Launcher.h"
 
+#include "platform/SafeSave.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -65,7 +67,7 @@ int CopyFileReplacing(const QString& source, const QString& target) {
             return 5;
         }
     }
-    return out.commit() ? 0 : 6;
+    return CommitWhole(out).ok ? 0 : 6;
 }
 
 void SetBackend(std::unique_ptr<Backend> backend) {

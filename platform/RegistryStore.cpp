@@ -2,6 +2,7 @@
 #include "platform/RegistryStore.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ long WriteTree(const QString& sPath, HKEY root, const Key& tree) {
         file.cancelWriting();
         return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
     }
-    if (!file.commit()) {
+    if (!CommitWhole(file).ok) {
         const long code = FileErrorCode(file.error());
         return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
     }

@@ -3,6 +3,7 @@
 #include "platform/XmlDocument.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlErrorCapture.h"
 
 #include <QFileInfo>
@@ -807,19 +808,20 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
                     denied ? accessDenied : file.errorString());
     }
     errno = 0;
-    const bool written = file.write(bytes) == bytes.size();
-    int error = errno;
-    if (written) {
-        errno = 0;
-        if (file.commit())
+    SaveOutcome outcome;
+    if (file.write(bytes) == bytes.size()) {
+        outcome = CommitWhole(file);
+        if (outcome.ok)
             return fail(XmlSaveResult::Ok, QString());
-        error = errno;
     } else {
+        outcome.osError = errno;
+        outcome.reason = file.errorString();
         file.cancelWriting();
     }
-    const bool denied = file.error() == QFileDevice::PermissionsError || IsDeniedErrno(error);
+    const bool denied =
+        file.error() == QFileDevice::PermissionsError || IsDeniedErrno(outcome.osError);
     return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,
-                denied ? accessDenied : file.errorString());
+                denied ? accessDenied : outcome.reason);
 }
 
 bool XmlDocument::isEmpty() const {

@@ -7,8 +7,8 @@
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 
+#include "platform/SafeSave.h"
 #include <QComboBox>
-#include <QSaveFile>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -175,10 +175,10 @@ void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
         if (m_sTempPath.isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         // Written whole and then put in place, so the view never reads half a page.
-        QSaveFile file(PreviewFolder() + QLatin1Char('/') + sFileName);
-        const QByteArray bytes = sContent.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            QUILLO_RAISE(file.errorString());
+        const SaveOutcome saved =
+            SaveWholeFile(PreviewFolder() + QLatin1Char('/') + sFileName, sContent.toUtf8());
+        if (!saved.ok)
+            QUILLO_RAISE(saved.reason);
     });
 }
 

@@ -1,0 +1,57 @@
+// Writing a file whole through QSaveFile, every buffered and synced step checked before the rename.
+#include "platform/SafeSave.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+SaveOutcome Failed(int osError, const QString& reason) {
+    SaveOutcome outcome;
+    outcome.osError = osError;
+    outcome.reason =
+        reason.isEmpty() && osError ? QString::fromLocal8Bit(strerror(osError)) : reason;
+    return outcome;
+}
+
+SaveOutcome Cancelled(QSaveFile& file, int osError) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return Failed(osError, reason);
+}
+} // namespace
+
+SaveOutcome CommitWhole(QSaveFile& file) {
+    if (!file.isOpen())
+        return Failed(0, file.errorString());
+    if (file.error() != QFileDevice::NoError)
+        return Cancelled(file, 0);
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return Cancelled(file, errno);
+    // A delayed-allocation file system may report a full disk only when the data is synced.
+    const int handle = file.handle();
+    if (handle >= 0 && ::fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS) {
+        const int error = errno;
+        file.cancelWriting();
+        return Failed(error, QString::fromLocal8Bit(strerror(error)));
+    }
+    errno = 0;
+    if (!file.commit())
+        return Failed(errno, file.errorString());
+    return SaveOutcome{true, 0, QString()};
+}
+
+SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
+    if (sPath.isEmpty())
+        return Failed(0, QStringLiteral("No file name was given."));
+    QSaveFile file(sPath);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return Failed(errno, file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return Cancelled(file, errno);
+    return CommitWhole(file);
+}

@@ -1,0 +1,23 @@
+// Writing a file whole: the old file is replaced only once every byte of the new one is on disk.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QSaveFile;
+
+// What a save came to: ok, or the system's error number and its words for the failure.
+struct SaveOutcome {
+    bool ok = false;
+    int osError = 0; // errno of the failing step; 0 when the system gave none
+    QString reason;
+};
+
+// Flushes the buffer, syncs and commits a QSaveFile the caller opened and wrote. Qt 6.4's
+// commit() renames the temporary file even when its own buffered flush failed (a full disk then
+// empties the target), so every step is checked first; on any error the write is cancelled and
+// the target stays byte for byte as it was.
+SaveOutcome CommitWhole(QSaveFile& file);
+
+// Opens sPath through QSaveFile, writes bytes and commits them with CommitWhole.
+SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes);
