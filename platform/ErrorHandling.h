@@ -1,4 +1,5 @@
-// The error log (LogError, GetSpecialFolder) and the one helper through which procedures log a failure.
+// The error log (LogError, GetSpecialFolder) and the one helper through which procedures log a
+// failure.
 #pragma once
 
 #include <QString>

@@ -22,9 +22,13 @@ int QuietAnswer(int buttons) {
 }
 } // namespace
 
-void SetBackend(std::unique_ptr<Backend> backend) { BackendSlot() = std::move(backend); }
+void SetBackend(std::unique_ptr<Backend> backend) {
+    BackendSlot() = std::move(backend);
+}
 
-Backend* CurrentBackend() { return BackendSlot().get(); }
+Backend* CurrentBackend() {
+    return BackendSlot().get();
+}
 
 int Show(const MessageRequest& request) {
     Backend* backend = CurrentBackend();

@@ -22,8 +22,8 @@ inline const QString& AppTitle() {
 
 struct MessageRequest {
     QString text;
-    int buttons = OKOnly;      // Buttons
-    int icon = NoIcon;         // Icon
+    int buttons = OKOnly; // Buttons
+    int icon = NoIcon;    // Icon
     int defaultButton = DefaultButton1;
     QString title = AppTitle();
 };

@@ -337,9 +337,12 @@ void tst_Menus::clipboardOnASectionBox() {
 void tst_Menus::clipboardDoesNothingOnTheStyleList_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("via");
-    for (const char* via : {"keys", "menu", "toolbar"})
+    // The row name is built as a string: GCC's -O3 format check cannot see that via is never null.
+    for (const QString& via :
+         {QStringLiteral("keys"), QStringLiteral("menu"), QStringLiteral("toolbar")})
         for (int nAction : {0, 1, 2})
-            QTest::addRow("%s %d", via, nAction) << nAction << QString::fromLatin1(via);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(via).arg(nAction)))
+                << nAction << via;
 }
 
 void tst_Menus::clipboardDoesNothingOnTheStyleList() {

@@ -33,7 +33,9 @@ public:
     QStringList unexpected;
 
     QStringList texts() const;
-    bool allAnswersUsed() const { return m_answers.isEmpty() && m_files.isEmpty() && m_dialogs.isEmpty(); }
+    bool allAnswersUsed() const {
+        return m_answers.isEmpty() && m_files.isEmpty() && m_dialogs.isEmpty();
+    }
 
 private:
     QQueue<int> m_answers;
