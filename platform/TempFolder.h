@@ -5,7 +5,13 @@
 
 // $XDG_RUNTIME_DIR when it is set and is this user's folder; otherwise "quillocv-<uid>" in the
 // system's temporary folder, created with mode 0700. A folder of that name that is a symbolic
-// link, not a folder, or owned by someone else is not used: a fresh private folder
-// ("quillocv-<uid>-XXXXXX") takes its place. Returns the path without a trailing separator, or
-// "" (with the reason) when no private folder could be had.
-QString GetUserTempFolder(QString* pReason = nullptr);
+// link, not a folder, owned by someone else or writable by others is not used: a fresh private
+// folder ("quillocv-<uid>-XXXXXX") takes its place, and *pbMadeForRun tells the caller to remove
+// it when the run ends. Returns the path without a trailing separator, or "" (with the reason)
+// when no private folder could be had.
+QString GetUserTempFolder(QString* pReason = nullptr, bool* pbMadeForRun = nullptr);
+
+// Makes sFolder (inside the private folder) a real folder of this user with no files of an
+// earlier run: a link or file in its place is removed (never followed), and of its entries only
+// this user's regular files are deleted. False with the reason when that failed.
+bool PreparePreviewFolder(const QString& sFolder, QString* pReason = nullptr);

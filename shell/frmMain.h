@@ -306,6 +306,8 @@ public:
     void Form_QueryUnload(qint16& Cancel, qint16 UnloadMode);
     void Form_Unload(qint16& Cancel);
     void SetUpTempFolder();
+    // Removes the temporary folders made for this run only (a fresh private folder).
+    void RemoveRunFolders();
     QString LoadEmptyXML();
     // The text the first activation opens as a project ("" opens nothing). Main gives it the
     // program's command line; a window made any other way has none.
@@ -421,8 +423,9 @@ private:
     QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
     QString m_sCommandLine;
-    bool m_bActivated = false; // the first activation has run
-    bool m_bUnloaded = false;  // Form_Unload has run
-    int m_nShownTab = 0;       // the tab shown before the current one
+    bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
+    bool m_bActivated = false;      // the first activation has run
+    bool m_bUnloaded = false;       // Form_Unload has run
+    int m_nShownTab = 0;            // the tab shown before the current one
     // ---- end of commands engineer's block ----
 };

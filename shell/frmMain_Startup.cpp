@@ -144,6 +144,14 @@ void frmMain::Form_Unload(qint16&) {
         }
     });
     Guard(kModule, "Form_Unload", [&] { Unhook(); });
+    Guard(kModule, "Form_Unload", [&] { RemoveRunFolders(); });
+}
+
+void frmMain::RemoveRunFolders() {
+    // Only a folder made for this run goes (a link inside is removed, never followed); the
+    // shared runtime folder and the named one stay for the next start.
+    if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
+        QUILLO_RAISE(QStringLiteral("Cannot remove the temporary folder ") + m_sTempPath);
 }
 
 void frmMain::CreateRegistryObject() {
@@ -163,24 +171,11 @@ void frmMain::RestorePrintBackground() {
 void frmMain::SetUpTempFolder() {
     Guard(kModule, "SetUpTempFolder", [&] {
         QString sReason;
-        m_sTempPath = GetUserTempFolder(&sReason);
+        m_sTempPath = GetUserTempFolder(&sReason, &m_bTempMadeForRun);
         if (m_sTempPath.isEmpty())
             QUILLO_RAISE(sReason);
-        const QString sFolder = m_sTempPath + QStringLiteral("/cv");
-        const QDir folder(sFolder);
-        if (folder.exists()) {
-            // Files only: sub-folders stay.
-            const QStringList files =
-                folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& sFile : files) {
-                QFile file(folder.filePath(sFile));
-                if (!file.remove())
-                    QUILLO_RAISE(QStringLiteral("Cannot delete %1: %2")
-                                     .arg(file.fileName(), file.errorString()));
-            }
-        } else if (::mkdir(QFile::encodeName(sFolder).constData(), 0700) != 0) {
-            QUILLO_RAISE(QStringLiteral("Cannot create the preview folder %1").arg(sFolder));
-        }
+        if (!PreparePreviewFolder(m_sTempPath + QStringLiteral("/cv"), &sReason))
+            QUILLO_RAISE(sReason);
     });
 }
 

@@ -398,7 +398,8 @@ void tst_Startup::privateTempFolder_data() {
     QTest::newRow("runtime folder set") << "runtime" << false;
     QTest::newRow("no runtime folder: created private") << "none" << false;
     QTest::newRow("runtime folder missing: the named folder") << "runtime-missing" << false;
-    QTest::newRow("own folder left open to others is made private") << "open" << false;
+    // Others could have planted a link in it while it stood open.
+    QTest::newRow("own folder left writable by others is refused") << "open" << true;
     QTest::newRow("a link in its place is refused") << "symlink" << true;
     QTest::newRow("a file in its place is refused") << "file" << true;
     QTest::newRow("another user's folder is refused") << "foreign" << true;
