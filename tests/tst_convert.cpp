@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +62,25 @@ QString PdfText(const QString& sPdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The smallest left of any word on the first page, in points; -1 without pdftotext.
+double PdfTextLeft(const QString& sPdf) {
+    const QString sTool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (sTool.isEmpty())
+        return -1;
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(sTool, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                          QStringLiteral("-l"), QStringLiteral("1"), sPdf, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return -1;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\""));
+    double nLeft = 1e9;
+    auto matches = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (matches.hasNext())
+        nLeft = qMin(nLeft, matches.next().captured(1).toDouble());
+    return nLeft;
+}
+
 // Files may grow no larger than nBytes while it lives, so that a save fails part-way, as on a
 // full disk (permissions do not stop the root user the tests may run as).
 class FileSizeLimit {
@@ -103,6 +123,8 @@ private slots:
 
     void pdf_data();
     void pdf();
+    void pdfOfMissingPage();
+    void pdfOneJobAtATime();
     void textFile();
     void exportFailures_data();
     void exportFailures();
@@ -262,28 +284,101 @@ void tst_Convert::templateFonts() {
 void tst_Convert::pdf_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
-    for (const CvFile& file : kFiles)
-        QTest::newRow(file.sFile) << QString::fromLatin1(file.sFile)
-                                  << QString::fromUtf8(file.sName);
+    QTest::addColumn<bool>("fromPageFile"); // else from the page's text
+    for (const CvFile& file : kFiles) {
+        for (const bool bFromFile : {false, true})
+            QTest::addRow("%s from its %s", file.sFile, bFromFile ? "page file" : "page text")
+                << QString::fromLatin1(file.sFile) << QString::fromUtf8(file.sName) << bFromFile;
+    }
 }
 
 void tst_Convert::pdf() {
     QFETCH(QString, file);
     QFETCH(QString, name);
+    QFETCH(bool, fromPageFile);
     const RenderResult page = m_renderer.Render(LoadCv(file), kStyles[kDefaultStylePosition].nSlot);
     QVERIFY2(page.ok, qPrintable(page.reason));
     const QString sPath = m_out.filePath(file + QStringLiteral(".pdf"));
     PageSetup::Values values;
-    values.marginsInches = QMarginsF(1, 1, 1, 1);
+    // Margins other than the default, so that the layout given is seen to be the one used.
+    const double nMargin = fromPageFile ? 1.5 : 1.0;
+    values.marginsInches = QMarginsF(nMargin, nMargin, nMargin, nMargin);
     values.printBackground = true;
-    const ExportResult result = ExportPdf(page.output, QUrl::fromLocalFile(m_out.path() + "/"),
-                                          sPath, PdfOptionsFor(values));
+    ExportResult result;
+    if (fromPageFile) {
+        const QString sPage = m_out.filePath(file + QStringLiteral(".htm"));
+        QVERIFY(WriteAll(sPage, page.output.toUtf8()));
+        PdfExporter exporter;
+        QEventLoop loop;
+        QVERIFY(
+            exporter.ExportFile(sPage, sPath, PdfOptionsFor(values), [&](const ExportResult& done) {
+                result = done;
+                loop.quit();
+            }));
+        QVERIFY(exporter.IsBusy());
+        loop.exec();
+        QVERIFY(!exporter.IsBusy());
+    } else {
+        result = ExportPdf(page.output, QUrl::fromLocalFile(m_out.path() + "/"), sPath,
+                           PdfOptionsFor(values));
+    }
     QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(result.reason.isEmpty());
     QVERIFY(ReadAll(sPath).startsWith("%PDF"));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
     QVERIFY(PdfText(sPath).simplified().contains(name));
+    // The text starts at the left margin, give or take the page's own small indent.
+    const double nLeft = PdfTextLeft(sPath);
+    QVERIFY2(nLeft >= nMargin * 72 - 1 && nLeft < nMargin * 72 + 30,
+             qPrintable(QString::number(nLeft)));
+}
+
+void tst_Convert::pdfOfMissingPage() {
+    const QString sPath = m_out.filePath(QStringLiteral("missing.pdf"));
+    PdfExporter exporter;
+    ExportResult result;
+    result.ok = true;
+    QEventLoop loop;
+    QVERIFY(exporter.ExportFile(m_out.filePath(QStringLiteral("no such page.htm")), sPath,
+                                PdfOptionsFor(PageSetup::Values()), [&](const ExportResult& done) {
+                                    result = done;
+                                    loop.quit();
+                                }));
+    loop.exec();
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("The page could not be loaded"));
+    QVERIFY(!QFileInfo::exists(sPath));
+}
+
+void tst_Convert::pdfOneJobAtATime() {
+    const QString sHtml = m_renderer.Render(LoadCv(QStringLiteral("sample.cvp")), 0).output;
+    const QString sFirst = m_out.filePath(QStringLiteral("first.pdf"));
+    const QString sSecond = m_out.filePath(QStringLiteral("second.pdf"));
+    PdfExporter exporter;
+    QWebEnginePage page;
+    int nDone = 0;
+    ExportResult result;
+    QEventLoop loop;
+    const auto done = [&](const ExportResult& ended) {
+        ++nDone;
+        result = ended;
+        loop.quit();
+    };
+    const PdfOptions options = PdfOptionsFor(PageSetup::Values());
+    QVERIFY(exporter.ExportHtml(sHtml, QUrl(), sFirst, options, done));
+    // A second job while the first runs is refused and never reported.
+    QVERIFY(!exporter.ExportHtml(sHtml, QUrl(), sSecond, options, done));
+    QVERIFY(!exporter.ExportPage(&page, sSecond, options, done));
+    QVERIFY(!exporter.ExportFile(sFirst, sSecond, options, done));
+    loop.exec();
+    QTest::qWait(100);
+    QCOMPARE(nDone, 1);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY(ReadAll(sFirst).startsWith("%PDF"));
+    QVERIFY(!QFileInfo::exists(sSecond));
+    // And without a page there is nothing to start.
+    QVERIFY(!exporter.ExportPage(nullptr, sSecond, options, done));
 }
 
 void tst_Convert::textFile() {
