@@ -3,9 +3,9 @@
 // printing (to a PDF file, and as sheets for a printer). The engine-level Word figures are
 // bench_word's. Run by hand.
 #include "export/CPreviewPrinter.h"
+#include "export/WordExport.h"
 #include "platform/FontConfig.h"
 #include "platform/Prompt.h"
-#include "platform/WordExport.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 #include "tests/common/TestHome.h"

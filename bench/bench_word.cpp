@@ -1,6 +1,6 @@
 // Benchmark: the Word export (template, page, font, table, Word 97) against a bare command-line
 // conversion of the same page by soffice, each run on a fresh throw-away profile.
-#include "platform/WordExport.h"
+#include "export/WordExport.h"
 
 #include <QCoreApplication>
 #include <QDir>

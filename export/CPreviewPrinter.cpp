@@ -2,6 +2,7 @@
 #include "export/CPreviewPrinter.h"
 
 #include "export/CBusyCursor.h"
+#include "export/PdfExport.h"
 #include "platform/PageSetup.h"
 #include "platform/TempFolder.h"
 
@@ -245,24 +246,17 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
             Finish(false, QStringLiteral("The preview is gone"));
             return;
         }
-        QPointer<CPreviewPrinter> self(this);
-        pView->printToPdf(
-            [self, sPath](const QByteArray& pdf) {
-                if (!self)
-                    return;
-                if (pdf.isEmpty()) {
-                    self->Finish(false, QStringLiteral("The page could not be made into a PDF"));
-                    return;
-                }
-                // Written whole and then put in place: a failure leaves an earlier file as it was.
-                const SaveOutcome saved = SaveWholeFile(sPath, pdf);
-                if (!saved.ok) {
-                    self->Finish(false, QStringLiteral("%1: %2").arg(sPath, saved.reason));
-                    return;
-                }
-                self->Finish(true, QString());
-            },
-            PdfLayout());
+        PdfOptions options;
+        options.layout = PdfLayout();
+        options.printBackground = PageSetup::Read().printBackground;
+        if (!m_pPdf)
+            m_pPdf = new PdfExporter(this);
+        const bool bStarted =
+            m_pPdf->ExportPage(pView->page(), sPath, options, [this](const ExportResult& result) {
+                Finish(result.ok, result.reason);
+            });
+        if (!bStarted)
+            Finish(false, QStringLiteral("The page could not be made into a PDF"));
     });
     return true;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class PdfExporter;
 class QPrinter;
 class QWebEngineView;
 
@@ -62,5 +63,6 @@ private:
     Done m_done;
     QObject* m_pBusyCursor = nullptr;
     QPointer<QWebEngineView> m_pView; // what the running print prints
+    PdfExporter* m_pPdf = nullptr;    // makes the PDF files; a child, made on first use
     static bool s_bRasteriseFiles;
 };

@@ -1,6 +1,7 @@
 // The main window: the tab pages of the CV sections and the preview, and the project's state.
 #pragma once
 
+#include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class CCVDOM;
 class CEduCtrls;
@@ -35,7 +37,6 @@ class QToolBar;
 // The preview.
 class CBrowserView;
 class QWebEnginePage;
-class XmlDocument;
 // Exports and printing.
 class CPreviewPrinter;
 class CWordExport;
@@ -209,7 +210,8 @@ private:
     CJewelButton *cmdRefAddXP = nullptr, *cmdRefRemoveXP = nullptr;
 
     // ---- preview ----
-    // The style and font lists, the stored sheets and the page (preview/frmMain_Preview.cpp).
+    // The style and font lists, the stored sheets and the page (shell/frmMain_Preview.cpp; the
+    // sheets and the rendering are the renderer's).
     // LoadTemplateList, LoadFontList, CreatePreview, cmbStyles_Click, cmbFonts_Click,
     // SelectStyleSheet and ShowBlankPreview are declared with the commands below.
 public:
@@ -224,20 +226,25 @@ public:
 
 private:
     void LoadXSLTemplates();
-    void ApplyCurrentFont(XmlDocument& sheet);
-    void ExtractTemplateFont(XmlDocument& sheet);
+    // The chosen font goes onto the page: sFontName becomes m_sFontName.
+    void ApplyCurrentFont(std::optional<QString>& sFontName);
+    // The font list follows the font of sheet slot nSlot's first table.
+    void ExtractTemplateFont(int nSlot);
     void TempSave(const QString& sFileName, const QString& sContent);
-    // The CV run through sheet, for the preview and the plain-text export; raises a Failure
-    // when the sheet does not compile, there is no document or the transformation fails.
-    QString TransformCV(const XmlDocument& sheet) const;
+    // The CV run through sheet slot nSlot with the font (none: the sheet's own), for the preview
+    // and the plain-text export; raises a Failure when the sheet does not compile, there is no
+    // document or the transformation fails.
+    QString TransformCV(int nSlot, const std::optional<QString>& sFontName) const;
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
 
 private:
-    // The text of each stored sheet, slots 0 to 7 (6 is the plain-text sheet, 7 stays empty).
-    QString m_asXSL[8];
-    QString m_sCurrentXSL;
+    // The text of each stored sheet, slots 0 to 7 (6 is the plain-text sheet, 7 stays empty),
+    // compiled as they are used.
+    CvRenderer m_renderer;
+    // The slot of the current style; the empty slot 7 until the style list is loaded.
+    int m_nCurrentSheet = kSheetSlots - 1;
     QString m_sFontName;
     // The page the preview shows; null until the first load has ended.
     QPointer<QWebEnginePage> m_oDoc;
@@ -263,7 +270,8 @@ private:
     // ---- end of recent files, preferences, help ----
 
     // ---- exports and printing ----
-    // The export, Word and print commands (export/frmMain_Export.cpp). SetCanExport,
+    // The export, Word and print commands (shell/frmMain_Export.cpp; the files themselves are
+    // made by the exporters of export/). SetCanExport,
     // WebExportRequested, NotepadExportRequested, WordSetup, WordExportRequested, SetPageSetUp,
     // mnuPrint_Click and mnuPrintSetUp_Click are declared with the commands below.
 public:

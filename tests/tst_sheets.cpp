@@ -1,7 +1,7 @@
 // The seven style sheets run through the program's XSLT layer: skeleton, fonts, sections, values.
 #include "platform/ErrorHandling.h"
-#include "platform/StyleSheets.h"
 #include "platform/XmlDocument.h"
+#include "preview/StyleSheets.h"
 #include "tests/common/TestFiles.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // Export to Word through LibreOffice Writer: the start-up test, its settings, the conversion and
 // its failures, and the launcher seam that opens the results.
+#include "export/WordExport.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
 #include "platform/Settings.h"
-#include "platform/StyleSheets.h"
-#include "platform/WordExport.h"
 #include "platform/XmlDocument.h"
+#include "preview/StyleSheets.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"

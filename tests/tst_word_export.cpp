@@ -1,9 +1,9 @@
 // The Word export from the real main window with the real LibreOffice Writer, and the Word test
 // at start-up: its settings, its message, the export button.
 #include "document/CCVDOM.h"
+#include "export/WordExport.h"
 #include "platform/Launcher.h"
 #include "platform/Settings.h"
-#include "platform/WordExport.h"
 #include "platform/XmlDocument.h"
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"

@@ -1,5 +1,5 @@
 // The stored style sheets: compiled-in resources read as text, and the font-key rule.
-#include "platform/StyleSheets.h"
+#include "preview/StyleSheets.h"
 
 #include "platform/ErrorHandling.h"
 

@@ -21,7 +21,7 @@ struct FontEntry {
 
 constexpr int kStyleCount = 6;
 constexpr int kFontCount = 5;
-// m_asXSL holds slots 0 to 7; the seven stored sheets fill 0 to 6 and slot 7 stays empty.
+// A renderer holds slots 0 to 7; the seven stored sheets fill 0 to 6 and slot 7 stays empty.
 constexpr int kSheetSlots = 8;
 constexpr int kStoredSheetCount = 7;
 constexpr int kTextSheetSlot = 6;

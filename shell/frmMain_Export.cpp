@@ -4,18 +4,17 @@
 #include "document/CCVDOM.h"
 #include "export/CBusyCursor.h"
 #include "export/CPreviewPrinter.h"
+#include "export/TextExport.h"
+#include "export/WordExport.h"
 #include "export/frmExportMsg.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
 #include "platform/PageSetup.h"
 #include "platform/Prompt.h"
-#include "platform/StyleSheets.h"
-#include "platform/WordExport.h"
-#include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
+#include "preview/StyleSheets.h"
 
-#include "platform/SafeSave.h"
 #include <QComboBox>
 #include <QFile>
 #include <QPageSetupDialog>
@@ -92,9 +91,7 @@ void frmMain::NotepadExportRequested() {
         if (sPath.isEmpty())
             return;
         // The plain-text sheet as stored: no font goes into it.
-        XmlDocument sheet;
-        sheet.loadXML(m_asXSL[kTextSheetSlot]);
-        const QString sOutput = TransformCV(sheet);
+        const QString sOutput = TransformCV(kTextSheetSlot, std::nullopt);
         // A file that cannot be written is logged there; the editor is still started on it.
         TextExportSave(sPath, sOutput);
         if (nAnswer == Prompt::Yes && !Launcher::OpenInTextEditor(sPath))
@@ -106,9 +103,9 @@ void frmMain::TextExportSave(const QString& sPath, const QString& sText) {
     Guard(kModule, "TextExportSave", [&] {
         // The text as the sheet made it, line feeds included; an earlier file is replaced only
         // once the new one is complete.
-        const SaveOutcome saved = SaveWholeFile(sPath, sText.toUtf8());
+        const ExportResult saved = SaveTextExport(sPath, sText);
         if (!saved.ok)
-            QUILLO_RAISE(QStringLiteral("%1: %2").arg(sPath, saved.reason));
+            QUILLO_RAISE(saved.reason);
     });
 }
 

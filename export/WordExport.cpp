@@ -1,5 +1,5 @@
 // Export to Word through LibreOffice Writer: the start-up test, the conversion job, "open in Word".
-#include "platform/WordExport.h"
+#include "export/WordExport.h"
 
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"

@@ -1,10 +1,9 @@
-// The main window's preview: the style and font lists, the stored sheets, and making the page.
+// The main window's preview: the style and font lists, and showing the page the renderer makes.
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "platform/StyleSheets.h"
-#include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
+#include "preview/CvRenderer.h"
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
@@ -49,16 +48,13 @@ void frmMain::LoadTemplateList() {
         cmbStyles->setCurrentIndex(kDefaultStylePosition);
         m_bStylesOn = true;
         LoadXSLTemplates();
-        m_sCurrentXSL = m_asXSL[kStyles[kDefaultStylePosition].nSlot];
+        m_nCurrentSheet = kStyles[kDefaultStylePosition].nSlot;
     });
 }
 
 void frmMain::LoadXSLTemplates() {
     // A slot that cannot be read ends the loading: it and the slots after it stay empty.
-    Guard(kModule, "LoadXSLTemplates", [&] {
-        for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot)
-            m_asXSL[nSlot] = SheetText(nSlot);
-    });
+    Guard(kModule, "LoadXSLTemplates", [&] { m_renderer.LoadStoredSheets(); });
 }
 
 void frmMain::LoadFontList() {
@@ -78,7 +74,7 @@ void frmMain::cmbStyles_Click() {
         const int nPos = cmbStyles->currentIndex();
         if (nPos < 0 || nPos >= kStyleCount)
             QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
-        m_sCurrentXSL = m_asXSL[kStyles[nPos].nSlot];
+        m_nCurrentSheet = kStyles[nPos].nSlot;
         // A style brings its own font back.
         m_bFontChosen = false;
         CreatePreview();
@@ -99,7 +95,7 @@ void frmMain::SelectStyleSheet(int nSlot) {
     Guard(kModule, "SelectStyleSheet", [&] {
         if (nSlot < 0 || nSlot >= kSheetSlots)
             QUILLO_RAISE(QStringLiteral("Subscript out of range"));
-        m_sCurrentXSL = m_asXSL[nSlot];
+        m_nCurrentSheet = nSlot;
     });
 }
 
@@ -107,34 +103,32 @@ void frmMain::ShowBlankPreview() {
     Guard(kModule, "ShowBlankPreview", [&] { Browser()->Navigate(QStringLiteral("about:blank")); });
 }
 
-QString frmMain::TransformCV(const XmlDocument& sheet) const {
-    XslTemplate processor;
-    QString sReason;
-    if (!processor.compile(sheet, &sReason))
-        QUILLO_RAISE(sReason);
+QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName) const {
+    const RenderResult compiled = m_renderer.Compile(nSlot, sFontName);
+    if (!compiled.ok)
+        QUILLO_RAISE(compiled.reason);
     if (!m_oCVDOM)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    bool bOk = false;
-    const QString sOutput = processor.transform(m_oCVDOM->m_oDomDoc, &bOk, &sReason);
-    if (!bOk)
-        QUILLO_RAISE(sReason);
-    return sOutput;
+    const RenderResult page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName);
+    if (!page.ok)
+        QUILLO_RAISE(page.reason);
+    return page.output;
 }
 
 void frmMain::CreatePreview() {
     Guard(kModule, "CreatePreview", [&] {
-        // Every preview starts from the stored text; only this copy gets the font.
-        XmlDocument sheet;
-        sheet.loadXML(m_sCurrentXSL);
+        // Every preview starts from the stored text; only the page gets the font.
+        const int nSlot = m_nCurrentSheet;
+        std::optional<QString> sFontName;
         if (m_bFontChosen)
-            ApplyCurrentFont(sheet);
+            ApplyCurrentFont(sFontName);
         else
-            ExtractTemplateFont(sheet);
-        if (sheet.parseError().errorCode != 0)
-            Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + sheet.parseError().reason,
-                           Prompt::OKOnly);
+            ExtractTemplateFont(nSlot);
+        const XmlParseError error = m_renderer.ParseError(nSlot);
+        if (error.errorCode != 0)
+            Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
-        const QString sOutput = TransformCV(sheet);
+        const QString sOutput = TransformCV(nSlot, sFontName);
 
         // A file that cannot be written is logged there; the view then shows what the file held.
         TempSave(kPreviewFile, sOutput);
@@ -144,20 +138,13 @@ void frmMain::CreatePreview() {
     });
 }
 
-void frmMain::ApplyCurrentFont(XmlDocument& sheet) {
-    Guard(kModule, "ApplyCurrentFont", [&] {
-        XmlNode table = sheet.selectSingleNode(QStringLiteral("//table"));
-        if (table)
-            table.setAttribute(QStringLiteral("class"), FontKey(m_sFontName));
-    });
+void frmMain::ApplyCurrentFont(std::optional<QString>& sFontName) {
+    Guard(kModule, "ApplyCurrentFont", [&] { sFontName = m_sFontName; });
 }
 
-void frmMain::ExtractTemplateFont(XmlDocument& sheet) {
+void frmMain::ExtractTemplateFont(int nSlot) {
     Guard(kModule, "ExtractTemplateFont", [&] {
-        const XmlNode table = sheet.selectSingleNode(QStringLiteral("//table"));
-        if (!table)
-            return;
-        const int nPos = FontPositionForKey(table.attribute(QStringLiteral("class")));
+        const int nPos = m_renderer.TemplateFontPosition(nSlot);
         if (nPos < 0)
             return;
         m_sFontName = QLatin1String(kFonts[nPos].sName);

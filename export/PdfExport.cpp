@@ -1,0 +1,129 @@
+// The PDF export: a page made into a PDF file whose text stays text; needs no window.
+#include "export/PdfExport.h"
+
+#include "platform/SafeSave.h"
+
+#include <QEventLoop>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+PdfOptions PdfOptionsFor(const PageSetup::Values& values, const QPageSize& pageSize) {
+    PdfOptions options;
+    // The values are kept in inches; so is the layout, so they reach the page unrounded.
+    options.layout =
+        QPageLayout(pageSize, QPageLayout::Portrait, values.marginsInches, QPageLayout::Inch);
+    options.layout.setMargins(values.marginsInches);
+    options.printBackground = values.printBackground;
+    return options;
+}
+
+PdfExporter::PdfExporter(QObject* parent) : QObject(parent) {}
+
+PdfExporter::~PdfExporter() = default;
+
+void PdfExporter::Start(Done done) {
+    m_bBusy = true;
+    m_done = std::move(done);
+}
+
+bool PdfExporter::ExportPage(QWebEnginePage* page, const QString& sPath, const PdfOptions& options,
+                             Done done) {
+    if (m_bBusy || !page)
+        return false;
+    Start(std::move(done));
+    Print(page, sPath, options);
+    return true;
+}
+
+bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
+                              const std::function<void(QWebEnginePage*)>& load) {
+    if (m_bBusy)
+        return false;
+    Start(std::move(done));
+    // A fresh page for every job: nothing of an earlier page is left in it.
+    m_pOwnPage = std::make_unique<QWebEnginePage>();
+    QWebEnginePage* page = m_pOwnPage.get();
+    page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds,
+                                   options.printBackground);
+    // The page's own scripts have no part in what is printed.
+    page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        page, &QWebEnginePage::loadFinished, this,
+        [this, connection, page, sPath, options](bool bOk) {
+            QObject::disconnect(*connection);
+            if (!bOk) {
+                Finish(ExportResult::Failed(QStringLiteral("The page could not be loaded")));
+                return;
+            }
+            Print(page, sPath, options);
+        });
+    load(page);
+    return true;
+}
+
+bool PdfExporter::ExportHtml(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                             const PdfOptions& options, Done done) {
+    return LoadOwnPage(sPath, options, std::move(done),
+                       [&](QWebEnginePage* page) { page->setHtml(sHtml, baseUrl); });
+}
+
+bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
+                             const PdfOptions& options, Done done) {
+    return LoadOwnPage(sPath, options, std::move(done),
+                       [&](QWebEnginePage* page) { page->load(QUrl::fromLocalFile(sPagePath)); });
+}
+
+void PdfExporter::Print(QWebEnginePage* page, const QString& sPath, const PdfOptions& options) {
+    QPointer<PdfExporter> self(this);
+    page->printToPdf(
+        [self, sPath](const QByteArray& pdf) {
+            if (!self)
+                return;
+            if (pdf.isEmpty()) {
+                self->Finish(
+                    ExportResult::Failed(QStringLiteral("The page could not be made into a PDF")));
+                return;
+            }
+            // Written whole and then put in place: a failure leaves an earlier file as it was.
+            const SaveOutcome saved = SaveWholeFile(sPath, pdf);
+            if (!saved.ok) {
+                self->Finish(
+                    ExportResult::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason)));
+                return;
+            }
+            self->Finish(ExportResult::Done());
+        },
+        options.layout);
+}
+
+void PdfExporter::Finish(const ExportResult& result) {
+    m_bBusy = false;
+    // The page of its own is let go from the event loop: this may be called from within it.
+    if (m_pOwnPage)
+        m_pOwnPage.release()->deleteLater();
+    // Taken out first: the callback may start the next job.
+    Done done = std::move(m_done);
+    m_done = nullptr;
+    if (done)
+        done(result);
+}
+
+ExportResult ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                       const PdfOptions& options) {
+    PdfExporter exporter;
+    ExportResult result;
+    QEventLoop loop;
+    bool bEnded = false;
+    const bool bStarted =
+        exporter.ExportHtml(sHtml, baseUrl, sPath, options, [&](const ExportResult& ended) {
+            result = ended;
+            bEnded = true;
+            loop.quit();
+        });
+    if (!bStarted)
+        return ExportResult::Failed(QStringLiteral("Another PDF is being made"));
+    if (!bEnded)
+        loop.exec();
+    return result;
+}

@@ -1,0 +1,66 @@
+// The PDF export: a page made into a PDF file whose text stays text; needs no window.
+#pragma once
+
+#include "export/ExportResult.h"
+#include "platform/PageSetup.h"
+
+#include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWebEnginePage;
+
+// How the page goes onto paper.
+struct PdfOptions {
+    QPageLayout layout;
+    bool printBackground = false; // backgrounds and background colours printed
+};
+
+// The page set-up values (margins in inches, background printing) on a page of pageSize.
+PdfOptions PdfOptionsFor(const PageSetup::Values& values,
+                         const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// One PDF at a time. Done is called exactly once for every job that was started, also when it
+// fails; the target file is replaced only once the whole PDF is there.
+class PdfExporter : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(const ExportResult& result)>;
+
+    explicit PdfExporter(QObject* parent = nullptr);
+    ~PdfExporter() override;
+
+    // A job is running (its done callback has not been called yet).
+    bool IsBusy() const { return m_bBusy; }
+
+    // page as it is now (its load is over) into sPath. False (and no callback) while another
+    // job runs or without a page.
+    bool ExportPage(QWebEnginePage* page, const QString& sPath, const PdfOptions& options,
+                    Done done);
+    // sHtml, loaded into a page of the exporter's own (links relative to baseUrl), into sPath.
+    bool ExportHtml(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                    const PdfOptions& options, Done done);
+    // The page file sPagePath, loaded into a page of the exporter's own, into sPath.
+    bool ExportFile(const QString& sPagePath, const QString& sPath, const PdfOptions& options,
+                    Done done);
+
+private:
+    void Start(Done done);
+    bool LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
+                     const std::function<void(QWebEnginePage*)>& load);
+    void Print(QWebEnginePage* page, const QString& sPath, const PdfOptions& options);
+    void Finish(const ExportResult& result);
+
+    bool m_bBusy = false;
+    Done m_done;
+    std::unique_ptr<QWebEnginePage> m_pOwnPage;
+};
+
+// Runs one export of sHtml to its end while the event loop keeps running.
+ExportResult ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                       const PdfOptions& options);
