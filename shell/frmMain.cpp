@@ -46,8 +46,8 @@ constexpr int kLabelHeight = 200;
 // Boxes at least this tall hold several lines.
 constexpr int kTallBox = 725;
 
-QString Indexed(const char* sName, int nIndex) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(sName)).arg(nIndex);
+QString Indexed(const QString& sName, int nIndex) {
+    return QStringLiteral("%1_%2").arg(sName).arg(nIndex);
 }
 
 void SetTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
@@ -122,7 +122,7 @@ void frmMain::BuildPages() {
 
     for (int i = 0; i < 2; ++i) {
         auto* line = new QFrame(m_pClient);
-        line->setObjectName(Indexed("lnUnderToolBar", i));
+        line->setObjectName(Indexed(QStringLiteral("lnUnderToolBar"), i));
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(i == 0 ? QFrame::Plain : QFrame::Sunken);
         lnUnderToolBar.append(line);
@@ -142,13 +142,13 @@ void frmMain::BuildPages() {
     captions << QStringLiteral("Preview");
     for (int i = 0; i < captions.size(); ++i) {
         auto* page = new QWidget;
-        page->setObjectName(Indexed("tabPage", i));
+        page->setObjectName(Indexed(QStringLiteral("tabPage"), i));
         page->installEventFilter(this);
         sstEditPages->addTab(page, captions[i]);
         m_tabPages.append(page);
         if (i < captions.size() - 1) {
             auto* frame = new QFrame(page);
-            frame->setObjectName(Indexed("fraEdit", i));
+            frame->setObjectName(Indexed(QStringLiteral("fraEdit"), i));
             frame->setFrameShape(QFrame::NoFrame);
             fraEdit.append(frame);
         }
@@ -200,10 +200,9 @@ void frmMain::BuildSectionPage(const CVSections::Section& section) {
         const QString sOuter = QStringLiteral("pb%1Outer").arg(section.sStem);
         const QString sInner = QStringLiteral("pb%1Inner").arg(section.sStem);
         QWidget* outer = NewPanel(fraEdit[section.nTab + nPanel],
-                                  nPanels == 1 ? sOuter : Indexed(qPrintable(sOuter), nPanel));
+                                  nPanels == 1 ? sOuter : Indexed(sOuter, nPanel));
         controls.outer.append(outer);
-        controls.inner.append(
-            NewPanel(outer, nPanels == 1 ? sInner : Indexed(qPrintable(sInner), nPanel)));
+        controls.inner.append(NewPanel(outer, nPanels == 1 ? sInner : Indexed(sInner, nPanel)));
     }
     for (int i = 0; i < section.fields.size(); ++i) {
         const CVSections::Field& field = section.fields.at(i);

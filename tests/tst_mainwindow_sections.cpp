@@ -122,6 +122,8 @@ private slots:
     void removeTakesTheLastEntryAndKeepsTheShownOne();
     void typingWritesEveryKeystroke_data();
     void typingWritesEveryKeystroke();
+    void everyBoxReachesItsOwnField_data();
+    void everyBoxReachesItsOwnField();
     void pickingAnEntryWritesNothing_data();
     void pickingAnEntryWritesNothing();
     void enterKeyRule_data();
@@ -353,6 +355,43 @@ void tst_MainWindowSections::typingWritesEveryKeystroke() {
     }
     QVERIFY(m_window->IsChanged());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Unsaved project - Quillo CV Resume"));
+}
+
+void tst_MainWindowSections::everyBoxReachesItsOwnField_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("index");
+    for (const CVSections::Section& s : CVSections::All()) {
+        for (int i = 0; i < s.fields.size(); ++i)
+            QTest::newRow(qPrintable(s.BoxName(i))) << int(s.id) << i;
+    }
+}
+
+void tst_MainWindowSections::everyBoxReachesItsOwnField() {
+    QFETCH(int, section);
+    QFETCH(int, index);
+    const CVSections::Section& s = CVSections::Of(CVSections::Id(section));
+    const int nTab = s.nTab + (s.nSecondPanelFrom >= 0 && index >= s.nSecondPanelFrom ? 1 : 0);
+    ShowTab(nTab);
+    CTextBox* box = Box(s.BoxName(index));
+    QVERIFY(box);
+    QCOMPARE(Child<QLabel>(s.LabelName(index))->text(), s.fields.at(index).sCaption);
+    QVERIFY(box->widget()->isVisible());
+    box->setFocus();
+    QTest::keyClicks(box->widget(), QStringLiteral("only here"));
+    // The typed text is in this box's field of the first entry, and in no other field.
+    QCOMPARE(m_window->Document()->GetNodeText(s.sEntry, 0, s.FieldOf(index)),
+             QStringLiteral("only here"));
+    for (const CVSections::Section& other : CVSections::All()) {
+        for (int i = 0; i < other.fields.size(); ++i) {
+            if (other.id == s.id && i == index)
+                continue;
+            QCOMPARE(Box(other.BoxName(i))->text(), QString());
+            if (other.sEntry == s.sEntry && other.FieldOf(i) == s.FieldOf(index))
+                continue;
+            QCOMPARE(m_window->Document()->GetNodeText(other.sEntry, 0, other.FieldOf(i)),
+                     QString());
+        }
+    }
 }
 
 void tst_MainWindowSections::pickingAnEntryWritesNothing_data() {
