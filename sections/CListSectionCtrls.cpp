@@ -16,13 +16,15 @@
 #include <memory>
 #include <vector>
 
-CListSectionCtrls::CListSectionCtrls(Section section) : m_section(std::move(section)) {}
+CListSectionCtrls::CListSectionCtrls(CVSections::Id id)
+    : m_section(CVSections::Of(id)), m_labelPlaces(LabelPlaces(m_section)),
+      m_boxPlaces(BoxPlaces(m_section)) {}
 
 CListSectionCtrls::~CListSectionCtrls() {
     // Each box is emptied on its own, so one failure does not keep the others filled. The
     // emptying is not an edit: the boxes' change signals stay quiet meanwhile.
     for (int i = 0; i < m_txtSet.size(); ++i) {
-        Guard(m_section.sModule, m_section.sTerminateProc, [&] {
+        Guard(m_section.sModule, m_section.sEndProc, [&] {
             CTextBox* box = m_txtSet.at(i);
             if (!box || !box->widget())
                 return; // the window has already let the box go
@@ -62,9 +64,9 @@ void CListSectionCtrls::AddSet(bool bIsFirst) {
     Guard(m_section.sModule, "AddSet", [&] {
         SECTION_NEED(m_oCVDOM);
         if (m_section.isChildless())
-            m_oCVDOM->AddNewChildlessSet(m_section.sSetName, m_section.sEntry);
+            m_oCVDOM->AddNewChildlessSet(m_section.sContainer, m_section.sEntry);
         else
-            m_oCVDOM->AddNewSet(m_section.sSetName, m_section.sEntry, m_section.arrFields);
+            m_oCVDOM->AddNewSet(m_section.sContainer, m_section.sEntry, m_section.created);
         if (!bIsFirst)
             ++m_nCurrentSet;
         ShowSetsButtons();
@@ -79,9 +81,9 @@ void CListSectionCtrls::RemoveSet() {
         // The last entry goes whichever one is shown: intended, entries are only ever appended
         // and removed at the end.
         if (m_section.isChildless())
-            m_oCVDOM->RemoveChildlessSet(m_section.sSetName, m_section.sEntry);
+            m_oCVDOM->RemoveChildlessSet(m_section.sContainer, m_section.sEntry);
         else
-            m_oCVDOM->RemoveSet(m_section.sSetName, m_section.sEntry, m_section.arrFields);
+            m_oCVDOM->RemoveSet(m_section.sContainer, m_section.sEntry, m_section.created);
         --m_nCurrentSet;
         ShowSetsButtons();
     });
@@ -126,15 +128,15 @@ void CListSectionCtrls::TxtChange(const QString& sText, const QString& sTag) {
 
 void CListSectionCtrls::ArrangeControls() {
     Guard(m_section.sModule, "ArrangeControls", [&] {
-        for (int i = 0; i < m_section.labelPlaces.size(); ++i) {
+        for (int i = 0; i < m_labelPlaces.size(); ++i) {
             SECTION_NEED_INDEX(m_lblSet, i);
             SECTION_NEED(m_lblSet.at(i));
-            PlaceControl(m_lblSet.at(i), m_section.labelPlaces.at(i));
+            PlaceControl(m_lblSet.at(i), m_labelPlaces.at(i));
         }
-        for (int i = 0; i < m_section.boxPlaces.size(); ++i) {
+        for (int i = 0; i < m_boxPlaces.size(); ++i) {
             SECTION_NEED_INDEX(m_txtSet, i);
             SECTION_NEED(m_txtSet.at(i) && m_txtSet.at(i)->widget());
-            PlaceControl(m_txtSet.at(i)->widget(), m_section.boxPlaces.at(i));
+            PlaceControl(m_txtSet.at(i)->widget(), m_boxPlaces.at(i));
         }
     });
 }

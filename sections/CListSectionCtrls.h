@@ -1,6 +1,7 @@
 // The family of list-section editors: one entry of up to six shown at a time in a group of boxes.
 #pragma once
 
+#include "document/CVSections.h"
 #include "sections/CFormRefs.h"
 #include "sections/SectionLayout.h"
 
@@ -17,7 +18,7 @@ class CCVDOM;
 class CTextBox;
 
 // The shared mechanism of CEduCtrls, CEmpCtrls, CSkillCtrls, CIntCtrls and CRefCtrls; each
-// member only describes its section (names, fields, counted element, layout).
+// member only names its row of the sections table (names, fields, counted element, layout).
 //
 // The window calls Init once after creating the editor, AddSet / RemoveSet from the section's
 // Add and Remove buttons, LoadSet(index - 1) from option button index (element index - 1 of
@@ -55,22 +56,11 @@ public:
     // The ordinal of the entry shown in the boxes (0 for the first).
     qint16 CurrentSet() const { return m_nCurrentSet; }
 
-    static constexpr qint16 kMaxSets = 6;
+    static constexpr qint16 kMaxSets = CVSections::kMaxSets;
 
 protected:
-    // What tells one member of the family from another.
-    struct Section {
-        const char* sModule;        // class name, for the error log
-        const char* sTerminateProc; // procedure name of the end of life, for the error log
-        QString sSetName;           // container element
-        QString sEntry;             // entry element
-        QString sCounted;           // element counted to set the buttons
-        QStringList arrFields;      // field names in creation order; empty: childless entries
-        QList<ControlPlace> labelPlaces;
-        QList<ControlPlace> boxPlaces;
-        bool isChildless() const { return arrFields.isEmpty(); }
-    };
-    explicit CListSectionCtrls(Section section);
+    // What tells one member of the family from another: its row of the sections table.
+    explicit CListSectionCtrls(CVSections::Id id);
 
 private:
     // LoadSet with the window's loading guard raised (or the boxes' signals blocked).
@@ -79,7 +69,9 @@ private:
     void UncheckAllOptions();
     QString FieldOf(const CTextBox* box) const;
 
-    const Section m_section;
+    const CVSections::Section& m_section;
+    const QList<ControlPlace> m_labelPlaces;
+    const QList<ControlPlace> m_boxPlaces;
 
     QPointer<QWidget> m_frmForm;
     QPointer<QAbstractButton> m_cmdAdd;

@@ -1,5 +1,4 @@
-// The career objective: a tall box of 725 twips.
+// The career objective: a tall box.
 #include "sections/CObjCtrls.h"
 
-CObjCtrls::CObjCtrls()
-    : CSingleTextCtrls(Section{"CObjCtrls", QStringLiteral("objective"), 2500, 725}) {}
+CObjCtrls::CObjCtrls() : CSingleTextCtrls(CVSections::Objective) {}

@@ -2,6 +2,7 @@
 #include "sections/CPersonalCtrls.h"
 
 #include "document/CCVDOM.h"
+#include "document/CVSections.h"
 #include "platform/ErrorHandling.h"
 #include "sections/CTextBox.h"
 #include "sections/SectionChecks.h"
@@ -12,20 +13,13 @@
 #include <QWidget>
 
 namespace {
-const char* const kModule = "CPersonalCtrls";
-const QString kEntry = QStringLiteral("personal");
-// Indices 0 to 5 stand on the first tab, 6 to 9 on the second; each group starts at the top.
-constexpr int kFirstTabCount = 6;
-constexpr int kBoxCount = 10;
+const CVSections::Section& Personal() {
+    return CVSections::Of(CVSections::Personal);
+}
 } // namespace
 
 const QStringList& CPersonalCtrls::FieldNames() {
-    static const QStringList names = {QStringLiteral("name"),      QStringLiteral("dob"),
-                                      QStringLiteral("address1"),  QStringLiteral("address2"),
-                                      QStringLiteral("address3"),  QStringLiteral("address4"),
-                                      QStringLiteral("homephone"), QStringLiteral("workphone"),
-                                      QStringLiteral("email"),     QStringLiteral("mobile")};
-    return names;
+    return Personal().created;
 }
 
 CPersonalCtrls::CPersonalCtrls() = default;
@@ -33,7 +27,7 @@ CPersonalCtrls::CPersonalCtrls() = default;
 CPersonalCtrls::~CPersonalCtrls() {
     // Each box on its own, with its change signal quiet: emptying is not an edit.
     for (int i = 0; i < m_txtSet.size(); ++i) {
-        Guard(kModule, "Class_Terminate", [&] {
+        Guard(Personal().sModule, Personal().sEndProc, [&] {
             CTextBox* box = m_txtSet.at(i);
             if (!box || !box->widget())
                 return;
@@ -44,7 +38,7 @@ CPersonalCtrls::~CPersonalCtrls() {
 }
 
 void CPersonalCtrls::Init(const CFormRefs& oRefs) {
-    Guard(kModule, "Init", [&] {
+    Guard(Personal().sModule, "Init", [&] {
         m_frmForm = oRefs.frmForm;
         m_txtSet.clear();
         for (CTextBox* box : oRefs.txtSet)
@@ -59,57 +53,56 @@ void CPersonalCtrls::Init(const CFormRefs& oRefs) {
 }
 
 void CPersonalCtrls::AddSet() {
-    Guard(kModule, "AddSet", [&] {
+    Guard(Personal().sModule, "AddSet", [&] {
         SECTION_NEED(m_oCVDOM);
-        m_oCVDOM->AddMultipleNodes(kEntry, FieldNames());
+        m_oCVDOM->AddMultipleNodes(Personal().sEntry, FieldNames());
     });
 }
 
 void CPersonalCtrls::LoadSet(qint16 nSet) {
     Q_UNUSED(nSet) // the contact details are always ordinal 0
-    Guard(kModule, "LoadSet", [&] {
+    Guard(Personal().sModule, "LoadSet", [&] {
         SECTION_NEED(m_oCVDOM);
         for (CTextBox* box : std::as_const(m_txtSet)) {
             SECTION_NEED(box);
             box->setText(QString());
             const QString sTag = box->tag();
-            box->setText(m_oCVDOM->GetNodeText(kEntry, 0, sTag));
+            box->setText(m_oCVDOM->GetNodeText(Personal().sEntry, 0, sTag));
         }
     });
 }
 
 void CPersonalCtrls::LoadFromSaved() {
-    Guard(kModule, "LoadFromSaved", [&] { LoadSet(0); });
+    Guard(Personal().sModule, "LoadFromSaved", [&] { LoadSet(0); });
 }
 
 void CPersonalCtrls::TxtChange(const QString& sText, const QString& sTag) {
-    Guard(kModule, "TxtChange", [&] {
+    Guard(Personal().sModule, "TxtChange", [&] {
         SECTION_NEED(m_oCVDOM);
-        m_oCVDOM->SetNodeText(sText, kEntry, 0, sTag);
+        m_oCVDOM->SetNodeText(sText, Personal().sEntry, 0, sTag);
     });
 }
 
 void CPersonalCtrls::ArrangeControls() {
-    Guard(kModule, "ArrangeControls", [&] {
-        const auto placeLabels = [&](int nFrom, int nTo) {
+    Guard(Personal().sModule, "ArrangeControls", [&] {
+        // Boxes 0 to 5 on the first tab, 6 to 9 on the second; the boxes keep their designed
+        // width. Each tab's labels are placed before its boxes.
+        const QList<ControlPlace> labels = LabelPlaces(Personal());
+        const QList<ControlPlace> boxes = BoxPlaces(Personal());
+        const int nSplit = Personal().nSecondPanelFrom;
+        const auto place = [&](int nFrom, int nTo) {
             for (int i = nFrom; i < nTo; ++i) {
                 SECTION_NEED_INDEX(m_lblSet, i);
                 SECTION_NEED(m_lblSet.at(i));
-                PlaceControl(m_lblSet.at(i), ControlPlace{200, 2500, 90, 175 + 750 * (i - nFrom)});
+                PlaceControl(m_lblSet.at(i), labels.at(i));
             }
-        };
-        const auto placeBoxes = [&](int nFrom, int nTo) {
             for (int i = nFrom; i < nTo; ++i) {
                 SECTION_NEED_INDEX(m_txtSet, i);
                 SECTION_NEED(m_txtSet.at(i) && m_txtSet.at(i)->widget());
-                // The width stays as designed.
-                PlaceControl(m_txtSet.at(i)->widget(),
-                             ControlPlace{325, -1, 90, 425 + 750 * (i - nFrom)});
+                PlaceControl(m_txtSet.at(i)->widget(), boxes.at(i));
             }
         };
-        placeLabels(0, kFirstTabCount);
-        placeBoxes(0, kFirstTabCount);
-        placeLabels(kFirstTabCount, kBoxCount);
-        placeBoxes(kFirstTabCount, kBoxCount);
+        place(0, nSplit);
+        place(nSplit, int(boxes.size()));
     });
 }

@@ -1,5 +1,4 @@
 // The reference message: a one-line box under a wide label for its long caption.
 #include "sections/CRfenceCtrls.h"
 
-CRfenceCtrls::CRfenceCtrls()
-    : CSingleTextCtrls(Section{"CRfenceCtrls", QStringLiteral("references"), 5500, 325}) {}
+CRfenceCtrls::CRfenceCtrls() : CSingleTextCtrls(CVSections::References) {}

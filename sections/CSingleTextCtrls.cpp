@@ -11,14 +11,10 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-namespace {
-const QString kEntry = QStringLiteral("cv");
-}
-
-CSingleTextCtrls::CSingleTextCtrls(Section section) : m_section(std::move(section)) {}
+CSingleTextCtrls::CSingleTextCtrls(CVSections::Id id) : m_section(CVSections::Of(id)) {}
 
 CSingleTextCtrls::~CSingleTextCtrls() {
-    Guard(m_section.sModule, "Class_Terminate", [&] {
+    Guard(m_section.sModule, m_section.sEndProc, [&] {
         if (!m_txtSingle || !m_txtSingle->widget())
             return;
         // Emptying is not an edit: the box's change signal stays quiet.
@@ -50,22 +46,23 @@ void CSingleTextCtrls::FillBox(const char* sProcedure) {
         SECTION_NEED(m_txtSingle);
         SECTION_NEED(m_oCVDOM);
         m_txtSingle->setText(QString());
-        m_txtSingle->setText(m_oCVDOM->GetNodeText(kEntry, 0, m_section.sField));
+        m_txtSingle->setText(
+            m_oCVDOM->GetNodeText(m_section.sEntry, 0, m_section.fields.at(0).sTag));
     });
 }
 
 void CSingleTextCtrls::TxtChange(const QString& sText, const QString& sTag) {
     Guard(m_section.sModule, "TxtChange", [&] {
         SECTION_NEED(m_oCVDOM);
-        m_oCVDOM->SetNodeText(sText, kEntry, 0, sTag);
+        m_oCVDOM->SetNodeText(sText, m_section.sEntry, 0, sTag);
     });
 }
 
 void CSingleTextCtrls::ArrangeControls() {
     Guard(m_section.sModule, "ArrangeControls", [&] {
         SECTION_NEED(m_lblSingle);
-        PlaceControl(m_lblSingle, ControlPlace{200, m_section.nLabelWidth, 90, 175});
+        PlaceControl(m_lblSingle, LabelPlaces(m_section).at(0));
         SECTION_NEED(m_txtSingle && m_txtSingle->widget());
-        PlaceControl(m_txtSingle->widget(), ControlPlace{m_section.nBoxHeight, 5900, 90, 425});
+        PlaceControl(m_txtSingle->widget(), BoxPlaces(m_section).at(0));
     });
 }

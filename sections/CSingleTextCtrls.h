@@ -1,6 +1,7 @@
 // The editors of one text held by a field of cv: the career objective and the reference message.
 #pragma once
 
+#include "document/CVSections.h"
 #include "sections/CFormRefs.h"
 
 #include <QPointer>
@@ -32,18 +33,13 @@ public:
     void ArrangeControls();
 
 protected:
-    struct Section {
-        const char* sModule; // class name, for the error log
-        QString sField;      // field of cv
-        int nLabelWidth;     // twips
-        int nBoxHeight;      // twips
-    };
-    explicit CSingleTextCtrls(Section section);
+    // The section's row of the sections table: its field of cv and its layout.
+    explicit CSingleTextCtrls(CVSections::Id id);
 
 private:
     void FillBox(const char* sProcedure);
 
-    const Section m_section;
+    const CVSections::Section& m_section;
     QPointer<QWidget> m_frmForm;
     QPointer<CTextBox> m_txtSingle;
     QPointer<QLabel> m_lblSingle;

@@ -1,6 +1,7 @@
 // The main window: the tab pages of the CV sections and the preview, and the project's state.
 #pragma once
 
+#include "document/CVSections.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 
@@ -16,6 +17,7 @@ class CEduCtrls;
 class CEmpCtrls;
 class CIntCtrls;
 class CJewelButton;
+class CListSectionCtrls;
 class CObjCtrls;
 class CPersonalCtrls;
 class CRefCtrls;
@@ -58,15 +60,16 @@ public:
     void SetXPStyle(bool bIsXP) { m_bIsXP = bIsXP; }
 
     // ---- section wiring ----
-    // One procedure per section: a fresh editor bound to the section's controls.
-    void NewPersonalCtrls();
-    void NewObjCtrls();
-    void NewEduCtrls();
-    void NewEmpCtrls();
-    void NewSkillCtrls();
-    void NewIntCtrls();
-    void NewRefCtrls();
-    void NewRfenceCtrls();
+    // A fresh editor of the section bound to the section's controls (logged as New<stem>Ctrls).
+    void NewSectionCtrls(CVSections::Id id);
+    void NewPersonalCtrls() { NewSectionCtrls(CVSections::Personal); }
+    void NewObjCtrls() { NewSectionCtrls(CVSections::Objective); }
+    void NewEduCtrls() { NewSectionCtrls(CVSections::Education); }
+    void NewEmpCtrls() { NewSectionCtrls(CVSections::Employment); }
+    void NewSkillCtrls() { NewSectionCtrls(CVSections::Skills); }
+    void NewIntCtrls() { NewSectionCtrls(CVSections::Interests); }
+    void NewRefCtrls() { NewSectionCtrls(CVSections::Referees); }
+    void NewRfenceCtrls() { NewSectionCtrls(CVSections::References); }
     // Shows the newer-style or the plain Add and Remove buttons, as m_bIsXP says.
     void SetAddRemoveBtns();
 
@@ -88,18 +91,12 @@ protected:
 private:
     // Construction of the pages (frmMain.cpp).
     void BuildPages();
-    void BuildPersonalPages();
-    void BuildObjPage();
-    void BuildEduPage();
-    void BuildEmpPage();
-    void BuildSkillPage();
-    void BuildIntPage();
-    void BuildRefPage();
-    void BuildRfencePage();
+    // The panels, boxes and labels of a section, and the option, Add and Remove buttons of a
+    // list section, all from its row of the sections table.
+    void BuildSectionPage(const CVSections::Section& section);
+    void BuildSetButtons(const CVSections::Section& section);
+    void BuildRefereeScrollBar();
     void ConnectSectionHandlers();
-    void BuildSetButtons(QFrame* frame, const QString& sShort, const QString& sItem,
-                         const QString& sAdd98Tip, QList<QRadioButton*>& opt, QPushButton*& add98,
-                         QPushButton*& remove98, CJewelButton*& addXP, CJewelButton*& removeXP);
 
     // Layout helpers (frmMain_Layout.cpp).
     // Places tab nTab's frame (or the preview) at its position within the tab control.
@@ -109,41 +106,19 @@ private:
     // Scrolls the referee fields so that the box taking the focus, with its label, shows.
     void ScrollRefereeIntoView(QWidget* focused);
 
-    // Handlers of the section controls (frmMain_Sections.cpp).
-    void cmdEduAdd98_Click();
-    void cmdEduAddXP_Click();
-    void cmdEmpAdd98_Click();
-    void cmdEmpAddXP_Click();
-    void cmdSkillAdd98_Click();
-    void cmdSkillAddXP_Click();
-    void cmdIntAdd98_Click();
-    void cmdIntAddXP_Click();
-    void cmdRefAdd98_Click();
-    void cmdRefAddXP_Click();
-    void cmdEduRemove98_Click();
-    void cmdEduRemoveXP_Click();
-    void cmdEmpRemove98_Click();
-    void cmdEmpRemoveXP_Click();
-    void cmdSkillRemove98_Click();
-    void cmdSkillRemoveXP_Click();
-    void cmdIntRemove98_Click();
-    void cmdIntRemoveXP_Click();
-    void cmdRefRemove98_Click();
-    void cmdRefRemoveXP_Click();
-    void optEduSet_Click(int Index);
-    void optEmpSet_Click(int Index);
-    void optSkillSet_Click(int Index);
-    void optIntSet_Click(int Index);
-    void optRefSet_Click(int Index);
-    void txtPersonal_Change(int Index);
-    void txtEdu_Change(int Index);
-    void txtEmp_Change(int Index);
-    void txtRef_Change(int Index);
-    void txtSkill_Change();
-    void txtInt_Change();
-    void txtObj_Change();
-    void txtRfence_Change();
+    // Handlers of the section controls (frmMain_Sections.cpp). Each logs a failure under the
+    // name of the control that raised it: cmdEduAdd98_Click, optRefSet_Click, txtEmp_Change.
+    // The Add and Remove buttons of a list section, of either kind.
+    void AddSet(CVSections::Id id, bool bXP);
+    void RemoveSet(CVSections::Id id, bool bXP);
+    // Option button nIndex (1 to 6) became checked: shows entry nIndex - 1.
+    void SelectSet(CVSections::Id id, int nIndex);
+    // Box nIndex of the section changed: its whole text goes into the document.
+    void TextChanged(CVSections::Id id, int nIndex);
     void vscRef_Change();
+    // The editor of a list section, or null.
+    CListSectionCtrls* ListEditor(CVSections::Id id) const;
+    void ResetRefereeScroll();
 
     // ---- project state ----
     bool m_bChanged = false;
@@ -194,20 +169,19 @@ private:
 
     QList<CTextBox*> txtPersonal, txtEdu, txtEmp, txtRef;
     CTextBox *txtObj = nullptr, *txtSkill = nullptr, *txtInt = nullptr, *txtRfence = nullptr;
-    QList<QLabel*> lblPersonal, lblEdu, lblEmp, lblRef;
-    QLabel *lblObj = nullptr, *lblSkill = nullptr, *lblInt = nullptr, *lblRfence = nullptr;
-    // Element 0 is option button 1.
-    QList<QRadioButton*> optEduSet, optEmpSet, optSkillSet, optIntSet, optRefSet;
-    QPushButton *cmdEduAdd98 = nullptr, *cmdEduRemove98 = nullptr;
-    QPushButton *cmdEmpAdd98 = nullptr, *cmdEmpRemove98 = nullptr;
-    QPushButton *cmdSkillAdd98 = nullptr, *cmdSkillRemove98 = nullptr;
-    QPushButton *cmdIntAdd98 = nullptr, *cmdIntRemove98 = nullptr;
-    QPushButton *cmdRefAdd98 = nullptr, *cmdRefRemove98 = nullptr;
-    CJewelButton *cmdEduAddXP = nullptr, *cmdEduRemoveXP = nullptr;
-    CJewelButton *cmdEmpAddXP = nullptr, *cmdEmpRemoveXP = nullptr;
-    CJewelButton *cmdSkillAddXP = nullptr, *cmdSkillRemoveXP = nullptr;
-    CJewelButton *cmdIntAddXP = nullptr, *cmdIntRemoveXP = nullptr;
-    CJewelButton *cmdRefAddXP = nullptr, *cmdRefRemoveXP = nullptr;
+
+    // The controls of each section, in CVSections::Id order; the members above name the same
+    // boxes and panels for the layout and focus code.
+    struct SectionControls {
+        QList<QWidget*> outer, inner; // one panel pair per tab of the section
+        QList<CTextBox*> boxes;       // box i shows field i of the section's table row
+        QList<QLabel*> labels;        // label i belongs to box i
+        // A list section's buttons; element 0 is option button 1.
+        QList<QRadioButton*> options;
+        QPushButton *add98 = nullptr, *remove98 = nullptr;
+        CJewelButton *addXP = nullptr, *removeXP = nullptr;
+    };
+    SectionControls m_sections[CVSections::kCount];
 
     // ---- preview ----
     // The style and font lists, the stored sheets and the page (shell/frmMain_Preview.cpp; the

@@ -1,6 +1,7 @@
 // The main window's section pages on real widgets: editors wired to their controls, typing into
 // the document, the Enter rule, accessibility, and the resize layout.
 #include "document/CCVDOM.h"
+#include "document/CVSections.h"
 #include "platform/gui/Twips.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
@@ -21,24 +22,31 @@
 
 namespace {
 struct ListSection {
-    const char* sShort;    // Edu, Emp, Skill, Int, Ref
-    const char* sEntry;    // entry element
-    const char* sFirstBox; // object name of the first box
-    const char* sFirstTag; // its field ("" for a childless entry)
+    QString sShort;    // Edu, Emp, Skill, Int, Ref
+    QString sEntry;    // entry element
+    QString sFirstBox; // object name of the first box
+    QString sFirstTag; // its field ("" for a childless entry)
     int nTab;
 };
 
-const ListSection kSections[] = {{"Edu", "education", "txtEdu_0", "qualification", 3},
-                                 {"Emp", "employment", "txtEmp_0", "position", 4},
-                                 {"Skill", "skill", "txtSkill", "", 5},
-                                 {"Int", "interest", "txtInt", "", 6},
-                                 {"Ref", "referee", "txtRef_0", "name", 7}};
+// The list sections as the window builds them from the sections table.
+const QList<ListSection>& Sections() {
+    static const QList<ListSection> sections = [] {
+        QList<ListSection> list;
+        for (CVSections::Id id : CVSections::ListIds()) {
+            const CVSections::Section& s = CVSections::Of(id);
+            list << ListSection{s.sStem, s.sEntry, s.BoxName(0), s.FieldOf(0), s.nTab};
+        }
+        return list;
+    }();
+    return sections;
+}
 
 const ListSection& SectionNamed(const QString& sShort) {
-    for (const ListSection& section : kSections)
-        if (sShort == QLatin1String(section.sShort))
+    for (const ListSection& section : Sections())
+        if (sShort == section.sShort)
             return section;
-    return kSections[0];
+    return Sections().first();
 }
 } // namespace
 
@@ -68,11 +76,10 @@ private:
     }
     CTextBox* Box(const QString& sName) const { return CTextBox::Wrap(Child<QWidget>(sName)); }
     QString Field(const ListSection& s, int nSet) const {
-        return m_window->Document()->GetNodeText(QLatin1String(s.sEntry), qint16(nSet),
-                                                 QLatin1String(s.sFirstTag));
+        return m_window->Document()->GetNodeText(s.sEntry, qint16(nSet), s.sFirstTag);
     }
     int Entries(const ListSection& s) const {
-        return m_window->Document()->GetNumberSets(QLatin1String(s.sEntry));
+        return m_window->Document()->GetNumberSets(s.sEntry);
     }
     int VisibleOptions(const ListSection& s) const {
         int n = 0;
@@ -87,7 +94,7 @@ private:
     }
     // Types into the section's first box, so its current entry holds sText.
     void TypeInFirstBox(const ListSection& s, const QString& sText) {
-        CTextBox* box = Box(QLatin1String(s.sFirstBox));
+        CTextBox* box = Box(s.sFirstBox);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box->widget(), sText);
@@ -115,6 +122,8 @@ private slots:
     void removeTakesTheLastEntryAndKeepsTheShownOne();
     void typingWritesEveryKeystroke_data();
     void typingWritesEveryKeystroke();
+    void everyBoxReachesItsOwnField_data();
+    void everyBoxReachesItsOwnField();
     void pickingAnEntryWritesNothing_data();
     void pickingAnEntryWritesNothing();
     void enterKeyRule_data();
@@ -169,8 +178,8 @@ void tst_MainWindowSections::tabsHaveTheirCaptions() {
 
 void tst_MainWindowSections::newProjectShowsOneEntryPerSection_data() {
     QTest::addColumn<QString>("section");
-    for (const ListSection& s : kSections)
-        QTest::newRow(s.sEntry) << QString::fromLatin1(s.sShort);
+    for (const ListSection& s : Sections())
+        QTest::newRow(qPrintable(s.sEntry)) << s.sShort;
 }
 
 void tst_MainWindowSections::newProjectShowsOneEntryPerSection() {
@@ -255,7 +264,7 @@ void tst_MainWindowSections::sixthEntryDisablesAdd() {
         if (box->widget()->objectName().startsWith(QStringLiteral("txt%1").arg(s.sShort)))
             QCOMPARE(box->text(), QString());
     }
-    QCOMPARE(QApplication::focusWidget(), Box(QLatin1String(s.sFirstBox))->widget());
+    QCOMPARE(QApplication::focusWidget(), Box(s.sFirstBox)->widget());
 }
 
 void tst_MainWindowSections::removeTakesTheLastEntryAndKeepsTheShownOne_data() {
@@ -274,7 +283,7 @@ void tst_MainWindowSections::removeTakesTheLastEntryAndKeepsTheShownOne() {
     QCOMPARE(Entries(s), 3);
 
     QTest::mouseClick(Option(s, 2), Qt::LeftButton);
-    QCOMPARE(Box(QLatin1String(s.sFirstBox))->text(), QStringLiteral("two"));
+    QCOMPARE(Box(s.sFirstBox)->text(), QStringLiteral("two"));
     QTest::mouseClick(RemoveButton(s), Qt::LeftButton);
 
     QCOMPARE(Entries(s), 2);
@@ -282,9 +291,9 @@ void tst_MainWindowSections::removeTakesTheLastEntryAndKeepsTheShownOne() {
     QCOMPARE(Field(s, 1), QStringLiteral("two"));
     QVERIFY(Option(s, 2)->isChecked());
     QCOMPARE(VisibleOptions(s), 2);
-    QCOMPARE(Box(QLatin1String(s.sFirstBox))->text(), QStringLiteral("two"));
+    QCOMPARE(Box(s.sFirstBox)->text(), QStringLiteral("two"));
     // Typing now changes the second entry.
-    CTextBox* box = Box(QLatin1String(s.sFirstBox));
+    CTextBox* box = Box(s.sFirstBox);
     box->setFocus();
     QTest::keyClick(box->widget(), Qt::Key_End);
     QTest::keyClicks(box->widget(), "!");
@@ -348,6 +357,43 @@ void tst_MainWindowSections::typingWritesEveryKeystroke() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Unsaved project - Quillo CV Resume"));
 }
 
+void tst_MainWindowSections::everyBoxReachesItsOwnField_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("index");
+    for (const CVSections::Section& s : CVSections::All()) {
+        for (int i = 0; i < s.fields.size(); ++i)
+            QTest::newRow(qPrintable(s.BoxName(i))) << int(s.id) << i;
+    }
+}
+
+void tst_MainWindowSections::everyBoxReachesItsOwnField() {
+    QFETCH(int, section);
+    QFETCH(int, index);
+    const CVSections::Section& s = CVSections::Of(CVSections::Id(section));
+    const int nTab = s.nTab + (s.nSecondPanelFrom >= 0 && index >= s.nSecondPanelFrom ? 1 : 0);
+    ShowTab(nTab);
+    CTextBox* box = Box(s.BoxName(index));
+    QVERIFY(box);
+    QCOMPARE(Child<QLabel>(s.LabelName(index))->text(), s.fields.at(index).sCaption);
+    QVERIFY(box->widget()->isVisible());
+    box->setFocus();
+    QTest::keyClicks(box->widget(), QStringLiteral("only here"));
+    // The typed text is in this box's field of the first entry, and in no other field.
+    QCOMPARE(m_window->Document()->GetNodeText(s.sEntry, 0, s.FieldOf(index)),
+             QStringLiteral("only here"));
+    for (const CVSections::Section& other : CVSections::All()) {
+        for (int i = 0; i < other.fields.size(); ++i) {
+            if (other.id == s.id && i == index)
+                continue;
+            QCOMPARE(Box(other.BoxName(i))->text(), QString());
+            if (other.sEntry == s.sEntry && other.FieldOf(i) == s.FieldOf(index))
+                continue;
+            QCOMPARE(m_window->Document()->GetNodeText(other.sEntry, 0, other.FieldOf(i)),
+                     QString());
+        }
+    }
+}
+
 void tst_MainWindowSections::pickingAnEntryWritesNothing_data() {
     newProjectShowsOneEntryPerSection_data();
 }
@@ -363,9 +409,9 @@ void tst_MainWindowSections::pickingAnEntryWritesNothing() {
     QSignalSpy changes(m_window->Document(), &CCVDOM::OnDOMChange);
 
     QTest::mouseClick(Option(s, 1), Qt::LeftButton);
-    QCOMPARE(Box(QLatin1String(s.sFirstBox))->text(), QStringLiteral("first"));
+    QCOMPARE(Box(s.sFirstBox)->text(), QStringLiteral("first"));
     QTest::mouseClick(Option(s, 2), Qt::LeftButton);
-    QCOMPARE(Box(QLatin1String(s.sFirstBox))->text(), QStringLiteral("second"));
+    QCOMPARE(Box(s.sFirstBox)->text(), QStringLiteral("second"));
 
     QCOMPARE(changes.count(), 0);
     QCOMPARE(m_window->Document()->m_oDomDoc.xml(), before);

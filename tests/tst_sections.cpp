@@ -1,5 +1,6 @@
 // The section editors on real widgets: a page wired the way the main window wires its sections.
 #include "document/CCVDOM.h"
+#include "document/CVSections.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
 #include "sections/CEduCtrls.h"
@@ -46,45 +47,44 @@ struct ListKind {
     std::function<std::unique_ptr<CListSectionCtrls>()> make;
 };
 
+std::unique_ptr<CListSectionCtrls> MakeEditor(CVSections::Id id) {
+    switch (id) {
+    case CVSections::Education:
+        return std::make_unique<CEduCtrls>();
+    case CVSections::Employment:
+        return std::make_unique<CEmpCtrls>();
+    case CVSections::Skills:
+        return std::make_unique<CSkillCtrls>();
+    case CVSections::Interests:
+        return std::make_unique<CIntCtrls>();
+    case CVSections::Referees:
+        return std::make_unique<CRefCtrls>();
+    default:
+        qFatal("not a list section");
+    }
+}
+
+// The list sections as the window builds them from the sections table.
 const QList<ListKind>& ListKinds() {
-    static const QList<ListKind> kinds = {
-        {"Edu",
-         "edusets",
-         "education",
-         {"qualification", "institution", "dates", "comments"},
-         {3},
-         false,
-         [] { return std::make_unique<CEduCtrls>(); }},
-        {"Emp",
-         "empsets",
-         "employment",
-         {"position", "employer", "dates", "duties", "comments"},
-         {3, 4},
-         false,
-         [] { return std::make_unique<CEmpCtrls>(); }},
-        {"Skill",
-         "skillsets",
-         "skill",
-         {"skill"},
-         {},
-         true,
-         [] { return std::make_unique<CSkillCtrls>(); }},
-        {"Int",
-         "intsets",
-         "interest",
-         {"interest"},
-         {},
-         true,
-         [] { return std::make_unique<CIntCtrls>(); }},
-        {"Ref",
-         "refsets",
-         "referee",
-         {"name", "title", "organization", "address1", "address2", "address3", "phone", "email",
-          "comments"},
-         {8},
-         false,
-         [] { return std::make_unique<CRefCtrls>(); }},
-    };
+    static const QList<ListKind> kinds = [] {
+        QList<ListKind> list;
+        for (CVSections::Id id : CVSections::ListIds()) {
+            const CVSections::Section& section = CVSections::Of(id);
+            ListKind kind;
+            kind.sShort = section.sStem;
+            kind.sContainer = section.sContainer;
+            kind.sEntry = section.sEntry;
+            for (int i = 0; i < section.fields.size(); ++i) {
+                kind.arrTags << section.fields.at(i).sTag;
+                if (section.fields.at(i).nHeight >= 725)
+                    kind.tall << i;
+            }
+            kind.bChildless = section.isChildless();
+            kind.make = [id] { return MakeEditor(id); };
+            list << kind;
+        }
+        return list;
+    }();
     return kinds;
 }
 
@@ -698,10 +698,12 @@ namespace {
 // 6 to 9 on another.
 struct PersonalPage {
     PersonalPage() {
-        const QStringList tags = {"name",     "dob",       "address1",  "address2", "address3",
-                                  "address4", "homephone", "workphone", "mobile",   "email"};
+        const CVSections::Section& section = CVSections::Of(CVSections::Personal);
+        QStringList tags;
+        for (const CVSections::Field& field : section.fields)
+            tags << field.sTag;
         for (int i = 0; i < tags.size(); ++i) {
-            QWidget* panel = i < 6 ? &tab0 : &tab1;
+            QWidget* panel = i < section.nSecondPanelFrom ? &tab0 : &tab1;
             auto* label = new QLabel(panel);
             labels << label;
             auto* edit = new QLineEdit(panel);

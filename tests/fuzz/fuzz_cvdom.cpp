@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes opened as a project file, every field of every entry read
 // and written, entries added and removed, then saved and opened again.
 #include "document/CCVDOM.h"
+#include "document/CVSections.h"
 #include "platform/ErrorHandling.h"
 
 #include <QByteArray>
@@ -16,28 +17,6 @@
 namespace {
 
 QString g_sSavePath;
-
-struct Section {
-    const char* container;
-    const char* entry;
-    QStringList fields; // {""}: the entry's own text
-};
-
-const Section kSections[] = {
-    {"cv",
-     "personal",
-     {"name", "dob", "address1", "address2", "address3", "address4", "homephone", "workphone",
-      "email", "mobile"}},
-    {"", "cv", {"objective", "references"}},
-    {"edusets", "education", {"institution", "dates", "qualification", "comments"}},
-    {"empsets", "employment", {"employer", "dates", "position", "duties", "comments"}},
-    {"skillsets", "skill", {""}},
-    {"intsets", "interest", {""}},
-    {"refsets",
-     "referee",
-     {"name", "title", "organization", "address1", "address2", "address3", "phone", "email",
-      "comments"}},
-};
 
 [[noreturn]] void Fail(const char* what, const QByteArray& detail = QByteArray()) {
     std::fprintf(stderr, "invariant broken: %s\n%s\n", what, detail.constData());
@@ -94,13 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A value built from the input itself, with the characters that need escaping.
     const QString tail = QString::fromUtf8(bytes.left(24)) + QStringLiteral(" <&>]]>\"'");
     int writes = 0;
-    for (const Section& section : kSections) {
-        const QString entry = QString::fromLatin1(section.entry);
+    for (const CVSections::Section& section : CVSections::All()) {
+        const QString& entry = section.sEntry;
+        const QStringList fields = section.DocumentFields(); // {""}: the entry's own text
         const qint32 count = dom.GetNumberSets(entry);
         dom.GetNumberNodes(entry);
         // One past the end too: the failing write shows its message and logs.
         for (qint32 i = 0; i <= count && i < 12; ++i) {
-            for (const QString& field : section.fields) {
+            for (const QString& field : fields) {
                 const QString before = dom.GetNodeText(entry, qint16(i), field);
                 if (++writes > 200)
                     break;
@@ -108,19 +88,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 dom.GetNodeText(entry, qint16(i), field);
             }
         }
-        if (section.container[0] == '\0')
-            continue;
-        const QString container = QString::fromLatin1(section.container);
-        if (section.fields.first().isEmpty()) {
+        const QString& container = section.sContainer;
+        switch (section.kind) {
+        case CVSections::Kind::CvField:
+            break;
+        case CVSections::Kind::Childless:
             dom.AddNewChildlessSet(container, entry);
             dom.RemoveChildlessSet(container, entry);
             dom.RemoveChildlessSet(container, entry);
-        } else if (container == QLatin1String("cv")) {
-            dom.AddMultipleNodes(entry, section.fields);
-        } else {
-            dom.AddNewSet(container, entry, section.fields);
-            dom.RemoveSet(container, entry, section.fields);
-            dom.RemoveSet(container, entry, section.fields);
+            break;
+        case CVSections::Kind::Fields:
+            dom.AddMultipleNodes(entry, fields);
+            break;
+        case CVSections::Kind::List:
+            dom.AddNewSet(container, entry, fields);
+            dom.RemoveSet(container, entry, fields);
+            dom.RemoveSet(container, entry, fields);
+            break;
         }
     }
     dom.AddNewNode(QStringLiteral("extra"));
