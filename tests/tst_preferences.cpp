@@ -1,10 +1,10 @@
 // Edit > Preferences on the real main window: what the boxes show, that only a changed box is
 // applied after OK, and the .cvp association carried out for real in the test's own home.
+#include "dialogs/frmPreferences.h"
 #include "platform/CRegistry.h"
 #include "platform/FileAssociation.h"
 #include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
-#include "platform/gui/frmPreferences.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/ScriptedPrompt.h"
