@@ -2,6 +2,7 @@
 // the stored document (against a bare soffice conversion of the same page), the PDF export, and
 // printing (to a PDF file, and as sheets for a printer). The engine-level Word figures are
 // bench_word's. Run by hand.
+#include "bench/BenchReport.h"
 #include "export/CPreviewPrinter.h"
 #include "export/WordExport.h"
 #include "platform/FontConfig.h"
@@ -53,29 +54,9 @@ public:
     }
 };
 
-struct Figures {
-    std::vector<qint64> ms;
-    qint64 bytes = 0;
-    int failures = 0;
-};
-
-void Print(const char* sName, Figures figures) {
-    if (figures.ms.empty()) {
-        std::printf("%-44s no successful run (%d failed)\n", sName, figures.failures);
-        return;
-    }
-    std::sort(figures.ms.begin(), figures.ms.end());
-    std::printf("%-44s runs %2zu  min %5lld ms  median %5lld ms  max %5lld ms  %8lld bytes%s\n",
-                sName, figures.ms.size(), static_cast<long long>(figures.ms.front()),
-                static_cast<long long>(figures.ms[figures.ms.size() / 2]),
-                static_cast<long long>(figures.ms.back()), static_cast<long long>(figures.bytes),
-                figures.failures ? "  (some failed)" : "");
-    std::fflush(stdout);
-}
-
 // One export of the window from its request to the file being complete.
 template <class Request, class Running>
-void Measure(Figures& figures, const QString& sTarget, Request request, Running running) {
+void Measure(Bench::Runs& figures, const QString& sTarget, Request request, Running running) {
     QFile::remove(sTarget);
     QElapsedTimer clock;
     clock.start();
@@ -86,11 +67,13 @@ void Measure(Figures& figures, const QString& sTarget, Request request, Running 
         ++figures.failures;
         return;
     }
-    figures.ms.push_back(nElapsed);
+    figures.values.push_back(double(nElapsed));
     figures.bytes = QFileInfo(sTarget).size();
 }
 
 } // namespace
+
+using Bench::Report;
 
 int main(int argc, char* argv[]) {
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
@@ -127,7 +110,7 @@ int main(int argc, char* argv[]) {
     std::printf("Exports of %s from the main window, %d runs each\n",
                 qPrintable(QFileInfo(QString::fromUtf8(kFull6)).fileName()), nRuns);
 
-    Figures word, bare, pdf, print, sheets;
+    Bench::Runs word, bare, pdf, print, sheets;
     if (!window.WordInstalled()) {
         std::printf("LibreOffice Writer not found: no Word figures\n");
     } else {
@@ -159,11 +142,11 @@ int main(int argc, char* argv[]) {
                 ++bare.failures;
                 continue;
             }
-            bare.ms.push_back(nElapsed);
+            bare.values.push_back(double(nElapsed));
             bare.bytes = QFileInfo(sDoc).size();
         }
-        Print("Word export from the window (full6)", word);
-        Print("bare soffice --convert-to doc of cv.htm", bare);
+        Report("Word export from the window (full6)", word, "ms");
+        Report("bare soffice --convert-to doc of cv.htm", bare, "ms");
     }
 
     for (int i = 0; i < nRuns; ++i) {
@@ -172,7 +155,7 @@ int main(int argc, char* argv[]) {
             pdf, pPrompt->sNextFile, [&] { window.PdfExportRequested(); },
             [&] { return window.IsPrintRunning(); });
     }
-    Print("PDF export from the window (text kept)", pdf);
+    Report("PDF export from the window (text kept)", pdf, "ms");
 
     // Print on the run's printer, sent to a PDF file: the file is the browser's PDF; then as a
     // real printer gets it, whole sheets drawn at the printer's resolution.
@@ -180,7 +163,7 @@ int main(int argc, char* argv[]) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     for (const bool bSheets : {false, true}) {
         CPreviewPrinter::SetRasteriseFiles(bSheets);
-        Figures& figures = bSheets ? sheets : print;
+        Bench::Runs& figures = bSheets ? sheets : print;
         for (int i = 0; i < nRuns; ++i) {
             const QString sTarget = sOut + QStringLiteral("/print-%1-%2.pdf").arg(bSheets).arg(i);
             printer->setOutputFileName(sTarget);
@@ -191,9 +174,9 @@ int main(int argc, char* argv[]) {
         }
     }
     CPreviewPrinter::SetRasteriseFiles(false);
-    Print("print to a PDF file (the browser's PDF)", print);
-    Print(qPrintable(QStringLiteral("print as sheets at %1 dpi (a printer's way)")
-                         .arg(printer->resolution())),
-          sheets);
+    Report("print to a PDF file (the browser's PDF)", print, "ms");
+    Report(qPrintable(QStringLiteral("print as sheets at %1 dpi (a printer's way)")
+                          .arg(printer->resolution())),
+           sheets, "ms");
     return 0;
 }

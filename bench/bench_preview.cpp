@@ -1,6 +1,7 @@
 // Preview timings: the transformation alone, a preview up to the page being loaded (cold and
 // warm), and the program's start up to its main window being shown, with and without the web
 // engine. Run by hand; prints one line per figure.
+#include "bench/BenchReport.h"
 #include "document/CCVDOM.h"
 #include "platform/FontConfig.h"
 #include "platform/Prompt.h"
@@ -30,6 +31,9 @@
 
 namespace {
 
+using Bench::Report;
+using Bench::ReportOnce;
+
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
 
 // Answers every prompt at once, so nothing waits for a user.
@@ -46,18 +50,6 @@ void PrepareEnvironment() {
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     SetUpFontConfig();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void Report(const char* sWhat, double dValue, const char* sUnit) {
-    std::printf("%-58s %10.2f %s\n", sWhat, dValue, sUnit);
-    std::fflush(stdout);
 }
 
 void BenchTransformation() {
@@ -95,12 +87,12 @@ void BenchTransformation() {
             transformOnly.push_back(timer.nsecsElapsed() / 1000.0);
             Q_UNUSED(sAgain);
         }
-        Report(qPrintable(QStringLiteral("transform %1: parse+compile+transform (median)")
+        Report(qPrintable(QStringLiteral("transform %1: parse+compile+transform")
                               .arg(QLatin1String(style.sName))),
-               Median(whole), "us");
-        Report(qPrintable(QStringLiteral("transform %1: transform of a compiled sheet (median)")
+               whole, "us");
+        Report(qPrintable(QStringLiteral("transform %1: transform of a compiled sheet")
                               .arg(QLatin1String(style.sName))),
-               Median(transformOnly), "us");
+               transformOnly, "us");
     }
 }
 
@@ -130,10 +122,10 @@ void BenchPreview() {
     window->OpenRequested(QString::fromUtf8(kFull6));
     const double dOpenCall = cold.nsecsElapsed() / 1e6;
     const double dCold = pageLoaded(0) ? cold.nsecsElapsed() / 1e6 : -1.0;
-    Report(bColdEngine ? "preview cold (open; engine starts): to download complete"
-                       : "preview first (open; engine was up): to download complete",
-           dCold, "ms");
-    Report("preview cold: the open command itself", dOpenCall, "ms");
+    ReportOnce(bColdEngine ? "preview cold (open; engine starts): to download complete"
+                           : "preview first (open; engine was up): to download complete",
+               dCold, "ms");
+    ReportOnce("preview cold: the open command itself", dOpenCall, "ms");
 
     // Warm: the Preview tab chosen again and again.
     double dCall = 0;
@@ -146,13 +138,17 @@ void BenchPreview() {
         dCallMs = timer.nsecsElapsed() / 1e6;
         return pageLoaded(nBefore) ? timer.nsecsElapsed() / 1e6 : -1.0;
     };
-    std::vector<double> warm, warmCall;
+    Bench::Runs warm, warmCall;
     for (int i = 0; i < 30; ++i) {
-        warm.push_back(previewOnce(dCall));
-        warmCall.push_back(dCall);
+        const double dLoaded = previewOnce(dCall);
+        if (dLoaded < 0)
+            ++warm.failures;
+        else
+            warm.values.push_back(dLoaded);
+        warmCall.values.push_back(dCall);
     }
-    Report("preview warm: to download complete (median of 30)", Median(warm), "ms");
-    Report("preview warm: CreatePreview call itself (median of 30)", Median(warmCall), "ms");
+    Report("preview warm: to download complete", warm, "ms");
+    Report("preview warm: CreatePreview call itself", warmCall, "ms");
     window.reset();
     CBrowserView::SetStartAfterShow(true);
 }
@@ -253,19 +249,16 @@ void BenchStartup(const QString& sSelf) {
             mainToPaint.push_back(parts[1].toDouble());
             mainToEngine.push_back(parts[5].toDouble());
         }
-        Report(
-            qPrintable(QStringLiteral("start (%1): process start to window painted (median of %2)")
-                           .arg(QLatin1String(sMode))
-                           .arg(kRuns)),
-            Median(spawnToPaint), "ms");
-        Report(qPrintable(QStringLiteral("start (%1): main to window painted (median of %2)")
-                              .arg(QLatin1String(sMode))
-                              .arg(kRuns)),
-               Median(mainToPaint), "ms");
+        Report(qPrintable(QStringLiteral("start (%1): process start to window painted")
+                              .arg(QLatin1String(sMode))),
+               spawnToPaint, "ms");
+        Report(qPrintable(
+                   QStringLiteral("start (%1): main to window painted").arg(QLatin1String(sMode))),
+               mainToPaint, "ms");
         if (QLatin1String(sMode) != QLatin1String("noengine"))
             Report(qPrintable(QStringLiteral("start (%1): main to engine up, blank page loaded")
                                   .arg(QLatin1String(sMode))),
-                   Median(mainToEngine), "ms");
+                   mainToEngine, "ms");
     }
 }
 

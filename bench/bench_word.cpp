@@ -1,5 +1,6 @@
 // Benchmark: the Word export (template, page, font, table, Word 97) against a bare command-line
 // conversion of the same page by soffice, each run on a fresh throw-away profile.
+#include "bench/BenchReport.h"
 #include "export/WordExport.h"
 
 #include <QCoreApplication>
@@ -14,28 +15,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-struct Figures {
-    std::vector<qint64> ms;
-    qint64 bytes = 0;
-    int failures = 0;
-};
-
-void Print(const char* name, Figures figures) {
-    if (figures.ms.empty()) {
-        std::printf("%-34s no successful run (%d failed)\n", name, figures.failures);
-        return;
-    }
-    std::sort(figures.ms.begin(), figures.ms.end());
-    const qint64 median = figures.ms[figures.ms.size() / 2];
-    std::printf("%-34s runs %2zu  min %5lld ms  median %5lld ms  max %5lld ms  %6lld bytes%s\n",
-                name, figures.ms.size(), static_cast<long long>(figures.ms.front()),
-                static_cast<long long>(median), static_cast<long long>(figures.ms.back()),
-                static_cast<long long>(figures.bytes), figures.failures ? "  (some failed)" : "");
-}
-
-} // namespace
+using Bench::Report;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -50,7 +30,7 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     tools.sTempFolder = work.path();
 
-    Figures exportFigures;
+    Bench::Runs exportFigures;
     for (int i = 0; i < nRuns; ++i) {
         const QString target = work.filePath(QStringLiteral("export-%1.doc").arg(i));
         QElapsedTimer clock;
@@ -63,11 +43,11 @@ int main(int argc, char** argv) {
             std::printf("export run %d failed: %s\n", i, qPrintable(result.sDescription));
             continue;
         }
-        exportFigures.ms.push_back(elapsed);
+        exportFigures.values.push_back(double(elapsed));
         exportFigures.bytes = QFileInfo(target).size();
     }
 
-    Figures bareFigures;
+    Bench::Runs bareFigures;
     for (int i = 0; i < nRuns; ++i) {
         const QString outDir = work.filePath(QStringLiteral("bare-%1").arg(i));
         QDir().mkpath(outDir);
@@ -89,13 +69,13 @@ int main(int argc, char** argv) {
             ++bareFigures.failures;
             continue;
         }
-        bareFigures.ms.push_back(elapsed);
+        bareFigures.values.push_back(double(elapsed));
         bareFigures.bytes = QFileInfo(doc).size();
     }
 
     std::printf("Word export of %s, %d runs each, fresh profile every run\n",
                 qPrintable(QFileInfo(page).fileName()), nRuns);
-    Print("Word export (template, font, table)", exportFigures);
-    Print("bare soffice --convert-to doc", bareFigures);
+    Report("Word export (template, font, table)", exportFigures, "ms");
+    Report("bare soffice --convert-to doc", bareFigures, "ms");
     return exportFigures.failures == 0 && bareFigures.failures == 0 ? 0 : 1;
 }

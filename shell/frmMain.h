@@ -1,9 +1,11 @@
 // The main window: the tab pages of the CV sections and the preview, and the project's state.
 #pragma once
 
+#include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
+#include "shell/RecentFiles.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -132,8 +134,6 @@ private:
     bool m_bStylesOn = false;
     bool m_bFontsOn = false;
     bool m_bFontChosen = false;
-    qint16 m_nMRULast = -1;
-    qint32 m_hHelpWnd = 0;
     QString m_sPrintBackground;
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
@@ -229,18 +229,11 @@ private:
     // ---- recent files, preferences, help ----
     // The menu handlers, GetMRUFileList, AddMRUItem, SaveMRUFileList, mnuMRU_Click,
     // mnPreferences_Click, HelpRequested and CloseHelpWindows are declared with the commands
-    // below (shell/frmMain_MRU.cpp, shell/frmMain_Prefs.cpp, dialogs/frmMain_Help.cpp).
+    // below (shell/frmMain_MRU.cpp, shell/frmMain_Prefs.cpp, shell/frmMain_Help.cpp).
 private:
-    // The index of the entry whose path equals sPath in any letter case, or -1.
-    qint32 CheckForDuplicateMRU(const QString& sPath);
-    // Moves the entry at nIndex to the top with the letter case of sPath.
-    void ReorderMRUList(const QString& sPath, qint32 nIndex);
-    // Puts sPath first, making room for it (the oldest of four drops off).
-    void AddMenuElement(const QString& sPath);
-    // An entry's caption: its path as it was opened ("Empty" for the placeholder). The shown
-    // text doubles any "&" so that it shows the path exactly.
-    QString MRUCaption(int nIndex) const;
-    void SetMRUCaption(int nIndex, const QString& sPath);
+    // The entries of the Recent Files submenu; BuildMenus attaches it there.
+    RecentFiles m_recentFiles;
+    HelpCommands m_help;
     // ---- end of recent files, preferences, help ----
 
     // ---- exports and printing ----
@@ -363,7 +356,7 @@ public:
     void mnuHelpContents_Click();
     void mnuContactUs_Click();
     void mnuHelpAbout_Click();
-    // Closes every help window (the close request does it when m_hHelpWnd > 0).
+    // Closes every help window (the close request does it once a help window was opened).
     void CloseHelpWindows();
     void GetMRUFileList();
     void SaveMRUFileList();
@@ -399,8 +392,6 @@ private:
 private:
     QMenu *mnuFile = nullptr, *mnEdit = nullptr, *mnuHelp = nullptr;
     QMenu* mnuRecentFiles = nullptr;
-    // Entry 0 shows "Empty" until the first recent file; the recent-files list adds 1 to 3.
-    QList<QAction*> mnuMRU;
     QToolBar* tlbMain = nullptr;
     QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;

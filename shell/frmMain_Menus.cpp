@@ -157,8 +157,9 @@ void frmMain::BuildMenus() {
     mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
     QAction* first = MenuItem(mnuRecentFiles, "mnuMRU_0", QStringLiteral("Empty"));
-    connect(first, &QAction::triggered, this, [this] { mnuMRU_Click(0); });
-    mnuMRU.append(first);
+    // Entry 0 shows "Empty" until the first recent file; the list adds entries 1 to 3.
+    m_recentFiles.Attach(mnuRecentFiles, first);
+    connect(&m_recentFiles, &RecentFiles::chosen, this, &frmMain::mnuMRU_Click);
     MenuSeparator(mnuFile, "Separator3");
     connect(MenuItem(mnuFile, "mnuPrint", QStringLiteral("&Print..."),
                      QKeySequence(Qt::CTRL | Qt::Key_P)),

@@ -2,13 +2,13 @@
 // association, each applied only when the user changed it.
 #include "shell/frmMain.h"
 
+#include "dialogs/frmPreferences.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FileAssociation.h"
 #include "platform/PageSetup.h"
 #include "platform/Settings.h"
-#include "platform/gui/frmPreferences.h"
 
 namespace {
 const char* const kModule = "frmMain";

@@ -49,7 +49,7 @@ void frmMain::Form_Load() {
     Guard(kModule, "Form_Load", [&] { SetIcon(this, QStringLiteral("AAA"), true); });
     Guard(kModule, "Form_Load", [&] { NewRequested(); });
     Guard(kModule, "Form_Load", [&] {
-        m_nMRULast = -1;
+        m_recentFiles.Forget();
         GetMRUFileList();
     });
     Guard(kModule, "Form_Load", [&] { ShowBlankPreview(); });
@@ -118,7 +118,7 @@ void frmMain::Form_QueryUnload(qint16& Cancel, qint16) {
         } else if (nAnswer == Prompt::Cancel) {
             Cancel = true;
         }
-        if (m_hHelpWnd > 0)
+        if (m_help.HelpWindow() > 0)
             CloseHelpWindows();
     });
 }

@@ -3,9 +3,8 @@
 #include "document/CCVDOM.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
-#include "tests/common/TestHome.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,13 +36,10 @@ QString Title(const QString& sFileName, bool bChanged = false) {
 }
 } // namespace
 
-class tst_Commands : public QObject {
+class tst_Commands : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    std::unique_ptr<frmMain> m_window;
     QStringList m_immutable; // files given the immutable flag, taken off again in cleanup
 
     QString InHome(const QString& sName) const { return m_home->path() + QLatin1Char('/') + sName; }
@@ -115,10 +111,8 @@ bool tst_Commands::MakeUnwritable(const QString& sPath) {
 }
 
 void tst_Commands::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
-    m_window = std::make_unique<frmMain>();
+    initFixture();
+    m_window = new frmMain;
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -126,16 +120,12 @@ void tst_Commands::init() {
 }
 
 void tst_Commands::cleanup() {
+    // The flags come off before the home folder is removed.
     m_window.reset();
     for (const QString& sPath : std::as_const(m_immutable))
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), sPath});
     m_immutable.clear();
-    if (m_prompt) {
-        QCOMPARE(m_prompt->unexpected, QStringList());
-        QVERIFY(m_prompt->allAnswersUsed());
-    }
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Commands::newCommand_data() {

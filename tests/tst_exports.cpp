@@ -12,8 +12,7 @@
 #include "tests/common/ExportDriver.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -68,14 +67,11 @@ const Format& FormatNamed(const QString& sName) {
 }
 } // namespace
 
-class tst_Exports : public QObject {
+class tst_Exports : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
     FakeLauncher* m_launcher = nullptr;
-    std::unique_ptr<frmMain> m_window;
 
     // The window as the user starts it; the Word test's outcome is already stored, so start-up
     // asks nothing.
@@ -146,20 +142,15 @@ private slots:
 };
 
 void tst_Exports::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
     m_launcher = FakeLauncher::Install();
 }
 
 void tst_Exports::cleanup() {
     m_window.reset();
-    if (m_prompt)
-        QCOMPARE(m_prompt->unexpected, QStringList());
     Launcher::SetBackend(nullptr);
     m_launcher = nullptr;
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Exports::toolbarHasThePdfButtonAfterWord() {

@@ -7,8 +7,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/HelpWindows.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +16,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolBar>
@@ -27,13 +25,10 @@ namespace {
 const QString kCloseQuestion = QStringLiteral("Do you want to save the changes to the CV Project?");
 } // namespace
 
-class tst_Help : public QObject {
+class tst_Help : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    QPointer<frmMain> m_window;
     bool m_bCopiedHelp = false;
 
     void Start();
@@ -73,28 +68,17 @@ void tst_Help::cleanupTestCase() {
 }
 
 void tst_Help::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
     // Word counts as tested already, so no start-up test runs.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    settings.setValue(QStringLiteral("Word/Installed"), QStringLiteral("False"));
-    settings.setValue(QStringLiteral("Word/StartTest"), QStringLiteral("False"));
-    settings.sync();
+    initFixture(Word::TestedAbsent);
     Start();
 }
 
 void tst_Help::cleanup() {
     HtmlHelp_CloseAll();
-    delete m_window.data();
+    m_window.reset();
     delete frmAbout::Instance();
     delete frmEmail::Instance();
-    if (m_prompt) {
-        QCOMPARE(m_prompt->unexpected, QStringList());
-        QVERIFY(m_prompt->allAnswersUsed());
-    }
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Help::Start() {

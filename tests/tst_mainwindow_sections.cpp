@@ -5,8 +5,7 @@
 #include "platform/gui/Twips.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,14 +49,10 @@ const ListSection& SectionNamed(const QString& sShort) {
 }
 } // namespace
 
-class tst_MainWindowSections : public QObject {
+class tst_MainWindowSections : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    std::unique_ptr<frmMain> m_window;
-
     template <class T> T* Child(const QString& sName) const {
         T* child = m_window->findChild<T*>(sName);
         if (!child)
@@ -142,9 +137,7 @@ private slots:
 };
 
 void tst_MainWindowSections::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
     m_window = std::make_unique<frmMain>();
     ResizeTwips(9600, 7200);
     m_window->show();
@@ -154,10 +147,10 @@ void tst_MainWindowSections::init() {
 
 void tst_MainWindowSections::cleanup() {
     m_window.reset();
-    if (m_prompt)
-        QCOMPARE(m_prompt->texts(), QStringList());
-    m_prompt = nullptr;
-    m_home.reset();
+    const QStringList shown = m_prompt ? m_prompt->texts() : QStringList();
+    cleanupFixture();
+    // The section editors ask nothing at all.
+    QCOMPARE(shown, QStringList());
 }
 
 void tst_MainWindowSections::tabsHaveTheirCaptions() {

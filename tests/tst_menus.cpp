@@ -3,8 +3,7 @@
 #include "document/CCVDOM.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -39,14 +38,10 @@ QString NameOf(const QAction* action) {
 }
 } // namespace
 
-class tst_Menus : public QObject {
+class tst_Menus : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    std::unique_ptr<frmMain> m_window;
-
     QTabWidget* Tabs() const { return Child<QTabWidget>(m_window.get(), "sstEditPages"); }
     // Chooses a tab as the user does, by clicking it.
     void ClickTab(int nTab) {
@@ -81,9 +76,7 @@ private slots:
 };
 
 void tst_Menus::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
     m_window = std::make_unique<frmMain>();
     m_window->show();
     m_window->activateWindow();
@@ -91,11 +84,7 @@ void tst_Menus::init() {
 }
 
 void tst_Menus::cleanup() {
-    m_window.reset();
-    if (m_prompt)
-        QCOMPARE(m_prompt->unexpected, QStringList());
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Menus::Clipboard(int nAction, const QString& sVia) {

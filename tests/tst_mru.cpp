@@ -4,13 +4,11 @@
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -52,14 +50,10 @@ void StoreList(const QMap<QString, QString>& entries) {
 }
 } // namespace
 
-class tst_MRU : public QObject {
+class tst_MRU : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    QPointer<frmMain> m_window;
-
     void Start();
     // Closes the window as the user would; false when it stayed open.
     bool CloseWindow();
@@ -93,24 +87,11 @@ private slots:
 };
 
 void tst_MRU::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
-    // Word counts as tested already, so no start-up test runs.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    settings.setValue(QStringLiteral("Word/Installed"), QStringLiteral("False"));
-    settings.setValue(QStringLiteral("Word/StartTest"), QStringLiteral("False"));
-    settings.sync();
+    initFixture(Word::TestedAbsent);
 }
 
 void tst_MRU::cleanup() {
-    delete m_window.data();
-    if (m_prompt) {
-        QCOMPARE(m_prompt->unexpected, QStringList());
-        QVERIFY(m_prompt->allAnswersUsed());
-    }
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_MRU::Start() {

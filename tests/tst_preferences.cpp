@@ -1,14 +1,13 @@
 // Edit > Preferences on the real main window: what the boxes show, that only a changed box is
 // applied after OK, and the .cvp association carried out for real in the test's own home.
+#include "dialogs/frmPreferences.h"
 #include "platform/CRegistry.h"
 #include "platform/FileAssociation.h"
 #include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
-#include "platform/gui/frmPreferences.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -113,14 +112,10 @@ QString Query(const QString& sProgram, const QStringList& arguments) {
 }
 } // namespace
 
-class tst_Preferences : public QObject {
+class tst_Preferences : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    QPointer<frmMain> m_window;
-
     void Start();
     // Edit > Preferences: the user clicks the boxes of clicks in turn and leaves the dialog as
     // leave says. Returns whether each box was checked when the dialog showed.
@@ -146,23 +141,13 @@ private slots:
 };
 
 void tst_Preferences::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
     // Word counts as tested already, so no start-up test runs in between.
-    SetSetting(QStringLiteral("Word"), QStringLiteral("Installed"), QStringLiteral("False"));
-    SetSetting(QStringLiteral("Word"), QStringLiteral("StartTest"), QStringLiteral("False"));
+    initFixture(Word::TestedAbsent);
     Start();
 }
 
 void tst_Preferences::cleanup() {
-    delete m_window.data();
-    if (m_prompt) {
-        QCOMPARE(m_prompt->unexpected, QStringList());
-        QVERIFY(m_prompt->allAnswersUsed());
-    }
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Preferences::Start() {

@@ -5,9 +5,8 @@
 #include "preview/CBrowserView.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
-#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
-#include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
 
 #include <QApplication>
@@ -70,14 +69,10 @@ const char* const kNoTableSheet =
     "</xsl:stylesheet>";
 } // namespace
 
-class tst_Preview : public QObject {
+class tst_Preview : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    std::unique_ptr<frmMain> m_window;
-
     QComboBox* Styles() const {
         return m_window->findChild<QComboBox*>(QStringLiteral("cmbStyles"));
     }
@@ -141,19 +136,13 @@ private slots:
 };
 
 void tst_Preview::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
     m_window = std::make_unique<frmMain>();
     m_window->resize(1024, 768);
 }
 
 void tst_Preview::cleanup() {
-    if (m_prompt)
-        QVERIFY2(m_prompt->unexpected.isEmpty(), qPrintable(m_prompt->unexpected.join(" | ")));
-    m_window.reset();
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Preview::startShowsSimpleInTimesNewRoman() {

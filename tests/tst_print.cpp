@@ -8,8 +8,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -42,14 +41,10 @@ struct Seen {
 };
 } // namespace
 
-class tst_Print : public QObject {
+class tst_Print : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    std::unique_ptr<frmMain> m_window;
-
     void StartWindow() {
         // The Word test's outcome is stored already, so start-up asks nothing.
         SaveSetting(SettingsAppName(), QStringLiteral("Word"), QStringLiteral("StartTest"),
@@ -122,17 +117,11 @@ private slots:
 };
 
 void tst_Print::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
 }
 
 void tst_Print::cleanup() {
-    m_window.reset();
-    if (m_prompt)
-        QCOMPARE(m_prompt->unexpected, QStringList());
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Print::printDialogOnTheRunsOnePrinter() {

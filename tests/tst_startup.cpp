@@ -15,9 +15,8 @@
 #include "shell/frmSplash.h"
 #include "shell/splash.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
-#include "tests/common/TestHome.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,14 +54,10 @@ mode_t ModeOf(const QString& sPath) {
 }
 } // namespace
 
-class tst_Startup : public QObject {
+class tst_Startup : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
-    QPointer<frmMain> m_window;
-
     // Starts the program as its entry does, with this command-line text, and waits for the
     // window's first activation to have run.
     bool Start(const QString& sCommand = QString(""));
@@ -127,21 +122,14 @@ QString tst_Startup::SavedProject(const QString& sFileName, const QString& sName
 }
 
 void tst_Startup::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
 }
 
 void tst_Startup::cleanup() {
-    if (m_window) {
-        // Whatever the test left: no question stops the window going.
-        delete m_window.data();
-    }
+    // Whatever the test left: no question stops the window going.
+    m_window.reset();
     SetCommandOverride(QString());
-    if (m_prompt)
-        QCOMPARE(m_prompt->unexpected, QStringList());
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_Startup::startWithoutCommandLine() {

@@ -9,8 +9,7 @@
 #include "tests/common/ExportDriver.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/MainWindowDriver.h"
-#include "tests/common/ScriptedPrompt.h"
-#include "tests/common/TestHome.h"
+#include "tests/common/MainWindowFixture.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -97,15 +96,12 @@ bool WriteScript(const QString& sPath, const QByteArray& body) {
 }
 } // namespace
 
-class tst_WordExport : public QObject {
+class tst_WordExport : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
     bool m_bRealWriter = false;
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
     FakeLauncher* m_launcher = nullptr;
-    std::unique_ptr<frmMain> m_window;
     QByteArray m_savedPath;
     QString m_binDir;
 
@@ -197,9 +193,7 @@ void tst_WordExport::initTestCase() {
 }
 
 void tst_WordExport::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    initFixture();
     m_launcher = FakeLauncher::Install();
     m_savedPath = qgetenv("PATH");
     m_binDir = m_home->path() + QStringLiteral("/bin");
@@ -209,12 +203,9 @@ void tst_WordExport::init() {
 void tst_WordExport::cleanup() {
     m_window.reset();
     qputenv("PATH", m_savedPath);
-    if (m_prompt)
-        QCOMPARE(m_prompt->unexpected, QStringList());
     Launcher::SetBackend(nullptr);
     m_launcher = nullptr;
-    m_prompt = nullptr;
-    m_home.reset();
+    cleanupFixture();
 }
 
 void tst_WordExport::exportsTheShownPage_data() {

@@ -1,5 +1,5 @@
 // The Preferences dialog.
-#include "platform/gui/frmPreferences.h"
+#include "dialogs/frmPreferences.h"
 
 #include "dialogs/FixedDialog.h"
 #include "platform/ErrorHandling.h"
