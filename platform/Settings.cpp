@@ -72,6 +72,12 @@ void ChangeSettings(const QString& sAppName, const QString& sWhat,
     if (!saved.ok)
         fail(saved.reason);
 }
+// A hand-written "a, b" without quotes reads as a list; it is still one string.
+QString SettingText(const QVariant& value) {
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
 } // namespace
 
 QString GetSetting(const QString& sAppName, const QString& sSection, const QString& sKey,
@@ -81,10 +87,7 @@ QString GetSetting(const QString& sAppName, const QString& sSection, const QStri
     const QVariant value = settings.value(sKey);
     if (!value.isValid())
         return sDefault;
-    // A hand-written "a, b" without quotes reads as a list; it is still one string.
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return SettingText(value);
 }
 
 void SaveSetting(const QString& sAppName, const QString& sSection, const QString& sKey,
@@ -105,6 +108,21 @@ void DeleteSetting(const QString& sAppName, const QString& sSection, const QStri
                            settings.remove(QString()); // the whole group
                        else
                            settings.remove(sKey);
+                       settings.endGroup();
+                   });
+}
+
+void UpdateSettingsSection(const QString& sAppName, const QString& sSection,
+                           const std::function<void(QMap<QString, QString>&)>& change) {
+    ChangeSettings(sAppName, QStringLiteral("Unable to save the setting to"),
+                   [&](QSettings& settings) {
+                       settings.beginGroup(sSection);
+                       QMap<QString, QString> values;
+                       for (const QString& sKey : settings.childKeys())
+                           values.insert(sKey, SettingText(settings.value(sKey)));
+                       change(values);
+                       for (auto it = values.cbegin(); it != values.cend(); ++it)
+                           settings.setValue(it.key(), it.value());
                        settings.endGroup();
                    });
 }

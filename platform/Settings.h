@@ -1,7 +1,10 @@
 // The per-user settings store: application, section, key, a string value each.
 #pragma once
 
+#include <QMap>
 #include <QString>
+
+#include <functional>
 
 // The application name under which the program keeps every setting.
 inline const QString& SettingsAppName() {
@@ -22,3 +25,10 @@ void SaveSetting(const QString& sAppName, const QString& sSection, const QString
 // cannot be written.
 void DeleteSetting(const QString& sAppName, const QString& sSection,
                    const QString& sKey = QString());
+
+// Re-reads the section's keys and values under the store's lock, lets change edit them, and
+// stores the result before the lock is let go, so two running copies never lose each other's
+// change. Keys that change removes stay in the store. Raises a Failure when the store cannot be
+// read or written.
+void UpdateSettingsSection(const QString& sAppName, const QString& sSection,
+                           const std::function<void(QMap<QString, QString>&)>& change);

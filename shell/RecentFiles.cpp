@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -13,6 +15,14 @@ const char* const kModule = "frmMain";
 const char* const kSection = "MRUFiles";
 // Entries 0 to 3: the list holds at most four paths.
 const qint16 kMRUMax = 3;
+
+// A path as the list keeps it: absolute and clean, so it opens from anywhere, in the letter case
+// it was opened with.
+QString ListedPath(const QString& sPath) {
+    if (sPath.isEmpty())
+        return sPath;
+    return QDir::cleanPath(QFileInfo(sPath).absoluteFilePath());
+}
 
 // A menu caption shows "&" as an access key; doubled, the path shows as it was opened.
 QString MenuText(const QString& sPath) {
@@ -49,40 +59,87 @@ void RecentFiles::SetCaption(int nIndex, const QString& sPath) {
 
 void RecentFiles::Load() {
     Guard(kModule, "GetMRUFileList", [&] {
-        // Each path read goes to the top, so the highest key, the newest, ends first.
+        QMap<QString, QString> stored;
         for (int i = 0;; ++i) {
-            const QString sValue =
-                GetSetting(SettingsAppName(), QLatin1String(kSection), QString::number(i));
+            const QString sKey = QString::number(i);
+            const QString sValue = GetSetting(SettingsAppName(), QLatin1String(kSection), sKey);
             if (sValue.isEmpty())
                 break;
-            Add(sValue);
+            stored.insert(sKey, sValue);
         }
+        ShowStored(stored);
     });
+}
+
+void RecentFiles::ShowStored(const QMap<QString, QString>& stored) {
+    // Each path read goes to the top, so the highest key, the newest, ends first.
+    m_nLast = -1;
+    for (int i = 0;; ++i) {
+        const QString sValue = stored.value(QString::number(i));
+        if (sValue.isEmpty())
+            break;
+        const qint32 nIndex = FindDuplicate(sValue);
+        if (nIndex != -1)
+            Reorder(sValue, nIndex);
+        else
+            AddEntry(sValue);
+    }
+}
+
+void RecentFiles::StoreShown(QMap<QString, QString>& stored) const {
+    // Key "0" holds the oldest path, the highest key the newest. Keys beyond the list stay.
+    for (int i = 0; i <= m_nLast; ++i)
+        stored.insert(QString::number(i), Caption(m_nLast - i));
+}
+
+void RecentFiles::Change(const std::function<void()>& change) {
+    // The list as another running copy may have left it, this change on top, stored at once.
+    bool bChanged = false;
+    try {
+        UpdateSettingsSection(SettingsAppName(), QLatin1String(kSection),
+                              [&](QMap<QString, QString>& stored) {
+                                  ShowStored(stored);
+                                  change();
+                                  bChanged = true;
+                                  StoreShown(stored);
+                              });
+    } catch (...) {
+        // The store could not be read: the shown list still takes the change.
+        if (!bChanged)
+            change();
+        throw;
+    }
 }
 
 void RecentFiles::Add(const QString& sPath) {
     Guard(kModule, "AddMRUItem", [&] {
-        const qint32 nIndex = FindDuplicate(sPath);
-        if (nIndex != -1)
-            Reorder(sPath, nIndex);
-        else
-            AddEntry(sPath);
+        const QString sListed = ListedPath(sPath);
+        Change([&] {
+            const qint32 nIndex = FindDuplicate(sListed);
+            if (nIndex != -1)
+                Reorder(sListed, nIndex);
+            else
+                AddEntry(sListed);
+        });
     });
 }
 
 void RecentFiles::MoveUp(const QString& sPath) {
-    const qint32 nNow = FindDuplicate(sPath);
-    if (nNow != -1)
-        Reorder(sPath, nNow);
+    if (FindDuplicate(sPath) == -1)
+        return;
+    Change([&] {
+        const qint32 nNow = FindDuplicate(sPath);
+        if (nNow != -1)
+            Reorder(sPath, nNow);
+    });
 }
 
 qint32 RecentFiles::FindDuplicate(const QString& sPath) const {
     qint32 nFound = -1;
     Guard(kModule, "CheckForDuplicateMRU", [&] {
-        // The same file in another letter case counts as the same entry.
-        const QString sUpper = sPath.toUpper();
+        // Exactly the same path: on Linux "alice.cvp" and "Alice.cvp" are two files.
         for (int i = 0; i <= m_nLast; ++i) {
-            if (Caption(i).toUpper() == sUpper) {
+            if (Caption(i) == sPath) {
                 nFound = i;
                 return;
             }
@@ -123,11 +180,10 @@ void RecentFiles::AddEntry(const QString& sPath) {
     });
 }
 
-void RecentFiles::Save() const {
+void RecentFiles::Save() {
     Guard(kModule, "SaveMRUFileList", [&] {
-        // Key "0" holds the oldest path, the highest key the newest. Keys beyond the list stay.
-        for (int i = 0; i <= m_nLast; ++i)
-            SaveSetting(SettingsAppName(), QLatin1String(kSection), QString::number(i),
-                        Caption(m_nLast - i));
+        // Every change was stored as it happened; the list goes back as the store now holds it,
+        // with what other running copies added.
+        Change([] {});
     });
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -21,12 +24,14 @@ public:
     void Forget() { m_nLast = -1; }
     // Reads the stored list, oldest first, so the newest ends on top.
     void Load();
-    // Stores the list: key "0" the oldest path, the highest key the newest.
-    void Save() const;
-    // Puts sPath first: a listed path (in any letter case) moves up, a new one is added.
+    // Stores the list: key "0" the oldest path, the highest key the newest. Every change below
+    // re-reads the stored list first and stores its result at once, so two running copies keep
+    // each other's entries; Save brings the shown list up to the store's.
+    void Save();
+    // Puts sPath first, as an absolute, clean path: a listed path moves up, a new one is added.
     void Add(const QString& sPath);
-    // After an entry was chosen: the entry equal to sPath in any letter case goes to the top,
-    // with the letter case of sPath; nothing happens when none is.
+    // After an entry was chosen: the entry equal to sPath goes to the top; nothing happens when
+    // none is.
     void MoveUp(const QString& sPath);
     // An entry's caption: its path as it was opened ("Empty" for the placeholder).
     QString Caption(int nIndex) const;
@@ -36,7 +41,13 @@ signals:
     void chosen(qint16 nIndex);
 
 private:
-    // The index of the entry whose path equals sPath in any letter case, or -1.
+    // Shows the stored list (keys "0" oldest upwards, up to the first missing or empty key).
+    void ShowStored(const QMap<QString, QString>& stored);
+    // Writes the shown list into the stored keys.
+    void StoreShown(QMap<QString, QString>& stored) const;
+    // Runs change on the list as stored now and stores the result, under the store's lock.
+    void Change(const std::function<void()>& change);
+    // The index of the entry whose path equals sPath exactly, or -1.
     qint32 FindDuplicate(const QString& sPath) const;
     // Moves the entry at nIndex to the top with the letter case of sPath.
     void Reorder(const QString& sPath, qint32 nIndex);

@@ -171,6 +171,8 @@ bool frmMain::SaveFileAs() {
         m_bHasFile = true;
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
+        // The new file is the one to come back to, as after an open.
+        AddMRUItem(m_sProjectPath);
         bSaved = true;
     });
     return bSaved;

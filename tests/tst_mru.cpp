@@ -73,7 +73,8 @@ private slots:
     void fiveOpensKeepTheLastFourAndStoreThemOldestFirst();
     void reopeningAListedPathMovesItUp_data();
     void reopeningAListedPathMovesItUp();
-    void newSaveAndSaveAsLeaveTheList();
+    void newAndSaveLeaveTheListSaveAsPutsItsPathFirst();
+    void relativeOpenIsListedAbsolute();
     void readingTheStore_data();
     void readingTheStore();
     void pathsShowAndStoreExactly_data();
@@ -179,9 +180,10 @@ void tst_MRU::reopeningAListedPathMovesItUp_data() {
     QTest::newRow("the last of four moves up, nothing drops off")
         << QStringList{"d.cvp", "c.cvp", "b.cvp", "a.cvp"} << "d.cvp"
         << QStringList{"d.cvp", "a.cvp", "b.cvp", "c.cvp"};
-    QTest::newRow("another letter case is the same entry and takes the new case")
+    // On Linux a name in another letter case is another file.
+    QTest::newRow("another letter case is another file")
         << QStringList{"c.cvp", "b.cvp", "a.cvp"} << "B.CVP"
-        << QStringList{"B.CVP", "a.cvp", "c.cvp"};
+        << QStringList{"B.CVP", "a.cvp", "b.cvp", "c.cvp"};
 }
 
 void tst_MRU::reopeningAListedPathMovesItUp() {
@@ -199,7 +201,7 @@ void tst_MRU::reopeningAListedPathMovesItUp() {
     QCOMPARE(Shown(), expected);
 }
 
-void tst_MRU::newSaveAndSaveAsLeaveTheList() {
+void tst_MRU::newAndSaveLeaveTheListSaveAsPutsItsPathFirst() {
     Start();
     const QString sPath = Project(QStringLiteral("a.cvp"));
     OpenThroughDialog(sPath);
@@ -207,10 +209,25 @@ void tst_MRU::newSaveAndSaveAsLeaveTheList() {
     Drive::ChooseMenu(m_window, QStringLiteral("mnuSaveCVProject"));
     const QString sOther = m_home->path() + QStringLiteral("/CVs/saved-as.cvp");
     m_prompt->queueFile(sOther);
+    QCOMPARE(Shown(), QStringList{sPath});
     Drive::ChooseMenu(m_window, QStringLiteral("mnuSaveCVProjectAs"));
     QVERIFY(QFileInfo::exists(sOther));
+    // The file saved as is the one to come back to, as after an open.
+    QCOMPARE(Shown(), (QStringList{sOther, sPath}));
     Drive::ChooseMenu(m_window, QStringLiteral("mnuNewCVProject"));
-    QCOMPARE(Shown(), QStringList{sPath});
+    QCOMPARE(Shown(), (QStringList{sOther, sPath}));
+}
+
+void tst_MRU::relativeOpenIsListedAbsolute() {
+    Start();
+    const QString sPath = Project(QStringLiteral("a.cvp"));
+    const QString sOld = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_home->path()));
+    OpenThroughDialog(QStringLiteral("CVs/../CVs/a.cvp"));
+    QVERIFY(QDir::setCurrent(sOld));
+    QCOMPARE(Shown(),
+             QStringList{QDir(m_home->path()).canonicalPath() + QStringLiteral("/CVs/a.cvp")});
+    QCOMPARE(QFileInfo(Shown().first()).canonicalFilePath(), QFileInfo(sPath).canonicalFilePath());
 }
 
 void tst_MRU::readingTheStore_data() {
@@ -231,9 +248,12 @@ void tst_MRU::readingTheStore_data() {
         << QStringList{"0=/p/a.cvp", "1=/p/b.cvp", "2=/p/c.cvp",
                        "3=/p/d.cvp", "4=/p/e.cvp", "5=/p/f.cvp"}
         << QStringList{"/p/f.cvp", "/p/e.cvp", "/p/d.cvp", "/p/c.cvp"};
-    QTest::newRow("the same path in two cases is one entry, as read last")
+    QTest::newRow("the same path in two cases is two entries")
         << QStringList{"0=/p/b.cvp", "1=/p/a.cvp", "2=/P/B.CVP"}
-        << QStringList{"/P/B.CVP", "/p/a.cvp"};
+        << QStringList{"/P/B.CVP", "/p/a.cvp", "/p/b.cvp"};
+    QTest::newRow("the same path twice is one entry, as read last")
+        << QStringList{"0=/p/b.cvp", "1=/p/a.cvp", "2=/p/b.cvp"}
+        << QStringList{"/p/b.cvp", "/p/a.cvp"};
     QTest::newRow("a padded key name is not a key")
         << QStringList{"0=/p/a.cvp", "01=/p/b.cvp"} << QStringList{"/p/a.cvp"};
 }

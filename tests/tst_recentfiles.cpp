@@ -4,6 +4,7 @@
 #include "tests/common/TestHome.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -45,6 +46,8 @@ private slots:
     void moveUpOnlyMovesAListedPath();
     void savedListReadsBackInTheSameOrder();
     void forgettingReusesTheEntries();
+    void relativePathIsListedAbsolute();
+    void twoRunningCopiesKeepEachOthersPaths();
     void choosingAnEntryReportsItsIndex();
 };
 
@@ -93,9 +96,17 @@ void tst_RecentFiles::addsKeepTheNewestFour_data() {
         << QStringList{"/p/e.cvp", "/p/d.cvp", "/p/c.cvp", "/p/b.cvp"}
         << QStringList{"mnuMRU_0=/p/e.cvp", "mnuMRU_1=/p/d.cvp", "mnuMRU_2=/p/c.cvp",
                        "mnuMRU_3=/p/b.cvp"};
-    QTest::newRow("a path again in another letter case moves up in its new case")
-        << QStringList{"/p/a.cvp", "/p/b.cvp", "/P/A.CVP"} << QStringList{"/P/A.CVP", "/p/b.cvp"}
-        << QStringList{"mnuMRU_0=/P/A.CVP", "mnuMRU_1=/p/b.cvp"};
+    QTest::newRow("a path again moves up, nothing is added")
+        << QStringList{"/p/a.cvp", "/p/b.cvp", "/p/a.cvp"} << QStringList{"/p/a.cvp", "/p/b.cvp"}
+        << QStringList{"mnuMRU_0=/p/a.cvp", "mnuMRU_1=/p/b.cvp"};
+    // On Linux these are two files.
+    QTest::newRow("a path in another letter case is another file")
+        << QStringList{"/p/a.cvp", "/p/b.cvp", "/P/A.CVP"}
+        << QStringList{"/P/A.CVP", "/p/b.cvp", "/p/a.cvp"}
+        << QStringList{"mnuMRU_0=/P/A.CVP", "mnuMRU_1=/p/b.cvp", "mnuMRU_2=/p/a.cvp"};
+    QTest::newRow("a path is kept clean")
+        << QStringList{"/p/./x/../a.cvp", "//p//a.cvp"} << QStringList{"/p/a.cvp"}
+        << QStringList{"mnuMRU_0=/p/a.cvp"};
     QTest::newRow("an ampersand is doubled in the shown text only")
         << QStringList{"/p/Smith & Jones.cvp"} << QStringList{"/p/Smith & Jones.cvp"}
         << QStringList{"mnuMRU_0=/p/Smith && Jones.cvp"};
@@ -116,8 +127,10 @@ void tst_RecentFiles::moveUpOnlyMovesAListedPath_data() {
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("the last moves to the top")
         << "/p/a.cvp" << QStringList{"/p/a.cvp", "/p/c.cvp", "/p/b.cvp"};
-    QTest::newRow("another letter case moves it in that case")
-        << "/P/B.CVP" << QStringList{"/P/B.CVP", "/p/c.cvp", "/p/a.cvp"};
+    QTest::newRow("another letter case is not the listed file")
+        << "/P/B.CVP" << QStringList{"/p/c.cvp", "/p/b.cvp", "/p/a.cvp"};
+    QTest::newRow("the middle moves to the top")
+        << "/p/b.cvp" << QStringList{"/p/b.cvp", "/p/c.cvp", "/p/a.cvp"};
     QTest::newRow("an unlisted path changes nothing")
         << "/p/x.cvp" << QStringList{"/p/c.cvp", "/p/b.cvp", "/p/a.cvp"};
     QTest::newRow("the placeholder's caption is no path")
@@ -155,13 +168,43 @@ void tst_RecentFiles::forgettingReusesTheEntries() {
     for (const char* sPath : {"/p/a.cvp", "/p/b.cvp"})
         m_list->Add(QLatin1String(sPath));
     m_list->Forget();
+    m_list->Load();
+    QCOMPARE(Captions(2), (QStringList{"/p/b.cvp", "/p/a.cvp"}));
+    // No entry is made twice.
+    QCOMPARE(Entries(), (QStringList{"mnuMRU_0=/p/b.cvp", "mnuMRU_1=/p/a.cvp"}));
     m_list->Add(QStringLiteral("/p/z.cvp"));
-    QCOMPARE(m_list->Caption(0), QStringLiteral("/p/z.cvp"));
-    // No entry is made twice; the one beyond the list keeps its caption until it is reused.
-    QCOMPARE(Entries(), (QStringList{"mnuMRU_0=/p/z.cvp", "mnuMRU_1=/p/a.cvp"}));
-    // Only the list in use is stored.
+    QCOMPARE(StoredList(),
+             (QMap<QString, QString>{{"0", "/p/a.cvp"}, {"1", "/p/b.cvp"}, {"2", "/p/z.cvp"}}));
+}
+
+void tst_RecentFiles::relativePathIsListedAbsolute() {
+    const QString sOld = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_home->path()));
+    m_list->Add(QStringLiteral("cv.cvp"));
+    m_list->Add(QStringLiteral("CVs/../Anna.cvp"));
+    QVERIFY(QDir::setCurrent(sOld));
+    const QString sHome = QDir(m_home->path()).canonicalPath();
+    QCOMPARE(Captions(2), (QStringList{sHome + "/Anna.cvp", sHome + "/cv.cvp"}));
+    QCOMPARE(StoredList().value("1"), sHome + "/Anna.cvp");
+}
+
+void tst_RecentFiles::twoRunningCopiesKeepEachOthersPaths() {
+    // A second list over the same store stands for a second running copy of the program.
+    QMenu otherMenu;
+    RecentFiles other;
+    other.Attach(&otherMenu, otherMenu.addAction(QStringLiteral("Empty")));
+    m_list->Load();
+    other.Load();
+    m_list->Add(QStringLiteral("/p/a.cvp"));
+    other.Add(QStringLiteral("/p/b.cvp"));
+    m_list->Add(QStringLiteral("/p/c.cvp"));
+    // Each copy stores at its close what the store holds, never only its own list.
+    other.Save();
     m_list->Save();
-    QCOMPARE(StoredList(), (QMap<QString, QString>{{"0", "/p/z.cvp"}}));
+    QCOMPARE(StoredList(),
+             (QMap<QString, QString>{{"0", "/p/a.cvp"}, {"1", "/p/b.cvp"}, {"2", "/p/c.cvp"}}));
+    QCOMPARE(Captions(3), (QStringList{"/p/c.cvp", "/p/b.cvp", "/p/a.cvp"}));
+    QCOMPARE(other.Caption(0), QStringLiteral("/p/c.cvp"));
 }
 
 void tst_RecentFiles::choosingAnEntryReportsItsIndex() {
