@@ -430,7 +430,18 @@ void TestAssociation::installedEntry() {
 
     CRegistry reg;
     QVERIFY(UnAssociateAppFiles(reg));
-    CheckNothingOnTheDesktop();
+    // Nothing of the association is left; an installed entry still offers itself for the type
+    // through its own MimeType line.
+    QVERIFY(!QFile::exists(CvpMimePackagePath()));
+    QVERIFY(!QFile::exists(CvpDesktopEntryPath()));
+    for (const char* made : {"mime", "applications", "quillocv"})
+        QVERIFY2(!QFileInfo::exists(m_home->dataDir() + QLatin1Char('/') + QLatin1String(made)),
+                 made);
+    QVERIFY(!QFile::exists(MimeAppsListPath()));
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("default"), type}),
+             layout == QLatin1String("no entry") || layout == QLatin1String("not searched")
+                 ? QString()
+                 : InstalledDesktopId());
     if (layout != QLatin1String("no entry"))
         QCOMPARE(ReadAll(installedEntry), entryText);
     QCOMPARE(m_prompt->messages.size(), 0);
