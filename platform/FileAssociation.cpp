@@ -148,7 +148,13 @@ QByteArray MimePackage(const QString& sDescription) {
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
                           "    <sub-class-of type=\"application/xml\"/>\n"
+                          "    <generic-icon name=\"x-office-document\"/>\n"
+                          "    <icon name=\"application-x-quillo-cv-project\"/>\n"
                           "    <glob pattern=\"*%3\"/>\n"
+                          "    <magic priority=\"50\">\n"
+                          "      <match type=\"string\" value=\"&lt;cv version\" "
+                          "offset=\"0:256\"/>\n"
+                          "    </magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(CvpMimeType(), comment.toHtmlEscaped(), QString::fromLatin1(kCvpExtension))
@@ -168,38 +174,284 @@ QByteArray DesktopEntry(const QString& sProgram, const QString& sDescription) {
         .toUtf8();
 }
 
-// Takes the entry out of the user's mimeapps.list: the type's line loses the entry's id, and
-// goes when nothing is left on it. Other lines stay as they are.
-void RemoveDefaultEntry() {
-    const QString sPath = MimeAppsListPath();
-    if (!QFileInfo::exists(sPath))
-        return;
-    const QStringList lines = QString::fromUtf8(ReadWhole(sPath)).split(QLatin1Char('\n'));
-    const QString prefix = CvpMimeType() + QLatin1Char('=');
-    QStringList kept;
-    bool bInAssociations = false;
-    bool bChanged = false;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('['))) {
-            bInAssociations = trimmed == QLatin1String("[Default Applications]") ||
-                              trimmed == QLatin1String("[Added Associations]");
-        } else if (bInAssociations && trimmed.startsWith(prefix)) {
-            const QString value = trimmed.mid(prefix.size());
-            QStringList ids = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            if (ids.removeAll(CvpDesktopId()) > 0) {
-                bChanged = true;
-                if (ids.isEmpty())
-                    continue;
-                kept << prefix + ids.join(QLatin1Char(';')) +
-                            (value.endsWith(QLatin1Char(';')) ? QStringLiteral(";") : QString());
-                continue;
-            }
-        }
-        kept << line;
+// A key file (mimeapps.list, the association's record of it) as its lines; groups and keys are
+// found as the desktop's tools write them, every other line is kept as it stands.
+class KeyFileLines {
+public:
+    explicit KeyFileLines(const QByteArray& text) {
+        if (!text.isEmpty())
+            m_lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+        if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
+            m_lines.removeLast();
     }
-    if (bChanged)
-        WriteWhole(sPath, kept.join(QLatin1Char('\n')).toUtf8());
+    QByteArray text() const {
+        return m_lines.isEmpty() ? QByteArray()
+                                 : (m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    }
+    bool isBlank() const {
+        for (const QString& line : m_lines)
+            if (!line.trimmed().isEmpty())
+                return false;
+        return true;
+    }
+    // The key's value in the group; null when the key is not there.
+    QString value(const QString& sGroup, const QString& sKey) const {
+        const int index = find(sGroup, sKey);
+        return index < 0 ? QString() : keyValue(index, sKey);
+    }
+    // Sets the key (a null value removes it); a group left without keys goes with it.
+    void setValue(const QString& sGroup, const QString& sKey, const QString& sValue) {
+        const int index = find(sGroup, sKey);
+        const QString line = sKey + QLatin1Char('=') + sValue;
+        if (!sValue.isNull() && index >= 0) {
+            m_lines[index] = line;
+        } else if (!sValue.isNull()) {
+            int header = groupHeader(sGroup);
+            if (header < 0) {
+                if (!m_lines.isEmpty() && !m_lines.constLast().trimmed().isEmpty())
+                    m_lines << QString();
+                m_lines << QLatin1Char('[') + sGroup + QLatin1Char(']');
+                header = int(m_lines.size()) - 1;
+            }
+            m_lines.insert(header + 1, line);
+        } else if (index >= 0) {
+            m_lines.removeAt(index);
+            dropIfEmpty(sGroup);
+        }
+    }
+
+private:
+    static bool isHeader(const QString& line) {
+        return line.trimmed().startsWith(QLatin1Char('['));
+    }
+    int groupHeader(const QString& sGroup) const {
+        const QString header = QLatin1Char('[') + sGroup + QLatin1Char(']');
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (m_lines.at(i).trimmed() == header)
+                return i;
+        return -1;
+    }
+    // The end of the group starting at header: the next header, or the end of the file.
+    int groupEnd(int header) const {
+        int i = header + 1;
+        while (i < m_lines.size() && !isHeader(m_lines.at(i)))
+            ++i;
+        return i;
+    }
+    int find(const QString& sGroup, const QString& sKey) const {
+        const int header = groupHeader(sGroup);
+        if (header < 0)
+            return -1;
+        for (int i = header + 1; i < groupEnd(header); ++i)
+            if (!keyValue(i, sKey).isNull())
+                return i;
+        return -1;
+    }
+    QString keyValue(int index, const QString& sKey) const {
+        const QString line = m_lines.at(index).trimmed();
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.left(equals).trimmed() != sKey)
+            return QString();
+        const QString value = line.mid(equals + 1).trimmed();
+        return value.isNull() ? QStringLiteral("") : value;
+    }
+    void dropIfEmpty(const QString& sGroup) {
+        const int header = groupHeader(sGroup);
+        if (header < 0)
+            return;
+        const int end = groupEnd(header);
+        for (int i = header + 1; i < end; ++i)
+            if (!m_lines.at(i).trimmed().isEmpty())
+                return;
+        // The blank lines that parted it from the group before go too.
+        int first = header;
+        while (first > 0 && m_lines.at(first - 1).trimmed().isEmpty())
+            --first;
+        m_lines.erase(m_lines.begin() + first, m_lines.begin() + end);
+        if (first == 0)
+            while (!m_lines.isEmpty() && m_lines.constFirst().trimmed().isEmpty())
+                m_lines.removeFirst();
+    }
+
+    QStringList m_lines;
+};
+
+const char* const kDefaultGroup = "Default Applications";
+const char* const kAddedGroup = "Added Associations";
+
+QStringList ListGroups() {
+    return {QString::fromLatin1(kDefaultGroup), QString::fromLatin1(kAddedGroup)};
+}
+
+// The ids the association may have made the type's default.
+bool IsOwnId(const QString& sId) {
+    return sId == CvpDesktopId() || sId == InstalledDesktopId();
+}
+
+bool HoldsOwnId(const QString& sValue) {
+    for (const QString& id : sValue.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (IsOwnId(id.trimmed()))
+            return true;
+    return false;
+}
+
+// A list of ids without the ones named; null when none is left.
+QString WithoutIds(const QString& sValue, const QStringList& drop) {
+    QStringList ids = sValue.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& id : drop)
+        ids.removeAll(id);
+    if (ids.isEmpty())
+        return QString();
+    return ids.join(QLatin1Char(';')) +
+           (sValue.endsWith(QLatin1Char(';')) ? QStringLiteral(";") : QString());
+}
+
+QString LegacyEntryPath();
+
+// An earlier version of the association wrote its entry under the installed entry's id; while
+// that entry is there, the id in the user's lines is the association's, not the user's.
+QStringList AssociationIds() {
+    const QString sLegacy = LegacyEntryPath();
+    if (QFileInfo::exists(sLegacy) && ReadWhole(sLegacy).contains(kDesktopMarker))
+        return {CvpDesktopId(), InstalledDesktopId()};
+    return {CvpDesktopId()};
+}
+
+void WriteOrRemove(const QString& sPath, const KeyFileLines& lines) {
+    if (!lines.isBlank()) {
+        WriteWhole(sPath, lines.text());
+    } else if (QFileInfo::exists(sPath) && !QFile::remove(sPath)) {
+        QUILLO_RAISE(QStringLiteral("Unable to remove ") + sPath);
+    }
+}
+
+// Removes a folder the association made once nothing is left in it.
+void RemoveIfEmpty(const QString& sFolder) {
+    QDir dir(sFolder);
+    if (dir.exists() &&
+        dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        dir.rmdir(sFolder);
+}
+
+// Before the association makes itself the default, the user's own lines for the type are noted
+// once, so that taking it away puts them back.
+void RememberUserDefaults() {
+    const QString sRecord = CvpPreviousDefaultsPath();
+    if (QFileInfo::exists(sRecord))
+        return;
+    const KeyFileLines list(ReadWhole(MimeAppsListPath()));
+    KeyFileLines record(QByteArray{});
+    const QStringList ownIds = AssociationIds();
+    for (const QString& group : ListGroups()) {
+        // A default the association set before is not the user's.
+        const QString value = WithoutIds(list.value(group, CvpMimeType()), ownIds);
+        if (!value.isNull())
+            record.setValue(group, CvpMimeType(), value);
+    }
+    // Written even when empty of values: its presence says the user had no line of their own.
+    WriteWhole(sRecord, record.isBlank() ? QByteArray("# no earlier defaults\n") : record.text());
+}
+
+// Puts the user's lines for the type back where they still name the association; lines the user
+// changed since are left alone. Without a record only the association's ids are taken out.
+void RestoreUserDefaults() {
+    const QString sRecord = CvpPreviousDefaultsPath();
+    const bool bRecord = QFileInfo::exists(sRecord);
+    const KeyFileLines record(ReadWhole(sRecord));
+    const QString sList = MimeAppsListPath();
+    if (QFileInfo::exists(sList)) {
+        KeyFileLines list(ReadWhole(sList));
+        const QStringList ownIds = AssociationIds();
+        bool bChanged = false;
+        for (const QString& group : ListGroups()) {
+            const QString value = list.value(group, CvpMimeType());
+            if (value.isNull() || !HoldsOwnId(value))
+                continue;
+            const QString restored =
+                bRecord ? record.value(group, CvpMimeType()) : WithoutIds(value, ownIds);
+            if (restored == value)
+                continue;
+            list.setValue(group, CvpMimeType(), restored);
+            bChanged = true;
+        }
+        if (bChanged)
+            WriteOrRemove(sList, list);
+    }
+    if (bRecord && !QFile::remove(sRecord))
+        QUILLO_RAISE(QStringLiteral("Unable to remove ") + sRecord);
+    RemoveIfEmpty(QFileInfo(sRecord).path());
+}
+
+// Takes the MIME package out of the user's database. When it was the only package, the files
+// update-mime-database made from it go too instead of an empty database being left behind.
+void RemoveMimePackage() {
+    const QString sPackage = CvpMimePackagePath();
+    if (!QFileInfo::exists(sPackage) || !ReadWhole(sPackage).contains(CvpMimeType().toUtf8()))
+        return;
+    if (!QFile::remove(sPackage))
+        QUILLO_RAISE(QStringLiteral("Unable to remove ") + sPackage);
+    const QString sMime = MimeFolder();
+    const QString sPackages = QFileInfo(sPackage).path();
+    RemoveIfEmpty(sPackages);
+    if (QDir(sPackages).exists()) {
+        RunTool(QStringLiteral("update-mime-database"), {sMime});
+        return;
+    }
+    for (const char* generated :
+         {"XMLnamespaces", "aliases", "generic-icons", "globs", "globs2", "icons", "magic",
+          "mime.cache", "subclasses", "treemagic", "types", "version"})
+        QFile::remove(sMime + QLatin1Char('/') + QLatin1String(generated));
+    const QString sTypeFile = sMime + QLatin1Char('/') + CvpMimeType() + QStringLiteral(".xml");
+    QFile::remove(sTypeFile);
+    RemoveIfEmpty(QFileInfo(sTypeFile).path());
+    RemoveIfEmpty(sMime);
+    // Anything else there belongs to someone else: the database is made again for it.
+    if (QDir(sMime).exists())
+        RunTool(QStringLiteral("update-mime-database"), {sMime});
+}
+
+// Takes a desktop entry the association wrote out of the user's applications folder; the
+// folder's cache goes with the last entry.
+void RemoveOwnEntry(const QString& sEntry) {
+    if (!QFileInfo::exists(sEntry) || !ReadWhole(sEntry).contains(kDesktopMarker))
+        return;
+    if (!QFile::remove(sEntry))
+        QUILLO_RAISE(QStringLiteral("Unable to remove ") + sEntry);
+    const QString sFolder = ApplicationsFolder();
+    const QStringList left =
+        QDir(sFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (left == QStringList{QStringLiteral("mimeinfo.cache")}) {
+        QFile::remove(sFolder + QStringLiteral("/mimeinfo.cache"));
+        RemoveIfEmpty(sFolder);
+    } else if (!left.isEmpty()) {
+        RunTool(QStringLiteral("update-desktop-database"), {sFolder});
+    } else {
+        RemoveIfEmpty(sFolder);
+    }
+}
+
+// Where an earlier version of the association wrote its entry: under the installed entry's id,
+// which hid the installed program from the menus.
+QString LegacyEntryPath() {
+    return ApplicationsFolder() + QLatin1Char('/') + InstalledDesktopId();
+}
+
+// The program an entry's Exec line starts, resolved on the search path.
+QString ExecProgram(const QString& sEntry) {
+    for (const QString& line : QString::fromUtf8(ReadWhole(sEntry)).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Exec=")))
+            continue;
+        QString word = line.mid(5).trimmed().section(QLatin1Char(' '), 0, 0);
+        if (word.size() > 1 && word.startsWith(QLatin1Char('"')) && word.endsWith(QLatin1Char('"')))
+            word = word.mid(1, word.size() - 2);
+        return QFileInfo(word).isAbsolute() ? word : QStandardPaths::findExecutable(word);
+    }
+    return QString();
+}
+
+bool SameFile(const QString& sA, const QString& sB) {
+    const QString a = QFileInfo(sA).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(sB).canonicalFilePath();
 }
 } // namespace
 
@@ -307,6 +559,31 @@ bool UnAssociateAppFiles(CRegistry& oReg) {
     return bResult;
 }
 
+QString CvpPreviousDefaultsPath() {
+    return DataHome() + QStringLiteral("/quillocv/previous-defaults.list");
+}
+
+QString InstalledDesktopEntry(const QString& sProgram) {
+    const QFileInfo program(sProgram);
+    if (sProgram.isEmpty() || !program.isFile())
+        return QString();
+    const QString sEntry = QDir::cleanPath(
+        program.absolutePath() + QStringLiteral("/../share/applications/") + InstalledDesktopId());
+    if (!QFileInfo(sEntry).isFile() || ReadWhole(sEntry).contains(kDesktopMarker))
+        return QString();
+    // The desktop takes the first entry with the id along its data folders.
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString candidate = folder + QStringLiteral("/applications/") + InstalledDesktopId();
+        if (!QFileInfo::exists(candidate))
+            continue;
+        if (!SameFile(candidate, sEntry) || !SameFile(ExecProgram(sEntry), sProgram))
+            return QString();
+        return sEntry;
+    }
+    return QString();
+}
+
 void NotifyAssociationChanged(RegistryStore* store) {
     const RegistryStore& oStore = store ? *store : RegistryStore::Default();
     QString sFileType;
@@ -323,36 +600,35 @@ void NotifyAssociationChanged(RegistryStore* store) {
 
     if (!sProgram.isEmpty()) {
         // Each step on its own: one that fails is logged and the rest still run.
+        Guard(kNotifyModule, kNotifyProcedure, [&] { RememberUserDefaults(); });
+        Guard(kNotifyModule, kNotifyProcedure, [&] { RemoveOwnEntry(LegacyEntryPath()); });
         Guard(kNotifyModule, kNotifyProcedure,
               [&] { WriteWhole(CvpMimePackagePath(), MimePackage(sDescription)); });
-        Guard(kNotifyModule, kNotifyProcedure,
-              [&] { WriteWhole(CvpDesktopEntryPath(), DesktopEntry(sProgram, sDescription)); });
+        QString sDefaultId = CvpDesktopId();
+        Guard(kNotifyModule, kNotifyProcedure, [&] {
+            if (!InstalledDesktopEntry(sProgram).isEmpty()) {
+                sDefaultId = InstalledDesktopId();
+                RemoveOwnEntry(CvpDesktopEntryPath());
+            } else {
+                WriteWhole(CvpDesktopEntryPath(), DesktopEntry(sProgram, sDescription));
+            }
+        });
         Guard(kNotifyModule, kNotifyProcedure,
               [&] { RunTool(QStringLiteral("update-mime-database"), {MimeFolder()}); });
-        Guard(kNotifyModule, kNotifyProcedure,
-              [&] { RunTool(QStringLiteral("update-desktop-database"), {ApplicationsFolder()}); });
+        if (sDefaultId == CvpDesktopId())
+            Guard(kNotifyModule, kNotifyProcedure, [&] {
+                RunTool(QStringLiteral("update-desktop-database"), {ApplicationsFolder()});
+            });
         Guard(kNotifyModule, kNotifyProcedure, [&] {
             RunTool(QStringLiteral("xdg-mime"),
-                    {QStringLiteral("default"), CvpDesktopId(), CvpMimeType()});
+                    {QStringLiteral("default"), sDefaultId, CvpMimeType()});
         });
         return;
     }
 
-    Guard(kNotifyModule, kNotifyProcedure, [&] {
-        const QString sPackage = CvpMimePackagePath();
-        if (!QFileInfo::exists(sPackage) || !ReadWhole(sPackage).contains(CvpMimeType().toUtf8()))
-            return;
-        if (!QFile::remove(sPackage))
-            QUILLO_RAISE(QStringLiteral("Unable to remove ") + sPackage);
-        RunTool(QStringLiteral("update-mime-database"), {MimeFolder()});
-    });
-    Guard(kNotifyModule, kNotifyProcedure, [&] {
-        const QString sEntry = CvpDesktopEntryPath();
-        if (!QFileInfo::exists(sEntry) || !ReadWhole(sEntry).contains(kDesktopMarker))
-            return;
-        if (!QFile::remove(sEntry))
-            QUILLO_RAISE(QStringLiteral("Unable to remove ") + sEntry);
-        RunTool(QStringLiteral("update-desktop-database"), {ApplicationsFolder()});
-    });
-    Guard(kNotifyModule, kNotifyProcedure, [&] { RemoveDefaultEntry(); });
+    // The user's lines first: which ids are the association's depends on its entries.
+    Guard(kNotifyModule, kNotifyProcedure, [&] { RestoreUserDefaults(); });
+    Guard(kNotifyModule, kNotifyProcedure, [&] { RemoveMimePackage(); });
+    Guard(kNotifyModule, kNotifyProcedure, [&] { RemoveOwnEntry(CvpDesktopEntryPath()); });
+    Guard(kNotifyModule, kNotifyProcedure, [&] { RemoveOwnEntry(LegacyEntryPath()); });
 }

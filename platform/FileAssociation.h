@@ -12,8 +12,16 @@ inline const QString& CvpMimeType() {
     static const QString type = QStringLiteral("application/x-quillo-cv-project");
     return type;
 }
-inline const QString& CvpDesktopId() {
+// The entry the program is installed with, which lists it in the application menu.
+inline const QString& InstalledDesktopId() {
     static const QString id = QStringLiteral("quillocv.desktop");
+    return id;
+}
+// The association's own entry, written when the program has no installed entry: hidden from
+// the menus, it only opens projects with the program. An id of its own, so that it never
+// takes the installed entry's place.
+inline const QString& CvpDesktopId() {
+    static const QString id = QStringLiteral("quillocv-cvp.desktop");
     return id;
 }
 
@@ -36,10 +44,12 @@ bool AssociateAppFiles(RegistryStore* store = nullptr);
 bool UnAssociateAppFiles(CRegistry& oReg);
 
 // The shell's association-changed notification: while the association keys exist below
-// HKEY_CLASSES_ROOT, the user's desktop gets a MIME type for *.cvp, a desktop entry that opens
-// it with the program, and the program as the type's default; once they are gone, those files
-// and the default entry are removed. Only the user's own data and configuration folders are
-// written.
+// HKEY_CLASSES_ROOT, the user's desktop gets a MIME type for *.cvp and the program as the type's
+// default: the program's installed desktop entry where it has one, else an entry of the
+// association's own that opens projects with it. The user's earlier default for the type is
+// noted first. Once the keys are gone, the files the association made go (with the databases
+// made from them when nothing else is in them) and the earlier default comes back. Only the
+// user's own data and configuration folders are written.
 void NotifyAssociationChanged(RegistryStore* store = nullptr);
 
 // Where the notification writes (for tests and diagnostics); each raises a Failure when the
@@ -47,3 +57,10 @@ void NotifyAssociationChanged(RegistryStore* store = nullptr);
 QString CvpMimePackagePath();
 QString CvpDesktopEntryPath();
 QString MimeAppsListPath();
+// The association's note of the user's own mimeapps.list lines for the type.
+QString CvpPreviousDefaultsPath();
+
+// The installed desktop entry that starts sProgram: <prefix>/share/applications/quillocv.desktop
+// beside <prefix>/bin, found first under its id in the desktop's data folders, whose Exec starts
+// this very program. Empty when the program has none (a build tree, a copied program).
+QString InstalledDesktopEntry(const QString& sProgram);

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation fonts-ebgaramond fonts-wine fonts-dejavu-core fontconfig
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
+  appstream dpkg-dev file
   poppler-utils xvfb xauth
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs the whole test suite headless:
-# a normal build, a Release build (GCC at -O3 warns differently), a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzzing run.
+# a normal build, a Release build (GCC at -O3 warns differently) and its Debian package, a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,6 +21,9 @@ echo "== Release build and test"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-release -j "$JOBS"
 (cd build-release && ctest --output-on-failure -j "$JOBS")
+
+echo "== Debian package of the Release build"
+bash scripts/check-package.sh build-release
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON

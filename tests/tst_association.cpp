@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -80,12 +81,21 @@ private slots:
     void otherDefaultsKept();
     void desktopExec_data();
     void desktopExec();
+    void installedEntry_data();
+    void installedEntry();
+    void earlierDefaultRestored_data();
+    void earlierDefaultRestored();
+    void defaultChangedSinceIsKept();
+    void earlierVersionsEntryRemoved();
+    void projectKnownByItsContent();
 
 private:
     // Runs xdg-mime with arguments; its first line of output. The GNOME desktop makes it ask
     // GIO, which reads the shared MIME database, for a file's type.
     QString XdgMime(const QStringList& arguments);
     void CheckAssociated();
+    // Associates .cvp files with the program at sProgram and tells the desktop.
+    void AssociateProgram(const QString& sProgram);
     void CheckNothingOnTheDesktop();
 
     std::unique_ptr<TestHome> m_home;
@@ -173,13 +183,16 @@ void TestAssociation::CheckAssociated() {
     QVERIFY(mime.contains("<mime-type type=\"application/x-quillo-cv-project\">"));
     QVERIFY(mime.contains("<glob pattern=\"*.cvp\"/>"));
     QVERIFY(mime.contains("<comment>Quillo CV-Resume Project</comment>"));
-    const QString entry = m_home->dataDir() + QStringLiteral("/applications/quillocv.desktop");
+    // A test program has no installed entry: the association writes one under its own id, and
+    // nothing under the installed entry's id that would hide the program from the menus.
+    const QString entry = m_home->dataDir() + QStringLiteral("/applications/quillocv-cvp.desktop");
     QCOMPARE(CvpDesktopEntryPath(), entry);
+    QVERIFY(!QFile::exists(m_home->dataDir() + QStringLiteral("/applications/quillocv.desktop")));
     QCOMPARE(IniLine(entry, QStringLiteral("Exec")), exe + QStringLiteral(" %f"));
     QCOMPARE(IniLine(entry, QStringLiteral("MimeType")),
              QStringLiteral("application/x-quillo-cv-project;"));
     QCOMPARE(IniLine(MimeAppsListPath(), QStringLiteral("application/x-quillo-cv-project")),
-             QStringLiteral("quillocv.desktop"));
+             QStringLiteral("quillocv-cvp.desktop"));
     QCOMPARE(MimeAppsListPath(), m_home->configDir() + QStringLiteral("/mimeapps.list"));
 
     // What the desktop makes of it: the file is of the type, and the type opens with the
@@ -188,7 +201,7 @@ void TestAssociation::CheckAssociated() {
              QStringLiteral("application/x-quillo-cv-project"));
     QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("default"),
                       QStringLiteral("application/x-quillo-cv-project")}),
-             QStringLiteral("quillocv.desktop"));
+             QStringLiteral("quillocv-cvp.desktop"));
 }
 
 void TestAssociation::CheckNothingOnTheDesktop() {
@@ -201,6 +214,11 @@ void TestAssociation::CheckNothingOnTheDesktop() {
              QString());
     QVERIFY(XdgMime({QStringLiteral("query"), QStringLiteral("filetype"), m_sProject}) !=
             QStringLiteral("application/x-quillo-cv-project"));
+    // Nothing of the association is left: no empty folders, databases, caches or lists.
+    for (const char* made : {"mime", "applications", "quillocv"})
+        QVERIFY2(!QFileInfo::exists(m_home->dataDir() + QLatin1Char('/') + QLatin1String(made)),
+                 made);
+    QVERIFY(!QFile::exists(MimeAppsListPath()));
 }
 
 void TestAssociation::associate() {
@@ -313,9 +331,11 @@ void TestAssociation::otherDefaultsKept() {
     QVERIFY(UnAssociateAppFiles(reg));
     const QString text = QString::fromUtf8(ReadAll(MimeAppsListPath()));
     QVERIFY2(text.contains(QStringLiteral("text/plain=editor.desktop\n")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("application/x-quillo-cv-project=other.desktop;")),
+    // The user's own line, which named the installed entry, is as it was.
+    QVERIFY2(text.contains(QStringLiteral(
+                 "application/x-quillo-cv-project=other.desktop;quillocv.desktop;\n")),
              qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("quillocv.desktop")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("quillocv-cvp.desktop")), qPrintable(text));
 }
 
 void TestAssociation::desktopExec_data() {
@@ -349,6 +369,172 @@ void TestAssociation::desktopExec() {
     validate.start(QStringLiteral("desktop-file-validate"), {CvpDesktopEntryPath()});
     QVERIFY(validate.waitForFinished(30000));
     QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
+}
+
+void TestAssociation::AssociateProgram(const QString& sProgram) {
+    QCOMPARE(Associate_File(QStringLiteral(".cvp"), sProgram, QStringLiteral("cvpfile"),
+                            QStringLiteral("Quillo CV-Resume Project"),
+                            sProgram + QStringLiteral(",0")),
+             QStringLiteral("0"));
+    NotifyAssociationChanged();
+}
+
+void TestAssociation::installedEntry_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("installed with its entry") << QStringLiteral("installed") << true;
+    QTest::newRow("no entry beside the program") << QStringLiteral("no entry") << false;
+    QTest::newRow("entry starts another program") << QStringLiteral("other program") << false;
+    QTest::newRow("prefix not among the data folders") << QStringLiteral("not searched") << false;
+}
+
+void TestAssociation::installedEntry() {
+    QFETCH(QString, layout);
+    QFETCH(bool, installed);
+
+    // A program installed into a prefix of its own, as cmake --install lays it out.
+    const QString prefix = m_home->path() + QStringLiteral("/prefix");
+    const QString program = prefix + QStringLiteral("/bin/quillocv");
+    const QString installedEntry = prefix + QStringLiteral("/share/applications/quillocv.desktop");
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    QVERIFY(WriteAll(program, "#!/bin/sh\nexit 0\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+    QByteArray entryText = ReadAll(QStringLiteral(QUILLO_SOURCE_DIR "/shell/quillocv.desktop"));
+    QVERIFY(entryText.contains("\nExec=quillocv %f\n"));
+    if (layout == QLatin1String("other program"))
+        entryText.replace("\nExec=quillocv %f\n", "\nExec=/usr/bin/true %f\n");
+    if (layout != QLatin1String("no entry")) {
+        QVERIFY(QDir().mkpath(QFileInfo(installedEntry).path()));
+        QVERIFY(WriteAll(installedEntry, entryText));
+    }
+    m_env->set("PATH", (prefix + QStringLiteral("/bin:")).toLocal8Bit() + qgetenv("PATH"));
+    if (layout != QLatin1String("not searched"))
+        m_env->set("XDG_DATA_DIRS",
+                   (prefix + QStringLiteral("/share:")).toLocal8Bit() + qgetenv("XDG_DATA_DIRS"));
+    QCOMPARE(InstalledDesktopEntry(program).isEmpty(), !installed);
+
+    AssociateProgram(program);
+    const QString type = CvpMimeType();
+    const QString expected = installed ? InstalledDesktopId() : CvpDesktopId();
+    QCOMPARE(IniLine(MimeAppsListPath(), type), expected);
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("default"), type}), expected);
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("filetype"), m_sProject}), type);
+    // Never an entry under the installed id in the user's folder, which would hide the
+    // installed program; the installed entry itself is untouched.
+    QVERIFY(!QFile::exists(m_home->dataDir() + QStringLiteral("/applications/quillocv.desktop")));
+    if (layout != QLatin1String("no entry"))
+        QCOMPARE(ReadAll(installedEntry), entryText);
+    // With the installed entry nothing goes into the user's applications folder at all.
+    QCOMPARE(QFileInfo::exists(m_home->dataDir() + QStringLiteral("/applications")), !installed);
+
+    CRegistry reg;
+    QVERIFY(UnAssociateAppFiles(reg));
+    // Nothing of the association is left; an installed entry still offers itself for the type
+    // through its own MimeType line.
+    QVERIFY(!QFile::exists(CvpMimePackagePath()));
+    QVERIFY(!QFile::exists(CvpDesktopEntryPath()));
+    for (const char* made : {"mime", "applications", "quillocv"})
+        QVERIFY2(!QFileInfo::exists(m_home->dataDir() + QLatin1Char('/') + QLatin1String(made)),
+                 made);
+    QVERIFY(!QFile::exists(MimeAppsListPath()));
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("default"), type}),
+             layout == QLatin1String("no entry") || layout == QLatin1String("not searched")
+                 ? QString()
+                 : InstalledDesktopId());
+    if (layout != QLatin1String("no entry"))
+        QCOMPARE(ReadAll(installedEntry), entryText);
+    QCOMPARE(m_prompt->messages.size(), 0);
+    QCOMPARE(m_home->errorLogLines(), QStringList());
+}
+
+void TestAssociation::earlierDefaultRestored_data() {
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("a default of the user's")
+        << QByteArray("[Default Applications]\napplication/x-quillo-cv-project=editor.desktop\n");
+    QTest::newRow("a default among others")
+        << QByteArray("[Default Applications]\ntext/plain=notes.desktop\n"
+                      "application/x-quillo-cv-project=editor.desktop;viewer.desktop;\n"
+                      "image/png=paint.desktop\n");
+    QTest::newRow("a default and added associations")
+        << QByteArray("[Added Associations]\napplication/x-quillo-cv-project=viewer.desktop;\n\n"
+                      "[Default Applications]\napplication/x-quillo-cv-project=editor.desktop\n");
+    QTest::newRow("other types only")
+        << QByteArray("[Default Applications]\ntext/plain=notes.desktop\n");
+    QTest::newRow("other groups only")
+        << QByteArray("[Removed Associations]\ntext/html=browser.desktop;\n");
+}
+
+void TestAssociation::earlierDefaultRestored() {
+    QFETCH(QByteArray, before);
+
+    QVERIFY(QDir().mkpath(m_home->configDir()));
+    QVERIFY(WriteAll(MimeAppsListPath(), before));
+    QVERIFY(AssociateAppFiles());
+    QVERIFY(AssociateAppFiles());
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("default"), CvpMimeType()}),
+             CvpDesktopId());
+    CRegistry reg;
+    QVERIFY(UnAssociateAppFiles(reg));
+    // The list as it was, byte for byte; the association's note of it is gone.
+    QCOMPARE(ReadAll(MimeAppsListPath()), before);
+    QVERIFY(!QFileInfo::exists(CvpPreviousDefaultsPath()));
+    QVERIFY(!QFileInfo::exists(m_home->dataDir() + QStringLiteral("/quillocv")));
+    QCOMPARE(m_home->errorLogLines(), QStringList());
+}
+
+void TestAssociation::defaultChangedSinceIsKept() {
+    QVERIFY(QDir().mkpath(m_home->configDir()));
+    QVERIFY(WriteAll(MimeAppsListPath(),
+                     "[Default Applications]\napplication/x-quillo-cv-project=editor.desktop\n"));
+    QVERIFY(AssociateAppFiles());
+    // The user picks another program afterwards; taking the association away keeps that choice.
+    const QByteArray chosen(
+        "[Default Applications]\napplication/x-quillo-cv-project=later.desktop\n");
+    QVERIFY(WriteAll(MimeAppsListPath(), chosen));
+    CRegistry reg;
+    QVERIFY(UnAssociateAppFiles(reg));
+    QCOMPARE(ReadAll(MimeAppsListPath()), chosen);
+    QVERIFY(!QFileInfo::exists(CvpPreviousDefaultsPath()));
+}
+
+void TestAssociation::earlierVersionsEntryRemoved() {
+    // An earlier association wrote its hidden entry under the installed entry's id.
+    const QString legacy = m_home->dataDir() + QStringLiteral("/applications/quillocv.desktop");
+    QVERIFY(QDir().mkpath(QFileInfo(legacy).path()));
+    QVERIFY(WriteAll(legacy, "[Desktop Entry]\nType=Application\nName=Quillo CV - Resume\n"
+                             "Exec=/opt/q %f\nNoDisplay=true\nX-QuilloCV-Association=true\n"));
+    QVERIFY(QDir().mkpath(m_home->configDir()));
+    QVERIFY(WriteAll(MimeAppsListPath(),
+                     "[Default Applications]\napplication/x-quillo-cv-project=quillocv.desktop\n"));
+
+    QVERIFY(AssociateAppFiles());
+    QVERIFY(!QFile::exists(legacy));
+    CheckAssociated();
+    CRegistry reg;
+    QVERIFY(UnAssociateAppFiles(reg));
+    CheckNothingOnTheDesktop();
+
+    // An entry of the same id without the association's mark is someone else's and stays.
+    const QByteArray foreign("[Desktop Entry]\nType=Application\nName=Q\nExec=/opt/q %f\n");
+    QVERIFY(QDir().mkpath(QFileInfo(legacy).path()));
+    QVERIFY(WriteAll(legacy, foreign));
+    QVERIFY(AssociateAppFiles());
+    QVERIFY(UnAssociateAppFiles(reg));
+    QCOMPARE(ReadAll(legacy), foreign);
+    QCOMPARE(m_home->errorLogLines(), QStringList());
+}
+
+void TestAssociation::projectKnownByItsContent() {
+    QVERIFY(AssociateAppFiles());
+    // A project saved without its extension is still known by its root element.
+    const QString bare = m_home->path() + QStringLiteral("/anna");
+    QVERIFY(WriteAll(bare, "<cv version=\"1.0\"><personal><name>A</name></personal></cv>"));
+    QCOMPARE(XdgMime({QStringLiteral("query"), QStringLiteral("filetype"), bare}), CvpMimeType());
+    const QString other = m_home->path() + QStringLiteral("/notes");
+    QVERIFY(WriteAll(other, "<notes version=\"1.0\"/>"));
+    QVERIFY(XdgMime({QStringLiteral("query"), QStringLiteral("filetype"), other}) != CvpMimeType());
 }
 
 QTEST_GUILESS_MAIN(TestAssociation)
