@@ -4,6 +4,7 @@
 #include "dialogs/HtmlHelp.h"
 
 #include "dialogs/frmHelp.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 
@@ -85,7 +86,7 @@ void ShowCannotOpen(const QString& sFile) {
 } // namespace
 
 QString HelpFilePath() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kHelpFileName);
+    return DataFilePath(QLatin1String(kHelpFileName));
 }
 
 QString HtmlHelp_CannotOpenText(const QString& helpFile) {

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Full path of the shipped help file: the program's folder followed by "/qlcv.rcc".
+// Full path of the shipped help file "qlcv.rcc": installed in share/quillocv, in the build tree
+// beside the program.
 QString HelpFilePath();
 
 // Opens the help file's viewer at its first page, or brings an open viewer of the same file to

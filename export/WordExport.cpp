@@ -1,6 +1,7 @@
 // Export to Word through LibreOffice Writer: the start-up test, the conversion job, "open in Word".
 #include "export/WordExport.h"
 
+#include "platform/DataFiles.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
 #include "platform/Prompt.h"
@@ -152,13 +153,8 @@ bool WordSetup() {
 }
 
 QString WordResourcePath(const QString& sFileName) {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& folder : {appDir, appDir + QStringLiteral("/../share/quillocv")}) {
-        const QString candidate = QDir::cleanPath(folder + QLatin1Char('/') + sFileName);
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return QString();
+    const QString candidate = DataFilePath(sFileName);
+    return QFileInfo(candidate).isFile() ? candidate : QString();
 }
 
 WordTools WordTools::Defaults() {
