@@ -22,6 +22,11 @@ tr { vertical-align: top; }
 .hspace5 { padding: 5px; }
 .itals { font-style: italic; }
 .vspace20 { height: 20px; }
+/* On paper only: a row (an entry, with its section's heading beside the first one) moves to
+   the next page whole. */
+@media print {
+tr { page-break-inside: avoid; break-inside: avoid; }
+}
 </style>
 </head>
 <body>
@@ -113,10 +118,10 @@ tr { vertical-align: top; }
 </xsl:if>
 
 <xsl:if test="cv/refsets/referee[. != '']">
-<tr>
-<td width="100" class="head1">Referees</td>
-<td>
 <xsl:for-each select="cv/refsets/referee">
+<tr>
+<td width="100" class="head1"><xsl:if test="position() = 1">Referees</xsl:if></td>
+<td>
 <xsl:if test="name != ''"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="name"/><br/></xsl:if>
 <xsl:if test="title != ''"><xsl:value-of select="title"/><br/></xsl:if>
 <xsl:if test="organization != ''"><xsl:value-of select="organization"/><br/></xsl:if>
@@ -127,9 +132,9 @@ tr { vertical-align: top; }
 <xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
 <br/>
-</xsl:for-each>
 </td>
 </tr>
+</xsl:for-each>
 </xsl:if>
 
 <tr class="vspace20"><td colspan="2"></td></tr>
