@@ -149,6 +149,29 @@ QList<PdfFont> PdfFontTable(const QString& sPdf) {
     return fonts;
 }
 
+// The right edge, in points, of the first word on page 1 that is sWord (or sWord in visual
+// order); 0 when there is none.
+double WordRight(const QString& sPdf, const QString& sWord) {
+    const QString sBoxes = QString::fromUtf8(
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             sPdf, QStringLiteral("-")}));
+    QString sReversed = sWord;
+    std::reverse(sReversed.begin(), sReversed.end());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    auto matches = word.globalMatch(sBoxes);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString sFound = match.captured(2).trimmed();
+        if (sFound == sWord || sFound == sReversed)
+            return match.captured(1).toDouble();
+    }
+    return 0;
+}
+
 // Lower case with every run of blanks and line breaks made one blank: how a value is found in
 // a page's text whatever the style's capitalisation and line wrapping.
 QString Plain(const QString& s) {
@@ -251,6 +274,14 @@ private slots:
     void documentInformation();
     void fontsAreNamedAndEmbedded_data();
     void fontsAreNamedAndEmbedded();
+    void everyScriptPrintsAsGlyphs_data();
+    void everyScriptPrintsAsGlyphs();
+    void plainNameIsUpperCasedOnPaper();
+    void finishingKeepsTheBrowsersBytes();
+    void finishingLeavesAnUnreadableEndAlone_data();
+    void finishingLeavesAnUnreadableEndAlone();
+    void printRulesAreForPaperOnly_data();
+    void printRulesAreForPaperOnly();
 };
 
 void tst_Paper::init() {
@@ -402,6 +433,145 @@ void tst_Paper::fontsAreNamedAndEmbedded() {
         QVERIFY2(font.sType != QLatin1String("Type 3"), qPrintable(sWhat));
         QVERIFY2(!font.sName.isEmpty() && font.sName != QLatin1String("[none]"), qPrintable(sWhat));
     }
+}
+
+void tst_Paper::everyScriptPrintsAsGlyphs_data() {
+    QTest::addColumn<int>("slot");
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot)
+        QTest::addRow("%s", kStyles[nSlot].sName) << nSlot;
+}
+
+// Chinese, Japanese, Korean, Arabic and Hebrew typed into fields print as text of a font that
+// has them, not as gaps; a right-to-left line runs from the right of its cell.
+void tst_Paper::everyScriptPrintsAsGlyphs() {
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    QFETCH(int, slot);
+    XmlDocument cv = LoadCv(kFull6);
+    const QString sJapanese = QStringLiteral("東京都千代田区");
+    const QString sChinese = QStringLiteral("北京市海淀区");
+    const QString sKorean = QStringLiteral("서울특별시");
+    const QString sArabic = QStringLiteral("شارع الملك فهد");
+    const QString sHebrew = QStringLiteral("רחוב הרצל");
+    cv.elementByTagName(QStringLiteral("address1"), 0).setText(sJapanese);
+    cv.elementByTagName(QStringLiteral("address2"), 0).setText(sArabic);
+    cv.elementByTagName(QStringLiteral("address3"), 0).setText(sHebrew);
+    cv.elementByTagName(QStringLiteral("institution"), 0).setText(sChinese);
+    cv.elementByTagName(QStringLiteral("employer"), 0).setText(sKorean);
+    const QString sPdf = StylePdf(slot, cv, Layout(QPageSize::A4), QStringLiteral("scripts.pdf"));
+    QVERIFY(!sPdf.isEmpty());
+
+    const QString sText = PdfText(sPdf);
+    for (const QString& sWords : {sJapanese, sChinese, sKorean})
+        QVERIFY2(sText.contains(sWords), qPrintable(sWords + QStringLiteral(" in ") + sText));
+    // A right-to-left run may be given in reading or in visual order; its letters are there.
+    for (const QString& sWords : {sArabic, sHebrew}) {
+        for (const QString& sWord : sWords.split(QLatin1Char(' '))) {
+            QString sReversed = sWord;
+            std::reverse(sReversed.begin(), sReversed.end());
+            QVERIFY2(sText.contains(sWord) || sText.contains(sReversed), qPrintable(sWord));
+        }
+    }
+    QStringList names;
+    for (const PdfFont& font : PdfFontTable(sPdf)) {
+        QVERIFY2(font.sType != QLatin1String("Type 3"), qPrintable(font.sName));
+        names << font.sName;
+    }
+    QVERIFY2(names.contains(QStringLiteral("WenQuanYiMicroHei")), qPrintable(names.join(", ")));
+    QVERIFY2(names.contains(QStringLiteral("DejaVuSans")), qPrintable(names.join(", ")));
+
+    // Where the address lines stand on lines of their own, left-aligned, the Arabic one ends at
+    // the right of its cell, past the end of the longest Latin one.
+    if (slot == 0 || slot == 3 || slot == 4 || slot == 5) {
+        const double nArabicRight = WordRight(sPdf, sArabic.split(QLatin1Char(' ')).last());
+        const double nLatinRight = WordRight(sPdf, QStringLiteral("Kingdom"));
+        QVERIFY(nArabicRight > 0 && nLatinRight > 0);
+        QVERIFY2(nArabicRight > nLatinRight + 20,
+                 qPrintable(QStringLiteral("%1 %2").arg(nArabicRight).arg(nLatinRight)));
+    }
+}
+
+// "Müller" prints as "MÜLLER" in the Plain style's name.
+void tst_Paper::plainNameIsUpperCasedOnPaper() {
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    XmlDocument cv = LoadCv(kFull6);
+    cv.elementByTagName(QStringLiteral("name"), 0).setText(QStringLiteral("Jörg Müller-Łęcka"));
+    const QString sPdf = StylePdf(0, cv, Layout(QPageSize::A4), QStringLiteral("plain.pdf"));
+    QVERIFY(!sPdf.isEmpty());
+    const QString sText = PdfText(sPdf);
+    QVERIFY2(sText.startsWith(QStringLiteral("JÖRG MÜLLER-ŁĘCKA")), qPrintable(sText.left(80)));
+    // The document's title is the name as typed.
+    QCOMPARE(PdfInfoValue(sPdf, QStringLiteral("Title")), QStringLiteral("Jörg Müller-Łęcka"));
+}
+
+// The update goes after the browser's file, which is kept byte for byte before it.
+void tst_Paper::finishingKeepsTheBrowsersBytes() {
+    const QByteArray pdf =
+        BrowserPdf(StylePage(1, LoadCv(kFull6)), m_home->tmpDir(), Layout(QPageSize::A4));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    bool bOk = false;
+    const QByteArray finished = FinishPdf(pdf, CvPdfInfo(QStringLiteral("A"), QString()), &bOk);
+    QVERIFY(bOk);
+    QVERIFY(finished.startsWith(pdf));
+    QVERIFY(finished.endsWith("%%EOF\n"));
+    // Finished twice: the second update builds on the first.
+    const QByteArray twice = FinishPdf(finished, CvPdfInfo(QStringLiteral("B"), QString()), &bOk);
+    QVERIFY(bOk);
+    const QString sPdf = m_home->tmpDir() + QStringLiteral("/twice.pdf");
+    QVERIFY(WriteAll(sPdf, twice));
+    if (!HavePoppler())
+        return;
+    QCOMPARE(PdfInfoValue(sPdf, QStringLiteral("Title")), QStringLiteral("B"));
+    QVERIFY(PdfPageCount(sPdf) > 1);
+    QVERIFY(PdfText(sPdf).contains(QStringLiteral("Alex Q. Sample")));
+}
+
+void tst_Paper::finishingLeavesAnUnreadableEndAlone_data() {
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a PDF") << QByteArray("hello, world\n");
+    QTest::newRow("no trailer (a cross-reference stream)") << QByteArray(
+        "%PDF-1.5\n1 0 obj\n<< /Type /XRef /Size 2 /Root 2 0 R >>\nstream\nendstream\n"
+        "endobj\nstartxref\n9\n%%EOF\n");
+    QTest::newRow("no root") << QByteArray(
+        "%PDF-1.4\ntrailer\n<< /Size 3 >>\nstartxref\n9\n%%EOF\n");
+    QTest::newRow("no offset") << QByteArray("%PDF-1.4\ntrailer\n<< /Size 3 /Root 1 0 R >>\n"
+                                             "startxref\n%%EOF\n");
+}
+
+void tst_Paper::finishingLeavesAnUnreadableEndAlone() {
+    QFETCH(QByteArray, pdf);
+    bool bOk = true;
+    QCOMPARE(FinishPdf(pdf, CvPdfInfo(QStringLiteral("A"), QString()), &bOk), pdf);
+    QVERIFY(!bOk);
+}
+
+void tst_Paper::printRulesAreForPaperOnly_data() {
+    QTest::addColumn<int>("slot");
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot)
+        QTest::addRow("%s", kStyles[nSlot].sName) << nSlot;
+}
+
+// The rules that keep blocks whole and lay row groups out as tables stand inside @media print:
+// the screen page (and the Web page export) is laid out as before.
+void tst_Paper::printRulesAreForPaperOnly() {
+    QFETCH(int, slot);
+    const QString sPage = StylePage(slot, LoadCv(kFull6));
+    const QRegularExpressionMatch style =
+        QRegularExpression(QStringLiteral("<style type=\"text/css\">(.*?)</style>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(sPage);
+    QVERIFY(style.hasMatch());
+    const QString sStyle = style.captured(1);
+    const qsizetype nPrint = sStyle.indexOf(QStringLiteral("@media print {"));
+    QVERIFY(nPrint > 0);
+    // Nothing follows the print block but its own closing brace.
+    QVERIFY(sStyle.trimmed().endsWith(QLatin1Char('}')));
+    const QString sScreen = sStyle.left(nPrint);
+    for (const char* sPaperOnly : {"break-inside", "break-after", "display:", "display :"})
+        QVERIFY2(!sScreen.contains(QLatin1String(sPaperOnly)), sPaperOnly);
+    QVERIFY(sStyle.mid(nPrint).contains(QStringLiteral("break-inside: avoid")));
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Paper)

@@ -19,6 +19,8 @@
 .tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
 .timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
 /* On paper only: an entry, and a heading with what follows it, move to the next page whole. */
 @media print {
 .keep { page-break-inside: avoid; break-inside: avoid; }

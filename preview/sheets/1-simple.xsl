@@ -22,6 +22,8 @@ tr { vertical-align: top; }
 .hspace5 { padding: 5px; }
 .itals { font-style: italic; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
 /* On paper only: a row (an entry, with its section's heading beside the first one) moves to
    the next page whole. */
 @media print {

@@ -26,6 +26,8 @@ tr { vertical-align: top; }
 p.m5 { margin-top: 5px; margin-bottom: 5px; }
 .vspace20 { height: 20px; }
 .vspace30 { height: 30px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
 /* On paper only: each entry, each heading with what follows it and the contact footer move to
    the next page whole. A group of rows is kept by laying it out as a table of its own. */
 @media print {

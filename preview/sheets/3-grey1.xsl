@@ -32,6 +32,8 @@ tr { vertical-align: top; }
 .head2 { font-size: 9pt; font-weight: 800; text-transform: capitalize; }
 .hr1 { color: #CCCCCC; background-color: #CCCCCC; border: 0; height: 1px; margin-left: auto; margin-right: auto; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
 /* On paper only: each entry, each heading with what follows it move to the next page whole.
    A group of rows is kept by laying it out as a table of its own; its two columns keep the
    halves of the page's table. */

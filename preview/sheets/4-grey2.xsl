@@ -34,6 +34,8 @@ tr { vertical-align: top; }
 .head1 { font-size: 12pt; font-weight: 800; text-transform: capitalize; }
 .hr3 { color: #CCCCCC; background-color: #CCCCCC; border: 0; height: 3px; margin-left: auto; margin-right: auto; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
 /* On paper only: each entry, each heading with what follows it move to the next page whole.
    A group of rows is kept by laying it out as a table of its own; its two columns keep the
    halves of the page's table. */

@@ -33,6 +33,10 @@ tr { vertical-align: top; }
 .head3 { font-size: 16pt; font-weight: 800; text-transform: capitalize; padding: 10pt; text-align: center; vertical-align: top; }
 .head7 { font-family: "Times New Roman", Times, serif; font-size: 16pt; font-style: italic; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
+/* The table is left-aligned for left-to-right text; a right-to-left line starts at the right. */
+td:not([align]) { text-align: start; }
 /* On paper only: each section's rule, heading and first entry, and every other entry move to the
    next page whole. A group of rows is kept by laying it out as a table of its own; its columns
    keep the widths of the page's first row. */
