@@ -2,10 +2,12 @@
 // read back with poppler's tools: blocks kept whole on a page, the document's information, named
 // fonts, every script's glyphs, upper-casing beyond a to z.
 #include "export/PdfFinish.h"
+#include "platform/Launcher.h"
 #include "platform/PageSetup.h"
 #include "platform/StyleSheets.h"
 #include "platform/XmlDocument.h"
 #include "tests/common/ExportDriver.h"
+#include "tests/common/FakeLauncher.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
@@ -282,6 +284,7 @@ private slots:
     void finishingLeavesAnUnreadableEndAlone();
     void printRulesAreForPaperOnly_data();
     void printRulesAreForPaperOnly();
+    void wordDocumentOpensWithTheDesktopsProgram();
 };
 
 void tst_Paper::init() {
@@ -572,6 +575,24 @@ void tst_Paper::printRulesAreForPaperOnly() {
     for (const char* sPaperOnly : {"break-inside", "break-after", "display:", "display :"})
         QVERIFY2(!sScreen.contains(QLatin1String(sPaperOnly)), sPaperOnly);
     QVERIFY(sStyle.mid(nPrint).contains(QStringLiteral("break-inside: avoid")));
+}
+
+// The stored Word document is handed to the desktop's program for its type, not to a soffice
+// that may have no window to show it in.
+void tst_Paper::wordDocumentOpensWithTheDesktopsProgram() {
+    FakeLauncher* launcher = FakeLauncher::Install();
+    QDir::setCurrent(m_home->path());
+    QVERIFY(Launcher::OpenInWordProcessor(QStringLiteral("cv.doc")));
+    QCOMPARE(launcher->launches.size(), 1);
+    QCOMPARE(launcher->launches.first().kind, FakeLauncher::Launch::Open);
+    QCOMPARE(launcher->launches.first().viewer, Launcher::Viewer::WordProcessor);
+    QCOMPARE(launcher->launches.first().arguments,
+             QStringList{QDir(m_home->path()).absoluteFilePath(QStringLiteral("cv.doc"))});
+    launcher->openResult = false;
+    QVERIFY(!Launcher::OpenInWordProcessor(QStringLiteral("/tmp/cv.doc")));
+    QVERIFY(!Launcher::OpenInWordProcessor(QString()));
+    QCOMPARE(launcher->launches.size(), 2);
+    Launcher::SetBackend(nullptr);
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Paper)
