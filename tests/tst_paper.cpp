@@ -272,6 +272,8 @@ private slots:
 
     void blocksStayOnOnePage_data();
     void blocksStayOnOnePage();
+    void blockTallerThanAPageStillBreaks_data();
+    void blockTallerThanAPageStillBreaks();
     void documentInformation_data();
     void documentInformation();
     void fontsAreNamedAndEmbedded_data();
@@ -353,6 +355,14 @@ void tst_Paper::blocksStayOnOnePage() {
     }
     QVERIFY(nChecked > 0);
 
+    // The text reads in the page's order: section by section.
+    qsizetype nFrom = 0;
+    for (const QString& sHeading : Headings(slot)) {
+        const qsizetype nAt = sAll.indexOf(Plain(sHeading), nFrom);
+        QVERIFY2(nAt >= 0, qPrintable(sHeading));
+        nFrom = nAt + sHeading.size();
+    }
+
     // No page but the last ends with a heading.
     const QStringList headings = Headings(slot);
     for (int n = 0; n + 1 < pages.size(); ++n) {
@@ -367,6 +377,46 @@ void tst_Paper::blocksStayOnOnePage() {
                      qPrintable(
                          QStringLiteral("page %1 ends with the heading %2").arg(n + 1).arg(sLast)));
     }
+}
+
+void tst_Paper::blockTallerThanAPageStillBreaks_data() {
+    QTest::addColumn<int>("slot");
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot)
+        QTest::addRow("%s", kStyles[nSlot].sName) << nSlot;
+}
+
+// An entry longer than a page cannot move whole: it runs on over the pages, none of it lost,
+// and the pages before it are not left empty.
+void tst_Paper::blockTallerThanAPageStillBreaks() {
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    QFETCH(int, slot);
+    XmlDocument cv = LoadCv(kFull6);
+    QStringList duties;
+    for (int i = 1; i <= 400; ++i)
+        duties << QStringLiteral("Duty line %1 of the long entry.").arg(i);
+    cv.elementByTagName(QStringLiteral("duties"), 1).setText(duties.join(QLatin1Char('\n')));
+    const QString sPdf =
+        StylePdf(slot, cv, Layout(QPageSize::A4),
+                 QStringLiteral("tall-%1.pdf").arg(QLatin1String(kStyles[slot].sName)));
+    QVERIFY(!sPdf.isEmpty());
+    const QStringList pages = PdfPageTexts(sPdf);
+    QVERIFY(pages.size() > 2);
+    for (int n = 0; n < pages.size(); ++n)
+        QVERIFY2(pages[n].simplified().size() > 40, qPrintable(QString::number(n + 1)));
+    const QString sAll = Plain(pages.join(QLatin1Char(' ')));
+    for (int i = 1; i <= 400; ++i)
+        QVERIFY2(sAll.contains(Plain(QStringLiteral("Duty line %1 of the long entry.").arg(i))),
+                 qPrintable(QString::number(i)));
+    int nFirst = -1, nLast = -1;
+    for (int n = 0; n < pages.size(); ++n) {
+        if (Plain(pages[n]).contains(QStringLiteral("duty line 1 of")))
+            nFirst = n;
+        if (Plain(pages[n]).contains(QStringLiteral("duty line 400 of")))
+            nLast = n;
+    }
+    QVERIFY2(nLast > nFirst && nFirst >= 0,
+             qPrintable(QStringLiteral("%1 %2").arg(nFirst).arg(nLast)));
 }
 
 void tst_Paper::documentInformation_data() {

@@ -23,6 +23,9 @@
 td { unicode-bidi: plaintext; }
 /* On paper only: an entry, and a heading with what follows it, move to the next page whole. */
 @media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
 .keep { page-break-inside: avoid; break-inside: avoid; }
 }
 </style>

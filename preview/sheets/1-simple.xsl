@@ -27,6 +27,9 @@ td { unicode-bidi: plaintext; }
 /* On paper only: a row (an entry, with its section's heading beside the first one) moves to
    the next page whole. */
 @media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
 tr { page-break-inside: avoid; break-inside: avoid; }
 }
 </style>

@@ -31,6 +31,9 @@ td { unicode-bidi: plaintext; }
 /* On paper only: each entry, each heading with what follows it and the contact footer move to
    the next page whole. A group of rows is kept by laying it out as a table of its own. */
 @media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
 body > table { display: block; }
 body > table > tbody { display: table; width: 100%; }
 tr, tbody { page-break-inside: avoid; break-inside: avoid; }

@@ -38,6 +38,9 @@ td { unicode-bidi: plaintext; }
    A group of rows is kept by laying it out as a table of its own; its two columns keep the
    halves of the page's table. */
 @media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
 body > table { display: block; }
 body > table > tbody { display: table; width: 100%; }
 body > table > tbody > tr > td:first-child:not([colspan]) { width: 50%; }

@@ -41,6 +41,9 @@ td:not([align]) { text-align: start; }
    next page whole. A group of rows is kept by laying it out as a table of its own; its columns
    keep the widths of the page's first row. */
 @media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
 body > table { display: block; }
 body > table > tbody { display: table; width: 100%; }
 td.head7 { width: 20%; }
