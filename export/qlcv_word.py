@@ -27,6 +27,9 @@ EXIT_USAGE = 4
 
 # com.sun.star.text.HoriOrientation.FULL: the table spans the page between the margins.
 HORI_FULL = 6
+# com.sun.star.text.VertOrientation: where a cell's text stands.
+VERT_TOP = 1
+VERT_CENTER = 2
 
 
 class StepFailed(Exception):
@@ -108,28 +111,170 @@ class _FirstTable(html.parser.HTMLParser):
 
 
 ALIGN = re.compile(r"""\s+align\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)""", re.IGNORECASE)
+CLASS = re.compile(r'\bclass\s*=\s*"([^"]*)"', re.IGNORECASE)
+STYLE = re.compile(r"""<style[^>]*>(.*?)</style>""", re.IGNORECASE | re.DOTALL)
+RULE = re.compile(r"""\.([A-Za-z0-9_-]+)\s*\{([^}]*)\}""")
+SIZE = re.compile(r"""font-size\s*:\s*([0-9.]+)pt""")
+PADDING = re.compile(r"""padding\s*:\s*([0-9.]+)px""")
+GAP = re.compile(r"""<span class="([A-Za-z0-9_-]+)"></span>""")
+CELL_END_GAP = re.compile(r"""<br>\s*<br>\s*</td>""", re.IGNORECASE)
+
+# Writer's own size for text that the page does not size; the preview's is its table's class.
+WRITER_SIZE = 12.0
 
 
-def unfloated_page(path, folder):
-    # Writer reads a table with align="left" or "right" as a floating frame, which never breaks
-    # across pages and is not a table of the body; the first table is fitted to the page width
-    # anyway, so its alignment is left out. The page is read as bytes so its encoding is kept.
-    with open(path, "rb") as f:
-        data = f.read().decode("latin-1")
+def screen_rules(data):
+    """The page's class rules outside @media print: {class: declarations}."""
+    found = STYLE.search(data)
+    if found is None:
+        return {}
+    css = found.group(1)
+    media = css.find("@media")
+    if media >= 0:
+        css = css[:media]
+    return {name: body for name, body in RULE.findall(css)}
+
+
+def base_size(data, rules):
+    """The font size of the page's first table (its font class), in points, or None."""
     finder = _FirstTable()
     finder.feed(data)
     finder.close()
-    if finder.tag is None or not ALIGN.search(finder.tag):
+    if finder.tag is None:
+        return None
+    found = CLASS.search(finder.tag)
+    if found is None or found.group(1) not in rules:
+        return None
+    size = SIZE.search(rules[found.group(1)])
+    return float(size.group(1)) if size else None
+
+
+def gaps_as_blanks(data, rules, size):
+    # An empty span with padding keeps fields apart on the page ("Work:..." and "Home:..."); Writer
+    # drops empty spans, so the gap is written as hard blanks of about the same width (a blank is
+    # about a quarter of the font size; a CSS pixel is three quarters of a point).
+    def blanks(match):
+        padding = PADDING.search(rules.get(match.group(1), ""))
+        if padding is None:
+            return match.group(0)
+        width = 2 * float(padding.group(1)) * 0.75
+        count = max(1, int(round(width / (0.25 * (size or WRITER_SIZE)))))
+        return "&nbsp;" * count
+    return GAP.sub(blanks, data)
+
+
+def prepared_page(path, folder):
+    """A copy of the page as Writer should read it, or path itself when nothing needs to change.
+
+    The copy writes padding gaps and a cell's empty last line as blanks and takes the first
+    table's alignment out. The page is read as bytes so its encoding is kept."""
+    with open(path, "rb") as f:
+        data = f.read().decode("latin-1")
+    original = data
+    rules = screen_rules(data)
+    size = base_size(data, rules)
+
+    # Writer reads a table with align="left" or "right" as a floating frame, which never breaks
+    # across pages and is not a table of the body; the first table is fitted to the page width
+    # anyway, so its alignment is left out.
+    finder = _FirstTable()
+    finder.feed(data)
+    finder.close()
+    if finder.tag is not None and ALIGN.search(finder.tag):
+        line, column = finder.position
+        offset = sum(len(l) for l in data.splitlines(keepends=True)[:line - 1]) + column
+        if data[offset:offset + len(finder.tag)] == finder.tag:
+            data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
+
+    data = gaps_as_blanks(data, rules, size)
+    # A cell that ends in two line breaks shows an empty last line, the gap between entries;
+    # Writer drops a cell's last line break, so the empty line is given a hard blank.
+    data = CELL_END_GAP.sub("<br>&nbsp;</td>", data)
+
+    if data == original:
         return path
-    line, column = finder.position
-    offset = sum(len(l) for l in data.splitlines(keepends=True)[:line - 1]) + column
-    if data[offset:offset + len(finder.tag)] != finder.tag:
-        return path
-    data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
     copy = os.path.join(folder, "page.htm")
     with open(copy, "wb") as f:
         f.write(data.encode("latin-1"))
     return copy
+
+
+TOP_ROWS = re.compile(r"""(?:^|[\s}])tr\s*\{[^}]*vertical-align\s*:\s*top""")
+
+
+def rows_on_top(path):
+    """Whether the page puts its cells' text at the top (tr { vertical-align: top; })."""
+    with open(path, "rb") as f:
+        data = f.read().decode("latin-1")
+    found = STYLE.search(data)
+    if found is None:
+        return False
+    css = found.group(1)
+    media = css.find("@media")
+    return TOP_ROWS.search(css[:media] if media >= 0 else css) is not None
+
+
+def page_size(path):
+    """The preview's text size: the size of the page's first table's font class, or None."""
+    with open(path, "rb") as f:
+        data = f.read().decode("latin-1")
+    return base_size(data, screen_rules(data))
+
+
+def size_unsized_text(doc, size):
+    # Text the page gives no size of its own takes the paragraph styles' size, Writer's 12 pt;
+    # on the page it is the size of the table's font class (10 pt, 8 pt in Verdana).
+    if size is None:
+        return
+    styles = doc.getStyleFamilies().getByName("ParagraphStyles")
+    for name in styles.getElementNames():
+        style = styles.getByName(name)
+        if style.getPropertyValue("CharHeight") == WRITER_SIZE:
+            style.setPropertyValue("CharHeight", size)
+
+
+def paragraphs(text):
+    elements = text.createEnumeration()
+    while elements.hasMoreElements():
+        element = elements.nextElement()
+        if element.supportsService("com.sun.star.text.Paragraph"):
+            yield element
+
+
+def widen_bands(text):
+    # A block's background (Grey1's heading band) comes in as the background of its characters,
+    # which ends with the text; on the page it spans the cell. A paragraph whose text all has one
+    # background gets it as the paragraph's.
+    for paragraph in paragraphs(text):
+        colours = set()
+        portions = paragraph.createEnumeration()
+        while portions.hasMoreElements():
+            portion = portions.nextElement()
+            if portion.getString().strip():
+                colours.add(portion.getPropertyValue("CharBackColor"))
+        if len(colours) != 1:
+            continue
+        colour = colours.pop()
+        if colour == -1 or paragraph.getPropertyValue("ParaBackColor") != -1:
+            continue
+        paragraph.setPropertyValue("ParaBackColor", colour)
+        paragraph.setPropertyValue("ParaBackTransparent", False)
+        whole = text.createTextCursorByRange(paragraph)
+        whole.setPropertyValue("CharBackColor", -1)
+        whole.setPropertyValue("CharBackTransparent", True)
+
+
+def match_cells(doc, top):
+    # Writer reads the table rows' vertical-align: top as the middle of the cell: headings stood
+    # halfway down beside their entries. A cell with its own alignment (valign="bottom") keeps it.
+    tables = doc.getTextTables()
+    for t in range(tables.getCount()):
+        table = tables.getByIndex(t)
+        for name in table.getCellNames():
+            cell = table.getCellByName(name)
+            if top and cell.getPropertyValue("VertOrient") == VERT_CENTER:
+                cell.setPropertyValue("VertOrient", VERT_TOP)
+            widen_bands(cell.getText())
 
 
 def load_page(uno, desktop, path):
@@ -218,7 +363,7 @@ def build(uno, context, args):
     try:
         if not os.path.isfile(args.html):
             raise StepFailed(EXIT_EXPORT, "the page is missing: %s" % args.html)
-        page = load_page(uno, desktop, unfloated_page(args.html, args.profile))
+        page = load_page(uno, desktop, prepared_page(args.html, args.profile))
         paste_page(page, doc)
         text = doc.getText()
         set_font(text, args.font)
@@ -233,6 +378,8 @@ def build(uno, context, args):
         first = first_table(doc)
         if first is None:
             raise StepFailed(EXIT_EXPORT, "the page has no table")
+        size_unsized_text(doc, page_size(args.html))
+        match_cells(doc, rows_on_top(args.html))
         first.setPropertyValue("HoriOrient", HORI_FULL)
         rows = first.getRows()
         for r in range(rows.getCount()):

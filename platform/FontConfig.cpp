@@ -12,6 +12,18 @@ namespace {
 const char* const kSystemConfig = "/etc/fonts/fonts.conf";
 const char* const kWineFonts = "/usr/share/wine/fonts";
 const char* const kFileName = "/quillocv-fonts.conf";
+// EB Garamond's TrueType files (fonts-ebgaramond-extra). Its OpenType (CFF) and WOFF files of
+// the same names end up in a PDF as unnamed Type 3 outlines, so they are set aside while these
+// are there.
+const char* const kGaramondTrueType =
+    "/usr/share/fonts/truetype/ebgaramond/EBGaramond12-Regular.ttf";
+const char* const kGaramondOthers[] = {"/usr/share/fonts/opentype/ebgaramond/*",
+                                       "/usr/share/fonts/woff/ebgaramond/*"};
+// After the look-alike, faces for what it does not cover: Chinese, Japanese and Korean; emoji (in
+// colour, before DejaVu Sans's few black ones); Arabic and Hebrew.
+const char* const kFallbacks =
+    "<family>WenQuanYi Micro Hei</family><family>Noto Color Emoji</family>"
+    "<family>DejaVu Sans</family>";
 
 // Each font of the font list and the face installed in its place, in order of preference.
 struct LookAlike {
@@ -38,16 +50,32 @@ QString FontConfigText(const QString& sBaseConfig) {
                  .arg(sBaseConfig.toHtmlEscaped());
     sText += QStringLiteral("  <dir>%1</dir>\n").arg(QLatin1String(kWineFonts));
     // Wine's bold Tahoma has the regular outlines (only its small bitmaps are bold), so bold
-    // text would print light. Without it bold Tahoma is drawn by emboldening the regular face.
+    // text would print light; it is set aside, and bold Tahoma is drawn in a real bold below.
     sText += QStringLiteral("  <selectfont><rejectfont><glob>%1/tahomabd.ttf</glob></rejectfont>"
                             "</selectfont>\n")
                  .arg(QLatin1String(kWineFonts));
+    if (QFileInfo::exists(QLatin1String(kGaramondTrueType))) {
+        sText += QStringLiteral("  <selectfont><rejectfont>");
+        for (const char* sGlob : kGaramondOthers)
+            sText += QStringLiteral("<glob>%1</glob>").arg(QLatin1String(sGlob));
+        sText += QStringLiteral("</rejectfont></selectfont>\n");
+    }
     // Strong, so that the browser takes the look-alike as the font asked for, not as a fallback.
     for (const LookAlike& alias : kLookAlikes) {
-        sText += QStringLiteral("  <alias binding=\"strong\"><family>%1</family><prefer>%2</prefer>"
-                                "</alias>\n")
-                     .arg(QLatin1String(alias.sFamily), QLatin1String(alias.sFaces));
+        sText +=
+            QStringLiteral("  <alias binding=\"strong\"><family>%1</family><prefer>%2%3</prefer>"
+                           "</alias>\n")
+                .arg(QLatin1String(alias.sFamily), QLatin1String(alias.sFaces),
+                     QLatin1String(kFallbacks));
     }
+    // Emboldened regular Tahoma is barely heavier on screen; DejaVu Sans Bold, of the same
+    // family of humanist sans faces, is a real bold. (The alias above has already put Tahoma
+    // first, so this goes before it.)
+    sText += QStringLiteral(
+        "  <match target=\"pattern\"><test name=\"family\"><string>Tahoma</string></test>"
+        "<test name=\"weight\" compare=\"more_eq\"><const>demibold</const></test>"
+        "<edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>DejaVu Sans</string>"
+        "</edit></match>\n");
     sText += QStringLiteral("</fontconfig>\n");
     return sText;
 }

@@ -2,6 +2,7 @@
 // program, copying a local file. Tests install a recording backend that starts nothing.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -10,7 +11,9 @@
 namespace Launcher {
 
 // Which of the user's programs should show a file; the desktop picks it by the file's type.
-enum class Viewer { WebBrowser, TextEditor, PdfViewer };
+// WordProcessor: the desktop's program for Word documents (a LibreOffice without its GUI, as
+// libreoffice-writer-nogui is, would show nothing).
+enum class Viewer { WebBrowser, TextEditor, PdfViewer, WordProcessor };
 
 class Backend {
 public:
@@ -48,6 +51,10 @@ inline bool OpenInTextEditor(const QString& path) {
 }
 inline bool OpenInPdfViewer(const QString& path) {
     return OpenFile(Viewer::PdfViewer, path);
+}
+// The path is made absolute first: the desktop's opener gets a file URL.
+inline bool OpenInWordProcessor(const QString& path) {
+    return !path.isEmpty() && OpenFile(Viewer::WordProcessor, QFileInfo(path).absoluteFilePath());
 }
 bool OpenUrl(const QUrl& url);
 qint64 StartDetached(const QString& program, const QStringList& arguments);

@@ -8,6 +8,9 @@ PACKAGES=(
   libqt6svg6 qt6-image-formats-plugins
   libxml2-dev libxslt1-dev libgl-dev
   fonts-liberation fonts-ebgaramond fonts-wine fonts-dejavu-core fontconfig
+  # EB Garamond as TrueType (named fonts in a PDF); Chinese, Japanese and Korean; colour emoji.
+  # Arabic and Hebrew come from DejaVu Sans.
+  fonts-ebgaramond-extra fonts-wqy-microhei fonts-noto-color-emoji
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   appstream dpkg-dev file

@@ -58,6 +58,10 @@ void TestFontConfig::text() {
                                     .arg(QLatin1String(sName))),
                  sName);
     }
+    // Each name keeps its look-alike first; the faces for other scripts come after it.
+    QVERIFY(sText.contains(QStringLiteral(
+        "<family>Arial</family><prefer><family>Liberation Sans</family><family>WenQuanYi Micro "
+        "Hei</family><family>Noto Color Emoji</family><family>DejaVu Sans</family></prefer>")));
 }
 
 void TestFontConfig::writesAndPoints() {
@@ -114,17 +118,32 @@ void TestFontConfig::namesFindTheirLookAlikes_data() {
                            << "/LiberationSans-Regular.ttf";
     QTest::newRow("Times New Roman") << "Times New Roman"
                                      << "/LiberationSerif-Regular.ttf";
-    QTest::newRow("Garamond, the cut for text sizes") << "Garamond"
-                                                      << "/EBGaramond12-Regular.otf";
+    // The TrueType files: a PDF embeds them as named fonts.
+    QTest::newRow("Garamond, the cut for text sizes")
+        << "Garamond"
+        << "/truetype/ebgaramond/EBGaramond12-Regular.ttf";
     QTest::newRow("Garamond italic") << "Garamond:italic"
-                                     << "/EBGaramond12-Italic.otf";
+                                     << "/truetype/ebgaramond/EBGaramond12-Italic.ttf";
     QTest::newRow("Tahoma, Wine's") << "Tahoma"
                                     << "/usr/share/wine/fonts/tahoma.ttf";
-    // Wine's bold Tahoma only has the regular outlines; the regular face is emboldened instead.
+    // Wine's bold Tahoma only has the regular outlines; a real bold face stands in.
     QTest::newRow("Tahoma bold") << "Tahoma:bold"
-                                 << "/usr/share/wine/fonts/tahoma.ttf";
+                                 << "/DejaVuSans-Bold.ttf";
+    QTest::newRow("Tahoma heavy") << "Tahoma:weight=205"
+                                  << "/DejaVuSans-Bold.ttf";
     QTest::newRow("Verdana") << "Verdana"
                              << "/DejaVuSans.ttf";
+    // Text the look-alike cannot show falls back to a face that can.
+    QTest::newRow("Japanese in Arial") << "Arial:charset=65e5 672c"
+                                       << "/wqy-microhei.ttc";
+    QTest::newRow("Korean in Times New Roman") << "Times New Roman:charset=d55c"
+                                               << "/wqy-microhei.ttc";
+    QTest::newRow("Arabic in Times New Roman") << "Times New Roman:charset=627 644"
+                                               << "/DejaVuSans.ttf";
+    QTest::newRow("Hebrew in Arial") << "Arial:charset=5d0"
+                                     << "/DejaVuSans.ttf";
+    QTest::newRow("emoji in Garamond") << "Garamond:charset=1f600"
+                                       << "/NotoColorEmoji.ttf";
 }
 
 // What fontconfig itself answers under the written file, as the web view will ask it.

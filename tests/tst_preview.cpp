@@ -442,8 +442,9 @@ void tst_Preview::printedFontIsTheLookAlike_data() {
                                               << "LiberationSans";
     QTest::newRow("Garamond as EB Garamond") << "Garamond"
                                              << "EBGaramond";
-    QTest::newRow("Tahoma as Wine's Tahoma") << "Tahoma"
-                                             << "Tahoma";
+    // Wine's bold Tahoma holds regular outlines; bold Tahoma text is drawn in DejaVu Sans Bold.
+    QTest::newRow("Tahoma as Wine's Tahoma, bold as DejaVu Sans") << "Tahoma"
+                                                                  << "Tahoma|DejaVuSans";
     QTest::newRow("Times New Roman as Liberation Serif") << "Times New Roman"
                                                          << "LiberationSerif";
     QTest::newRow("Verdana as DejaVu Sans") << "Verdana"
@@ -479,8 +480,10 @@ void tst_Preview::printedFontIsTheLookAlike() {
     while (matches.hasNext())
         faces.insert(matches.next().captured(1).section(QLatin1Char(','), 0, 0));
     QVERIFY2(!faces.isEmpty(), "no fonts found in the PDF");
+    const QRegularExpression expected(face);
     for (const QString& sFace : faces)
-        QVERIFY2(sFace.contains(face), qPrintable(QStringList(faces.values()).join(", ")));
+        QVERIFY2(expected.match(sFace).hasMatch(),
+                 qPrintable(QStringList(faces.values()).join(", ")));
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Preview)

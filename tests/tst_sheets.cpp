@@ -169,6 +169,8 @@ private slots:
     void markupCharacters();
     void nameCase_data();
     void nameCase();
+    void upperCaseBeyondAsciiInPlain_data();
+    void upperCaseBeyondAsciiInPlain();
     void elegantOmissions_data();
     void elegantOmissions();
     void sectionOrder_data();
@@ -499,25 +501,27 @@ void TestSheets::markupCharacters() {
 void TestSheets::nameCase_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("nameClass"); // empty: upper-cased in the text itself
-    QTest::newRow("Plain upper-cases a to z") << kPlain << QString();
-    QTest::newRow("Text upper-cases a to z") << kText << QString();
-    QTest::newRow("Simple capitalises by CSS") << kSimple << QStringLiteral("head1");
-    QTest::newRow("Elegant capitalises by CSS") << kElegant << QStringLiteral("head0");
-    QTest::newRow("Grey1 capitalises by CSS") << kGrey1 << QStringLiteral("head5");
-    QTest::newRow("Grey2 capitalises by CSS") << kGrey2 << QStringLiteral("head1");
-    QTest::newRow("Italics capitalises by CSS") << kItalics << QStringLiteral("head3");
+    QTest::addColumn<QString>("upper");     // the upper-cased name
+    QTest::newRow("Plain upper-cases every letter")
+        << kPlain << QString() << QStringLiteral("ANNA-LENA O'BRIEN \u00c9LISE");
+    QTest::newRow("Text upper-cases a to z")
+        << kText << QString() << QStringLiteral("ANNA-LENA O'BRIEN \u00e9LISE");
+    QTest::newRow("Simple capitalises by CSS") << kSimple << QStringLiteral("head1") << QString();
+    QTest::newRow("Elegant capitalises by CSS") << kElegant << QStringLiteral("head0") << QString();
+    QTest::newRow("Grey1 capitalises by CSS") << kGrey1 << QStringLiteral("head5") << QString();
+    QTest::newRow("Grey2 capitalises by CSS") << kGrey2 << QStringLiteral("head1") << QString();
+    QTest::newRow("Italics capitalises by CSS") << kItalics << QStringLiteral("head3") << QString();
 }
 
 void TestSheets::nameCase() {
     QFETCH(int, slot);
     QFETCH(QString, nameClass);
+    QFETCH(QString, upper);
     XmlDocument cv = EmptyCv();
     Set(cv, "personal", 0, "name", QStringLiteral("anna-lena o'brien \u00e9lise"));
     const QString sOut = Transform(slot, cv);
     if (nameClass.isEmpty()) {
-        // Letters outside a to z keep their case.
-        QVERIFY2(Visible(slot, sOut).contains(QStringLiteral("ANNA-LENA O'BRIEN \u00e9LISE")),
-                 qPrintable(sOut));
+        QVERIFY2(Visible(slot, sOut).contains(upper), qPrintable(sOut));
         return;
     }
     QVERIFY2(
@@ -525,6 +529,34 @@ void TestSheets::nameCase() {
         qPrintable(sOut));
     QVERIFY(
         CssRule(StyleText(sOut), nameClass).contains(QStringLiteral("text-transform: capitalize")));
+}
+
+void TestSheets::upperCaseBeyondAsciiInPlain_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("German") << QStringLiteral("Jürgen Müller-Weiß")
+                            << QStringLiteral("JÜRGEN MÜLLER-WEIß");
+    QTest::newRow("French and Latin-1") << QStringLiteral("Zoë Ångström-Çelik þórr ÿves")
+                                        << QStringLiteral("ZOË ÅNGSTRÖM-ÇELIK ÞÓRR ŸVES");
+    QTest::newRow("Latin Extended-A") << QStringLiteral("Łukasz Żółć Dvořák ğüş ı őű ĳ ŉ ſ")
+                                      << QStringLiteral("ŁUKASZ ŻÓŁĆ DVOŘÁK ĞÜŞ I ŐŰ Ĳ ŉ S");
+    QTest::newRow("Greek, final sigma too")
+        << QStringLiteral("Νίκος Παπαδόπουλος ΐ") << QStringLiteral("ΝΊΚΟΣ ΠΑΠΑΔΌΠΟΥΛΟΣ ΐ");
+    QTest::newRow("Cyrillic") << QStringLiteral("Сергей Ёлкин ґ ї ў џ ѳ ӂ")
+                              << QStringLiteral("СЕРГЕЙ ЁЛКИН Ґ Ї Ў Џ Ѳ Ӂ");
+    QTest::newRow("other scripts and signs stay")
+        << QStringLiteral("山田 ÷ × 42 µ") << QStringLiteral("山田 ÷ × 42 Μ");
+}
+
+// The Plain name is upper-cased for every small letter with a capital of its own, within XSLT
+// 1.0's translate(); letters without a one-letter capital (ß, ŉ, ΐ) stay as they are.
+void TestSheets::upperCaseBeyondAsciiInPlain() {
+    QFETCH(QString, name);
+    QFETCH(QString, upper);
+    XmlDocument cv = EmptyCv();
+    Set(cv, "personal", 0, "name", name);
+    const QString sVisible = Visible(kPlain, Transform(kPlain, cv));
+    QVERIFY2(sVisible.startsWith(upper), qPrintable(sVisible));
 }
 
 void TestSheets::elegantOmissions_data() {
@@ -624,8 +656,8 @@ void TestSheets::fragments_data() {
     QTest::newRow("Elegant: 20 px after every education entry, the last too, then 30 px")
         << kElegant
         << "Studied part time alongside work.<br></td></tr><tr class=\"vspace20\"><td "
-           "colspan=\"2\"></td></tr><tr class=\"vspace30\"><td colspan=\"2\"></td></tr><tr><td "
-           "colspan=\"2\" class=\"head4\">Interests";
+           "colspan=\"2\"></td></tr></tbody><tr class=\"vspace30\"><td colspan=\"2\"></td></tr>"
+           "<tbody><tr><td colspan=\"2\" class=\"head4\">Interests";
     QTest::newRow("Grey1: the bullet")
         << kGrey1 << "&bull;  &nbsp;C++ and Qt desktop development<br>";
     QTest::newRow("Grey1: the heading band")

@@ -318,8 +318,14 @@ void tst_WordExport::exportsTheShownPage() {
     QVERIFY2(!sText.isEmpty(), "the document could not be read back");
     const QStringList lines = sShown.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(lines.size() > 50);
+    // Blanks aside: a gap the page makes with padding ("Work:...", "Home:...") is written into
+    // the document as blanks.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const QString sTextUnblanked = QString(sText).remove(blanks);
     for (const QString& sLine : lines)
-        QVERIFY2(sText.contains(sLine.simplified(), Qt::CaseInsensitive), qPrintable(sLine));
+        QVERIFY2(sTextUnblanked.contains(QString(sLine).remove(blanks), Qt::CaseInsensitive),
+                 qPrintable(sLine));
     const QStringList fields = FieldTexts(sCv);
     QVERIFY(fields.size() > 80);
     for (const QString& sField : fields)

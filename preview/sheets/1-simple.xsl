@@ -22,6 +22,16 @@ tr { vertical-align: top; }
 .hspace5 { padding: 5px; }
 .itals { font-style: italic; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
+/* On paper only: a row (an entry, with its section's heading beside the first one) moves to
+   the next page whole. */
+@media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
+tr { page-break-inside: avoid; break-inside: avoid; }
+}
 </style>
 </head>
 <body>
@@ -113,10 +123,10 @@ tr { vertical-align: top; }
 </xsl:if>
 
 <xsl:if test="cv/refsets/referee[. != '']">
-<tr>
-<td width="100" class="head1">Referees</td>
-<td>
 <xsl:for-each select="cv/refsets/referee">
+<tr>
+<td width="100" class="head1"><xsl:if test="position() = 1">Referees</xsl:if></td>
+<td>
 <xsl:if test="name != ''"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="name"/><br/></xsl:if>
 <xsl:if test="title != ''"><xsl:value-of select="title"/><br/></xsl:if>
 <xsl:if test="organization != ''"><xsl:value-of select="organization"/><br/></xsl:if>
@@ -127,9 +137,9 @@ tr { vertical-align: top; }
 <xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
 <br/>
-</xsl:for-each>
 </td>
 </tr>
+</xsl:for-each>
 </xsl:if>
 
 <tr class="vspace20"><td colspan="2"></td></tr>

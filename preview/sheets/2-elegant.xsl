@@ -26,6 +26,18 @@ tr { vertical-align: top; }
 p.m5 { margin-top: 5px; margin-bottom: 5px; }
 .vspace20 { height: 20px; }
 .vspace30 { height: 30px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
+/* On paper only: each entry, each heading with what follows it and the contact footer move to
+   the next page whole. A group of rows is kept by laying it out as a table of its own. */
+@media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
+body > table { display: block; }
+body > table > tbody { display: table; width: 100%; }
+tr, tbody { page-break-inside: avoid; break-inside: avoid; }
+}
 </style>
 </head>
 <body>
@@ -35,22 +47,27 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 <tr class="vspace20"><td colspan="2"></td></tr>
 
 <xsl:if test="string(cv/objective) != ''">
+<tbody>
 <tr><td colspan="2" class="head4">Objective</td></tr>
 <tr><td width="15%"></td><td><xsl:value-of select="cv/objective"/></td></tr>
+</tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/skillsets) != ''">
+<tbody>
 <tr><td colspan="2" class="head4">Skills</td></tr>
 <xsl:for-each select="cv/skillsets/skill">
 <tr><td width="15%"></td><td align="left"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="."/><br/></td></tr>
 </xsl:for-each>
+</tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
-<tr><td colspan="2" class="head4">Experience</td></tr>
 <xsl:for-each select="cv/empsets/employment">
+<tbody>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Experience</td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -62,13 +79,15 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 </td>
 </tr>
 <tr class="vspace20"><td colspan="2"></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
-<tr><td colspan="2" class="head4">Education</td></tr>
 <xsl:for-each select="cv/edusets/education">
+<tbody>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Education</td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -79,11 +98,13 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 </td>
 </tr>
 <tr class="vspace20"><td colspan="2"></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets) != ''">
+<tbody>
 <tr><td colspan="2" class="head4">Interests</td></tr>
 <tr>
 <td width="15%"></td>
@@ -91,13 +112,15 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 <xsl:for-each select="cv/intsets/interest"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="."/><br/></xsl:for-each>
 </td>
 </tr>
+</tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
-<tr><td colspan="2" class="head4">Referees</td></tr>
 <!-- A referee's title is left out of this style on purpose. -->
 <xsl:for-each select="cv/refsets/referee">
+<tbody>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Referees</td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -111,19 +134,23 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 <xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
 </td>
 </tr>
+</tbody>
 </xsl:for-each>
 </xsl:if>
 
 <tr class="vspace30"><td colspan="2"></td></tr>
 
 <xsl:if test="string(cv/references) != ''">
+<tbody>
 <tr><td colspan="2" class="head4">References</td></tr>
 <tr><td width="15%"></td><td><xsl:value-of select="cv/references"/></td></tr>
+</tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
 
 <!-- The contact details close the page; the date of birth is not shown in this style. -->
 <xsl:if test="string(cv/personal) != ''">
+<tbody>
 <tr><td colspan="2" class="head4"><xsl:text disable-output-escaping="yes">&amp;nbsp;</xsl:text></td></tr>
 <tr>
 <td colspan="2" align="center" class="foot">
@@ -140,6 +167,7 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 </xsl:for-each>
 </td>
 </tr>
+</tbody>
 </xsl:if>
 
 </table>

@@ -32,6 +32,20 @@ tr { vertical-align: top; }
 .head2 { font-size: 9pt; font-weight: 800; text-transform: capitalize; }
 .hr1 { color: #CCCCCC; background-color: #CCCCCC; border: 0; height: 1px; margin-left: auto; margin-right: auto; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
+/* On paper only: each entry, each heading with what follows it move to the next page whole.
+   A group of rows is kept by laying it out as a table of its own; its two columns keep the
+   halves of the page's table. */
+@media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
+body > table { display: block; }
+body > table > tbody { display: table; width: 100%; }
+body > table > tbody > tr > td:first-child:not([colspan]) { width: 50%; }
+tr, tbody { page-break-inside: avoid; break-inside: avoid; }
+}
 </style>
 </head>
 <body>
@@ -67,22 +81,27 @@ tr { vertical-align: top; }
 <tr class="vspace20"><td colspan="2"></td></tr>
 
 <xsl:if test="string(cv/objective) != ''">
+<tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'Objective'"/></xsl:call-template>
 <tr><td colspan="2"><xsl:value-of select="cv/objective"/></td></tr>
+</tbody>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="cv/skillsets/skill[. != '']">
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template>
 <xsl:for-each select="cv/skillsets/skill">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template></xsl:if>
 <tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Professional Experience'"/></xsl:call-template>
 <xsl:for-each select="cv/empsets/employment">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Professional Experience'"/></xsl:call-template></xsl:if>
 <xsl:if test="position != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:value-of select="position"/></td></tr>
 </xsl:if>
@@ -96,13 +115,15 @@ tr { vertical-align: top; }
 </tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Education'"/></xsl:call-template>
 <xsl:for-each select="cv/edusets/education">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Education'"/></xsl:call-template></xsl:if>
 <xsl:if test="qualification != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:value-of select="qualification"/></td></tr>
 </xsl:if>
@@ -111,23 +132,27 @@ tr { vertical-align: top; }
 <tr><td colspan="2"><xsl:value-of select="comments"/><br/></td></tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="cv/intsets/interest[. != '']">
+<tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'Interests'"/></xsl:call-template>
 <tr>
 <td colspan="2">
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
 </td>
 </tr>
+</tbody>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Referees'"/></xsl:call-template>
 <xsl:for-each select="cv/refsets/referee">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Referees'"/></xsl:call-template></xsl:if>
 <xsl:if test="name != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:value-of select="name"/></td></tr>
 </xsl:if>
@@ -147,13 +172,16 @@ tr { vertical-align: top; }
 <tr><td colspan="2"><xsl:value-of select="comments"/></td></tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
+</tbody>
 </xsl:for-each>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 
 <xsl:if test="string(cv/references) != ''">
+<tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'References'"/></xsl:call-template>
 <tr><td colspan="2"><xsl:value-of select="cv/references"/></td></tr>
+</tbody>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
 

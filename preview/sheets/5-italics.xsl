@@ -33,6 +33,23 @@ tr { vertical-align: top; }
 .head3 { font-size: 16pt; font-weight: 800; text-transform: capitalize; padding: 10pt; text-align: center; vertical-align: top; }
 .head7 { font-family: "Times New Roman", Times, serif; font-size: 16pt; font-style: italic; }
 .vspace20 { height: 20px; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
+td { unicode-bidi: plaintext; }
+/* The table is left-aligned for left-to-right text; a right-to-left line starts at the right. */
+td:not([align]) { text-align: start; }
+/* On paper only: each section's rule, heading and first entry, and every other entry move to the
+   next page whole. A group of rows is kept by laying it out as a table of its own; its columns
+   keep the widths of the page's first row. */
+@media print {
+/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
+   prints no tops of letters at the foot of the page before. */
+.garamond { line-height: 1.2; }
+body > table { display: block; }
+body > table > tbody { display: table; width: 100%; }
+td.head7 { width: 20%; }
+td.head7 + td { width: 2%; }
+tr, tbody { page-break-inside: avoid; break-inside: avoid; }
+}
 </style>
 </head>
 <body>
@@ -53,6 +70,7 @@ tr { vertical-align: top; }
 <tr><td colspan="3"></td></tr>
 
 <xsl:if test="string(cv/personal) != ''">
+<tbody>
 <xsl:call-template name="rule"/>
 <tr>
 <td class="head7"><xsl:text> Personal </xsl:text><br/><xsl:text> Details</xsl:text></td>
@@ -73,21 +91,25 @@ tr { vertical-align: top; }
 </xsl:for-each>
 </td>
 </tr>
+</tbody>
 </xsl:if>
 
 <xsl:call-template name="spacer"/>
 
 <xsl:if test="string(cv/objective) != ''">
+<tbody>
 <xsl:call-template name="rule"/>
 <tr>
 <td class="head7">Objective</td>
 <td></td>
 <td><xsl:value-of select="cv/objective"/></td>
 </tr>
+</tbody>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 
 <xsl:if test="string(cv/skillsets) != ''">
+<tbody>
 <xsl:call-template name="rule"/>
 <tr>
 <td class="head7"><xsl:text disable-output-escaping="yes"> Skills&amp;nbsp;&amp;&amp;nbsp;</xsl:text><br/><xsl:text> Abilities</xsl:text></td>
@@ -96,12 +118,14 @@ tr { vertical-align: top; }
 <xsl:for-each select="cv/skillsets/skill"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
 </td>
 </tr>
+</tbody>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
-<xsl:call-template name="rule"/>
 <xsl:for-each select="cv/empsets/employment">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
 <td class="head7"><xsl:if test="position() = 1">Professional Experience</xsl:if></td>
 <td></td>
@@ -114,13 +138,15 @@ tr { vertical-align: top; }
 <br/>
 </td>
 </tr>
+</tbody>
 </xsl:for-each>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
-<xsl:call-template name="rule"/>
 <xsl:for-each select="cv/edusets/education">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
 <td class="head7"><xsl:if test="position() = 1">Educational Qualifications</xsl:if></td>
 <td></td>
@@ -132,11 +158,13 @@ tr { vertical-align: top; }
 <br/>
 </td>
 </tr>
+</tbody>
 </xsl:for-each>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets) != ''">
+<tbody>
 <xsl:call-template name="rule"/>
 <tr>
 <td class="head7">Personal Interests</td>
@@ -145,16 +173,18 @@ tr { vertical-align: top; }
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
 </td>
 </tr>
+</tbody>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
-<xsl:call-template name="rule"/>
+<xsl:for-each select="cv/refsets/referee">
+<tbody>
+<xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
-<td class="head7">Referees</td>
+<td class="head7"><xsl:if test="position() = 1">Referees</xsl:if></td>
 <td></td>
 <td>
-<xsl:for-each select="cv/refsets/referee">
 <xsl:if test="name != ''"><xsl:call-template name="bullet"/><xsl:value-of select="name"/><br/></xsl:if>
 <xsl:if test="title != ''"><xsl:value-of select="title"/><br/></xsl:if>
 <xsl:if test="organization != ''"><xsl:value-of select="organization"/><br/></xsl:if>
@@ -165,20 +195,23 @@ tr { vertical-align: top; }
 <xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
 <br/>
-</xsl:for-each>
 </td>
 </tr>
+</tbody>
+</xsl:for-each>
 </xsl:if>
 
 <xsl:call-template name="spacer"/>
 
 <xsl:if test="string(cv/references) != ''">
+<tbody>
 <xsl:call-template name="rule"/>
 <tr>
 <td class="head7">References</td>
 <td></td>
 <td><xsl:value-of select="cv/references"/></td>
 </tr>
+</tbody>
 <xsl:call-template name="spacer"/>
 </xsl:if>
 

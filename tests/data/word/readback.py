@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+# Reads a Word document back with LibreOffice for the tests: one JSON object a line for every
+# paragraph of the body and of every table cell, in document order:
+#   {"table": "Table1", "cell": "A1", "valign": 1, "cellBack": -1, "paraBack": -1,
+#    "runs": [["text", 10.0, 100.0], ...]}
+# ("table" and "cell" are "" for the body; a run is its text, size in points and weight).
+# Usage: readback.py SOFFICE PROFILE_FOLDER DOCUMENT
+
+import json
+import os
+import subprocess
+import sys
+import time
+import uuid
+
+import uno
+
+
+def prop(name, value):
+    p = uno.createUnoStruct("com.sun.star.beans.PropertyValue")
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def paragraphs(text, table, cell, out):
+    elements = text.createEnumeration()
+    while elements.hasMoreElements():
+        element = elements.nextElement()
+        if element.supportsService("com.sun.star.text.TextTable"):
+            for name in element.getCellNames():
+                inner = element.getCellByName(name)
+                paragraphs(inner.getText(), element.getName(), name, out)
+            continue
+        if not element.supportsService("com.sun.star.text.Paragraph"):
+            continue
+        runs = []
+        portions = element.createEnumeration()
+        while portions.hasMoreElements():
+            portion = portions.nextElement()
+            if portion.getString():
+                runs.append([portion.getString(), portion.CharHeight, portion.CharWeight])
+        record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs}
+        if cell:
+            owner = text
+            record["valign"] = owner.getPropertyValue("VertOrient")
+            record["cellBack"] = owner.getPropertyValue("BackColor")
+        out.append(record)
+
+
+def main(soffice, profile, document):
+    pipe = "readback-" + uuid.uuid4().hex
+    office = subprocess.Popen(
+        [soffice, "-env:UserInstallation=" + uno.systemPathToFileUrl(os.path.abspath(profile)),
+         "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+         "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % pipe],
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext(
+        "com.sun.star.bridge.UnoUrlResolver", local)
+    context = None
+    for _ in range(1200):
+        try:
+            context = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+            break
+        except Exception:
+            if office.poll() is not None:
+                break
+            time.sleep(0.05)
+    if context is None:
+        office.kill()
+        return 2
+    try:
+        desktop = context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.Desktop", context)
+        doc = desktop.loadComponentFromURL(
+            uno.systemPathToFileUrl(os.path.abspath(document)), "_blank", 0,
+            (prop("Hidden", True), prop("ReadOnly", True)))
+        out = []
+        paragraphs(doc.getText(), "", "", out)
+        for record in out:
+            print(json.dumps(record))
+        doc.close(True)
+        try:
+            desktop.terminate()
+        except Exception:
+            pass
+    finally:
+        try:
+            office.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            office.kill()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:4]))

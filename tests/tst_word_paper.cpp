@@ -1,0 +1,265 @@
+// The Word document of each style's page, made by the real Writer and read back with it: text
+// sizes as in the preview, cells' text at the top, gaps between fields, full-width bands.
+#include "platform/StyleSheets.h"
+#include "platform/WordExport.h"
+#include "platform/XmlDocument.h"
+#include "tests/common/ExportDriver.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TestHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace ExportDriver;
+
+namespace {
+
+const QString kFull6 = QStringLiteral(QUILLO_TEST_DATA "/full6.cvp");
+const QString kReadBack = QStringLiteral(QUILLO_TEST_DATA "/word/readback.py");
+constexpr int kWriterTimeout = 120000;
+// com.sun.star.text.VertOrientation
+constexpr int kTop = 1;
+constexpr int kCentre = 2;
+
+bool RealWriterAvailable() {
+    if (FindSoffice().isEmpty())
+        return false;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import uno")});
+    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
+}
+
+// The page of a style as the preview makes it, in the font given ("" keeps the style's own).
+QString StylePage(int nSlot, const QString& sFontKey) {
+    XmlDocument cv;
+    XmlDocument sheet;
+    if (!cv.load(kFull6) || !sheet.loadXML(SheetText(nSlot)))
+        return QString();
+    if (!sFontKey.isEmpty())
+        sheet.selectSingleNode(QStringLiteral("//table"))
+            .setAttribute(QStringLiteral("class"), sFontKey);
+    XslTemplate xsl;
+    if (!xsl.compile(sheet))
+        return QString();
+    bool bOk = false;
+    const QString sOut = xsl.transform(cv, &bOk);
+    return bOk ? sOut : QString();
+}
+
+// One paragraph of the document as Writer reads it back.
+struct Paragraph {
+    QString sCell; // "" in the body
+    int nVAlign = 0;
+    qint64 nParaBack = -1;
+    qint64 nCellBack = -1;
+    QString sText;
+    QList<double> sizes; // of each run, in the runs' order
+    QStringList runs;
+};
+
+} // namespace
+
+class tst_WordPaper : public QObject {
+    Q_OBJECT
+
+private:
+    bool m_bRealWriter = false;
+    std::unique_ptr<TestHome> m_home;
+
+    // The Word document of sHtml in sFont, as the Word export stores it; "" when it failed.
+    QString MakeDocument(const QString& sHtml, const QString& sFont) {
+        const QString sPage = m_home->tmpDir() + QStringLiteral("/cv-word.htm");
+        const QString sDoc = m_home->tmpDir() + QStringLiteral("/cv.doc");
+        if (!WriteAll(sPage, sHtml.toUtf8()))
+            return QString();
+        CWordExport exporter;
+        QSignalSpy finished(&exporter, &CWordExport::Finished);
+        WordExportRequest request;
+        request.sPagePath = sPage;
+        request.sFontName = sFont;
+        request.sTargetPath = sDoc;
+        if (!exporter.Start(request) || !finished.wait(kWriterTimeout))
+            return QString();
+        const auto result = finished.first().first().value<WordExportResult>();
+        if (!result.ok()) {
+            qWarning("%s", qPrintable(result.sDescription));
+            return QString();
+        }
+        return sDoc;
+    }
+
+    QList<Paragraph> ReadBack(const QString& sDoc) {
+        const QByteArray out = Run(QStringLiteral("/usr/bin/python3"),
+                                   {kReadBack, FindSoffice(),
+                                    m_home->cacheDir() + QStringLiteral("/readback-profile"), sDoc},
+                                   kWriterTimeout);
+        QList<Paragraph> paragraphs;
+        for (const QByteArray& line : out.split('\n')) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            Paragraph paragraph;
+            paragraph.sCell = record.value(QStringLiteral("cell")).toString();
+            paragraph.nVAlign = record.value(QStringLiteral("valign")).toInt();
+            paragraph.nParaBack = qint64(record.value(QStringLiteral("paraBack")).toDouble());
+            paragraph.nCellBack = qint64(record.value(QStringLiteral("cellBack")).toDouble(-1));
+            for (const QJsonValue& run : record.value(QStringLiteral("runs")).toArray()) {
+                const QJsonArray parts = run.toArray();
+                paragraph.runs << parts.at(0).toString();
+                paragraph.sText += parts.at(0).toString();
+                paragraph.sizes << parts.at(1).toDouble();
+            }
+            paragraphs << paragraph;
+        }
+        return paragraphs;
+    }
+
+    // The size of the run holding sText, and the paragraph it is in; 0 when there is none.
+    static double SizeOf(const QList<Paragraph>& paragraphs, const QString& sText,
+                         const Paragraph** ppFound = nullptr) {
+        for (const Paragraph& paragraph : paragraphs) {
+            for (int i = 0; i < paragraph.runs.size(); ++i) {
+                if (paragraph.runs[i].contains(sText, Qt::CaseInsensitive)) {
+                    if (ppFound)
+                        *ppFound = &paragraph;
+                    return paragraph.sizes[i];
+                }
+            }
+        }
+        return 0;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void documentLooksLikeThePreview_data();
+    void documentLooksLikeThePreview();
+};
+
+void tst_WordPaper::initTestCase() {
+    m_bRealWriter = RealWriterAvailable();
+}
+
+void tst_WordPaper::init() {
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+}
+
+void tst_WordPaper::cleanup() {
+    m_home.reset();
+}
+
+void tst_WordPaper::documentLooksLikeThePreview_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("font"); // "" the style's own
+    QTest::addColumn<double>("body");  // the preview's text size
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<double>("headingSize"); // 0: the style has no heading of its own size
+    QTest::addColumn<QString>("gap");        // a pattern for two fields with a gap between; "" none
+
+    QTest::newRow("Plain") << 0 << "" << 10.0 << "OBJECTIVE:" << 10.0
+                           << "Work:0117 496 0123[\u00a0 ]{3}Home:0117 496 0000";
+    QTest::newRow("Simple") << 1 << "" << 10.0 << "Objective" << 12.0
+                            << "Work:0117 496 0123[\u00a0 ]{2,}Home:0117 496 0000";
+    QTest::newRow("Elegant") << 2 << "" << 12.0 << "Alex Q. Sample" << 21.0
+                             << "Home Phone:0117 496 0000[\u00a0 ]{4,}Work Phone:";
+    QTest::newRow("Grey1") << 3 << "" << 10.0 << "Professional Experience" << 10.0 << "";
+    // Verdana's text is smaller: the headings are not.
+    QTest::newRow("Grey1 in Verdana")
+        << 3 << "Verdana" << 8.0 << "Professional Experience" << 10.0 << "";
+    QTest::newRow("Grey2") << 4 << "" << 10.0 << "Skills" << 12.0 << "";
+    QTest::newRow("Italics") << 5 << "" << 10.0 << "Objective" << 16.0 << "";
+}
+
+void tst_WordPaper::documentLooksLikeThePreview() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(int, slot);
+    QFETCH(QString, font);
+    QFETCH(double, body);
+    QFETCH(QString, heading);
+    QFETCH(double, headingSize);
+    QFETCH(QString, gap);
+    const QString sFont = font.isEmpty() ? QLatin1String(kStyles[slot].sFontName) : font;
+    const QString sDoc =
+        MakeDocument(StylePage(slot, font.isEmpty() ? QString() : FontKey(font)), sFont);
+    QVERIFY(!sDoc.isEmpty());
+    const QList<Paragraph> paragraphs = ReadBack(sDoc);
+    QVERIFY2(paragraphs.size() > 20, "the document could not be read back");
+
+    // The text is in the preview's size, the headings in theirs.
+    for (const char* sBody : {"Left for the role at entry 2.", "Worked with Alex for 3 years.",
+                              "References are available on request."})
+        QCOMPARE(SizeOf(paragraphs, QLatin1String(sBody)), body);
+    const Paragraph* pHeading = nullptr;
+    QCOMPARE(SizeOf(paragraphs, heading, &pHeading), headingSize);
+    QVERIFY(pHeading);
+
+    // A heading stands at the top of its cell, beside the top of its entry, as every cell of a
+    // style whose rows are top-aligned.
+    if (slot != 0) {
+        QCOMPARE(pHeading->nVAlign, kTop);
+        for (const Paragraph& paragraph : paragraphs)
+            QVERIFY2(paragraph.sCell.isEmpty() || paragraph.nVAlign != kCentre,
+                     qPrintable(paragraph.sCell + QLatin1Char(' ') + paragraph.sText));
+    }
+
+    // Fields on one line keep their gap.
+    if (!gap.isEmpty()) {
+        const QRegularExpression gapped(gap);
+        bool bFound = false;
+        for (const Paragraph& paragraph : paragraphs)
+            bFound = bFound || gapped.match(paragraph.sText).hasMatch();
+        QVERIFY2(bFound, qPrintable(gap));
+    }
+
+    // Grey1's heading band spans its cell: a background of the paragraph, not of the letters.
+    if (slot == 3) {
+        QCOMPARE(pHeading->nParaBack, qint64(0xCCCCCC));
+        const Paragraph* pName = nullptr;
+        SizeOf(paragraphs, QStringLiteral("Alex Q. Sample"), &pName);
+        QVERIFY(pName);
+        QVERIFY(pName->nCellBack == 0xCCCCCC || pName->nParaBack == 0xCCCCCC);
+    }
+
+    // Laid out, the CV starts on page one and every entry is there.
+    const QString sOut = m_home->cacheDir() + QStringLiteral("/pdf");
+    Run(FindSoffice(),
+        {QStringLiteral("-env:UserInstallation=") +
+             QUrl::fromLocalFile(m_home->cacheDir() + QStringLiteral("/convert-profile"))
+                 .toString(),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), sOut,
+         sDoc},
+        kWriterTimeout);
+    const QString sPdf = sOut + QStringLiteral("/cv.pdf");
+    if (!HavePoppler())
+        return;
+    const QString sFirst =
+        QString::fromUtf8(Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("1"), sPdf, QStringLiteral("-")}));
+    QVERIFY2(sFirst.contains(QStringLiteral("Alex Q. Sample"), Qt::CaseInsensitive),
+             qPrintable(sFirst.left(200)));
+    const QString sAll = PdfText(sPdf);
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(sAll.contains(QStringLiteral("Referee Number %1").arg(i), Qt::CaseInsensitive));
+    const QString sKeep = qEnvironmentVariable("QUILLO_PAPER_OUT");
+    if (!sKeep.isEmpty()) {
+        const QString sName = QStringLiteral("%1/word-%2%3").arg(sKeep, kStyles[slot].sName, font);
+        QFile::remove(sName + QStringLiteral(".pdf"));
+        QFile::copy(sPdf, sName + QStringLiteral(".pdf"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_WordPaper)
+#include "tst_word_paper.moc"
