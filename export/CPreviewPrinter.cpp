@@ -233,7 +233,8 @@ void CPreviewPrinter::PrintThroughBrowser() {
     m_pView->print(Printer());
 }
 
-bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Done done) {
+bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Done done,
+                                 const std::optional<PdfInfo>& info) {
     if (m_bBusy || !view)
         return false;
     m_bBusy = true;
@@ -241,7 +242,7 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
     m_pBusyCursor = new CBusyCursor(this);
     ApplyBackgrounds(view);
     QPointer<QWebEngineView> pView(view);
-    WhenLoaded(view, [this, pView, sPath] {
+    WhenLoaded(view, [this, pView, sPath, info] {
         if (!pView) {
             Finish(false, QStringLiteral("The preview is gone"));
             return;
@@ -249,6 +250,7 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
         PdfOptions options;
         options.layout = PdfLayout();
         options.printBackground = PageSetup::Read().printBackground;
+        options.info = info;
         if (!m_pPdf)
             m_pPdf = new PdfExporter(this);
         const bool bStarted =

@@ -1,12 +1,15 @@
 // Printing the preview page: the one printer of the run, its page set-up, print and PDF jobs.
 #pragma once
 
+#include "export/PdfFinish.h"
+
 #include <QObject>
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PdfExporter;
 class QPrinter;
@@ -44,7 +47,9 @@ public:
     static void SetRasteriseFiles(bool bRasterise);
     // Writes what view shows to sPath as a PDF whose text stays text; the file is replaced
     // only once the whole PDF is there. False (and no callback) while another job runs.
-    bool PrintToPdf(QWebEngineView* view, const QString& sPath, Done done);
+    // info, when given, becomes the PDF's title, author and creator.
+    bool PrintToPdf(QWebEngineView* view, const QString& sPath, Done done,
+                    const std::optional<PdfInfo>& info = std::nullopt);
 
 private:
     // Runs job as soon as view has no load in progress.

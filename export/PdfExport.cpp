@@ -76,8 +76,9 @@ bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
 
 void PdfExporter::Print(QWebEnginePage* page, const QString& sPath, const PdfOptions& options) {
     QPointer<PdfExporter> self(this);
+    const std::optional<PdfInfo> info = options.info;
     page->printToPdf(
-        [self, sPath](const QByteArray& pdf) {
+        [self, sPath, info](const QByteArray& pdf) {
             if (!self)
                 return;
             if (pdf.isEmpty()) {
@@ -86,7 +87,7 @@ void PdfExporter::Print(QWebEnginePage* page, const QString& sPath, const PdfOpt
                 return;
             }
             // Written whole and then put in place: a failure leaves an earlier file as it was.
-            const SaveOutcome saved = SaveWholeFile(sPath, pdf);
+            const SaveOutcome saved = SaveWholeFile(sPath, info ? FinishPdf(pdf, *info) : pdf);
             if (!saved.ok) {
                 self->Finish(
                     ExportResult::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/ExportResult.h"
+#include "export/PdfFinish.h"
 #include "platform/PageSetup.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWebEnginePage;
 
@@ -19,6 +21,8 @@ class QWebEnginePage;
 struct PdfOptions {
     QPageLayout layout;
     bool printBackground = false; // backgrounds and background colours printed
+    // The document's title, author and creator; none given, the PDF keeps the browser's.
+    std::optional<PdfInfo> info;
 };
 
 // The page set-up values (margins in inches, background printing) on a page of pageSize.

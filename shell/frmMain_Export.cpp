@@ -186,7 +186,9 @@ void frmMain::WordExportFinished(const WordExportResult& result) {
             ReportWordExportFailure(result);
             return;
         }
-        if (m_nWordAnswer == Prompt::Yes && OpenInWriter(m_sWordPath) == 0)
+        // The desktop's application for the type, as the other exports open theirs: a hidden
+        // Writer (the nogui package) would show nothing.
+        if (m_nWordAnswer == Prompt::Yes && !Launcher::OpenInWordProcessor(m_sWordPath))
             QUILLO_RAISE(
                 QStringLiteral("LibreOffice Writer cannot be started on %1").arg(m_sWordPath));
     });
@@ -203,8 +205,13 @@ void frmMain::PdfExportRequested() {
         if (sPath.isEmpty())
             return;
         // With the print set-up of the run: its page, its margins, background printing.
+        // Titled and authored by the CV's name, so viewers and file managers show whose it is.
+        const QString sName =
+            m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
+                     : QString();
         PreviewPrinter()->PrintToPdf(
-            Browser()->View(), sPath, [nAnswer, sPath](bool bOk, const QString& sReason) {
+            Browser()->View(), sPath,
+            [nAnswer, sPath](bool bOk, const QString& sReason) {
                 if (!bOk) {
                     Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
                     LogLate("PdfExportRequested", sReason);
@@ -213,7 +220,8 @@ void frmMain::PdfExportRequested() {
                 if (nAnswer == Prompt::Yes && !Launcher::OpenInPdfViewer(sPath))
                     LogLate("PdfExportRequested",
                             QStringLiteral("No PDF viewer could be started on %1").arg(sPath));
-            });
+            },
+            CvPdfInfo(sName, sPath));
     });
 }
 

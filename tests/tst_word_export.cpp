@@ -304,9 +304,9 @@ void tst_WordExport::exportsTheShownPage() {
 
     if (answer == Prompt::Yes) {
         QCOMPARE(m_launcher->launches.size(), 1);
-        QCOMPARE(m_launcher->launches.first().kind, FakeLauncher::Launch::Start);
-        QCOMPARE(QFileInfo(m_launcher->launches.first().program).fileName(),
-                 QStringLiteral("soffice"));
+        // Opened with the desktop's word processor, as the other exports open theirs.
+        QCOMPARE(m_launcher->launches.first().kind, FakeLauncher::Launch::Open);
+        QCOMPARE(m_launcher->launches.first().viewer, Launcher::Viewer::WordProcessor);
         QCOMPARE(m_launcher->launches.first().arguments, QStringList{sDoc});
     } else {
         QCOMPARE(m_launcher->launches.size(), 0);

@@ -1,8 +1,8 @@
 // The Word document of each style's page, made by the real Writer and read back with it: text
 // sizes as in the preview, cells' text at the top, gaps between fields, full-width bands.
-#include "platform/StyleSheets.h"
-#include "platform/WordExport.h"
+#include "export/WordExport.h"
 #include "platform/XmlDocument.h"
+#include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
