@@ -559,22 +559,17 @@ void tst_Commands::saveIntoAFolderThatTakesNoNewFile() {
     QVERIFY(Drive::WriteProject(sAnna, QStringLiteral("Anna")));
     OpenThroughDialog(sAnna);
     TypeName(QStringLiteral(" B"));
-    // No file may be made in the folder; the project's own file may still be written.
+    // No file may be made in the folder; the project's own file may still be written. Only
+    // the folder's permissions do this (root passes them; an immutable flag is another refusal).
     QFile::setPermissions(sFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (Writable(sFolder) &&
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), sFolder}) == 0)
-        m_immutable << sFolder;
     if (Writable(sFolder) || !Writable(sAnna))
-        QSKIP("no way to protect a folder and not its file here");
+        QSKIP("permissions do not hold for root: run the tests as a user to cover this");
     Run(QStringLiteral("save"), QStringLiteral("keys"));
     QCOMPARE(m_prompt->texts(), QStringList());
     QVERIFY(ReadText(sAnna).contains("<name>Anna B</name>"));
     QVERIFY(!m_window->IsChanged());
     QCOMPARE(m_window->windowTitle(), Title("anna.cvp"));
     QCOMPARE(QDir(sFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"anna.cvp"});
-    for (const QString& sPath : std::as_const(m_immutable))
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), sPath});
-    m_immutable.clear();
     QFile::setPermissions(sFolder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
