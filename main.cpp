@@ -1,5 +1,6 @@
 // The program's entry: the environment the web view needs, the application, then the start-up.
 #include "platform/FontConfig.h"
+#include "platform/SafeSave.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/splash.h"
 
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    // Before anything is written: a write past the file-size limit fails instead of ending us.
+    IgnoreFileSizeSignal();
     // The web view refuses to start as root with its sandbox on; a normal user keeps it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -20,6 +20,15 @@ QString SaveDeniedText() {
     return QStringLiteral(
         "The program is unable to save to this file; please use another file name or location.");
 }
+// Any other failed save: the file and the system's own words for what went wrong.
+QString SaveFailedText(const QString& sPath, QString sReason) {
+    sReason = sReason.trimmed();
+    while (sReason.endsWith(QLatin1Char('.')))
+        sReason.chop(1);
+    if (sReason.isEmpty())
+        sReason = QStringLiteral("the file could not be written");
+    return QStringLiteral("Unable to save %1: %2.").arg(sPath, sReason);
+}
 QString NotSetText() {
     return QStringLiteral("Object variable or With block variable not set");
 }
@@ -185,8 +194,12 @@ bool CCVDOM::SaveToFile(const QString& sFilePath) {
             Prompt::MsgBox(SaveDeniedText(), Prompt::OKOnly);
             QUILLO_RAISE(sReason);
         }
-        if (result != XmlSaveResult::Ok)
+        if (result != XmlSaveResult::Ok) {
+            // A full disk, a folder gone, a drive unplugged: the user must not believe the
+            // project stored.
+            Prompt::MsgBox(SaveFailedText(sFilePath, sReason), Prompt::OKOnly);
             QUILLO_RAISE(sReason);
+        }
         bSaved = true;
     });
     return bSaved;

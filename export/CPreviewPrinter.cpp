@@ -29,6 +29,12 @@ constexpr int kPrintDpi = 300;
 // Long enough for a load just asked for to have started, and for changed settings to reach the
 // page; short enough not to be noticed.
 constexpr int kSettleMs = 50;
+
+// The browser makes no page at all within margins that leave no room, and never says so.
+QString NoRoomReason() {
+    return QStringLiteral("The margins leave less than %1 inch of the page to print on")
+        .arg(PageSetup::kMinPrintableInches);
+}
 } // namespace
 
 bool CPreviewPrinter::s_bRasteriseFiles = false;
@@ -109,6 +115,10 @@ bool CPreviewPrinter::Print(QWebEngineView* view, Done done) {
         // and then scales it past the margins; the page is made here instead.)
         QPointer<CPreviewPrinter> self(this);
         QPrinter* printer = Printer();
+        if (!PageSetup::LeavesRoomToPrint(printer->pageLayout())) {
+            Finish(false, NoRoomReason());
+            return;
+        }
         m_pView->page()->printToPdf(
             [self](const QByteArray& pdf) {
                 if (self)
@@ -249,6 +259,10 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
         }
         PdfOptions options;
         options.layout = PdfLayout();
+        if (!PageSetup::LeavesRoomToPrint(options.layout)) {
+            Finish(false, NoRoomReason());
+            return;
+        }
         options.printBackground = PageSetup::Read().printBackground;
         options.info = info;
         if (!m_pPdf)

@@ -5,6 +5,7 @@
 #include "platform/ErrorHandling.h"
 
 #include <QLocale>
+#include <QRectF>
 
 namespace PageSetup {
 
@@ -79,6 +80,24 @@ bool StoreMargins(const QMarginsF& marginsInches, RegistryStore* store) {
           bOk;
     oStore.CloseKey(hKey);
     return bOk;
+}
+
+bool LeavesRoomToPrint(const QMarginsF& marginsInches, const QSizeF& pageInches) {
+    return pageInches.width() - marginsInches.left() - marginsInches.right() >=
+               kMinPrintableInches &&
+           pageInches.height() - marginsInches.top() - marginsInches.bottom() >=
+               kMinPrintableInches;
+}
+
+bool LeavesRoomToPrint(const QPageLayout& layout) {
+    // The sheet as it lies (a landscape page is wider than high).
+    return LeavesRoomToPrint(layout.margins(QPageLayout::Inch),
+                             layout.fullRect(QPageLayout::Inch).size());
+}
+
+QString NoRoomToPrintText() {
+    return QStringLiteral("The margins leave less than 1 inch of the page to print on; please "
+                          "choose smaller margins.");
 }
 
 } // namespace PageSetup

@@ -4,6 +4,8 @@
 #include "platform/RegistryStore.h"
 
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 class CRegistry;
@@ -50,5 +52,13 @@ Values Read(RegistryStore* store = nullptr);
 // browser does; they hold until the next start-up writes the program's own. False when the
 // registry could not be written.
 bool StoreMargins(const QMarginsF& marginsInches, RegistryStore* store = nullptr);
+
+// The least printable width and height the margins must leave, in inches.
+constexpr double kMinPrintableInches = 1.0;
+// Whether layout's margins leave at least kMinPrintableInches of its page both ways.
+bool LeavesRoomToPrint(const QPageLayout& layout);
+bool LeavesRoomToPrint(const QMarginsF& marginsInches, const QSizeF& pageInches);
+// The message for margins that do not.
+QString NoRoomToPrintText();
 
 } // namespace PageSetup

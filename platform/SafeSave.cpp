@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +18,9 @@ SaveOutcome Failed(int osError, const QString& reason) {
 }
 
 SaveOutcome Cancelled(QSaveFile& file, int osError) {
-    const QString reason = file.errorString();
+    // The system's words when it gave an error number: Qt says "Unknown error" for some, such
+    // as a write past the file-size limit.
+    const QString reason = osError ? QString::fromLocal8Bit(strerror(osError)) : file.errorString();
     file.cancelWriting();
     return Failed(osError, reason);
 }
@@ -54,4 +58,8 @@ SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size())
         return Cancelled(file, errno);
     return CommitWhole(file);
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

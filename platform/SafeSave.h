@@ -21,3 +21,8 @@ SaveOutcome CommitWhole(QSaveFile& file);
 
 // Opens sPath through QSaveFile, writes bytes and commits them with CommitWhole.
 SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes);
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which ends the program with the
+// user's edits. Ignored, the write fails with EFBIG instead and is reported as any failed save.
+// Called once at start-up.
+void IgnoreFileSizeSignal();

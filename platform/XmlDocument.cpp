@@ -629,6 +629,28 @@ XmlParseError MakeError(int code, const QString& reason, int line = 0) {
     return error;
 }
 
+// A document type in the huge mode: the parse stops there.
+void RefuseDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
+// One parse with the options given; true when doc holds a well-formed tree. In the huge mode
+// any document type ends the parse.
+bool ReadWithLimits(const QByteArray& data, const char* url, const char* encoding, int options,
+                    xmlDocPtr& doc) {
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw std::bad_alloc();
+    if (options & XML_PARSE_HUGE)
+        ctxt->sax->internalSubset = RefuseDocumentType;
+    t_bInParse = true;
+    doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), url, encoding, options);
+    t_bInParse = false;
+    const bool wellFormed = doc && ctxt->wellFormed;
+    xmlFreeParserCtxt(ctxt);
+    return wellFormed;
+}
+
 // Parses bytes with the safe options; a non-null encoding overrides the text's own declaration.
 xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encoding,
                     XmlParseError& error) {
@@ -644,19 +666,31 @@ xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encodin
         return nullptr;
     }
     ErrorCapture capture;
-    CaptureScope scope(capture);
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt)
-        throw std::bad_alloc();
-    // No NOENT, DTDLOAD or HUGE: entities stay references, no outside file is read, the
-    // parser's own size and amplification limits hold.
-    const int options = XML_PARSE_NONET;
-    t_bInParse = true;
-    xmlDocPtr doc =
-        xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), url, encoding, options);
-    t_bInParse = false;
-    const bool wellFormed = doc && ctxt->wellFormed;
-    xmlFreeParserCtxt(ctxt);
+    xmlDocPtr doc = nullptr;
+    bool wellFormed = false;
+    {
+        CaptureScope scope(capture);
+        // No NOENT, DTDLOAD or HUGE: entities stay references, no outside file is read, the
+        // parser's own size and amplification limits hold.
+        wellFormed = ReadWithLimits(data, url, encoding, XML_PARSE_NONET, doc);
+    }
+    // The parser's text limit applies on reading only, so a long field the program saved
+    // itself would be refused. Such a document is read again without that limit, but only if
+    // it declares no document type: with no DTD there is no entity whose expansion the huge
+    // mode would leave unchecked.
+    if (!wellFormed && data.size() > XML_MAX_TEXT_LENGTH) {
+        ErrorCapture second;
+        CaptureScope scope(second);
+        xmlDocPtr huge = nullptr;
+        if (ReadWithLimits(data, url, encoding, XML_PARSE_NONET | XML_PARSE_HUGE, huge)) {
+            if (doc)
+                xmlFreeDoc(doc);
+            doc = huge;
+            wellFormed = true;
+        } else if (huge) {
+            xmlFreeDoc(huge);
+        }
+    }
     if (wellFormed && !xmlDocGetRootElement(doc)) {
         xmlFreeDoc(doc);
         doc = nullptr;
@@ -769,6 +803,16 @@ QString XmlDocument::xml() const {
     return QString::fromUtf8(xmlBytes());
 }
 
+namespace {
+// Puts back what a file written in place held before; the write that failed has freed at least
+// the room the old content needs.
+void RestoreInPlace(const QString& sPath, const QByteArray& old) {
+    QFile file(sPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        file.write(old);
+}
+} // namespace
+
 XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
     const auto fail = [&](XmlSaveResult result, const QString& reason) {
         if (pReason)
@@ -796,11 +840,23 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
     if (info.exists() && ::access(native.constData(), W_OK) != 0 && IsDeniedErrno(errno))
         return fail(XmlSaveResult::AccessDenied, accessDenied);
 
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const bool bFolderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
     QSaveFile file(sPath);
+    // The file may be written though no new file can be made beside it: it is then written in
+    // place, and what it held is put back should the write fail.
+    QByteArray old;
+    const bool bInPlace = info.exists() && !bFolderWritable;
+    if (bInPlace) {
+        QFile current(sPath);
+        if (!current.open(QIODevice::ReadOnly))
+            return fail(XmlSaveResult::AccessDenied, accessDenied);
+        old = current.readAll();
+        file.setDirectWriteFallback(true);
+    }
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
-        const QByteArray folder = QFile::encodeName(info.absolutePath());
         const bool denied =
             file.error() == QFileDevice::PermissionsError || IsDeniedErrno(error) ||
             (::access(folder.constData(), W_OK | X_OK) != 0 && IsDeniedErrno(errno));
@@ -815,9 +871,12 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
             return fail(XmlSaveResult::Ok, QString());
     } else {
         outcome.osError = errno;
-        outcome.reason = file.errorString();
+        outcome.reason = outcome.osError ? QString::fromLocal8Bit(strerror(outcome.osError))
+                                         : file.errorString();
         file.cancelWriting();
     }
+    if (bInPlace)
+        RestoreInPlace(sPath, old);
     const bool denied =
         file.error() == QFileDevice::PermissionsError || IsDeniedErrno(outcome.osError);
     return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,

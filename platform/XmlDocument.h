@@ -77,8 +77,10 @@ public:
     const XmlParseError& parseError() const { return m_parseError; }
 
     // Writes the whole tree as UTF-8 without a declaration, atomically replacing the file (a
-    // failed save leaves the old file as it was). A read-only file, a folder that may not be
-    // written and a folder path are AccessDenied; pReason gets a readable reason.
+    // failed save leaves the old file as it was). A writable file in a folder where no new
+    // file can be made is written in place, its old content put back if that fails. A
+    // read-only file, a new file in a folder that may not be written and a folder path are
+    // AccessDenied; pReason gets a readable reason.
     XmlSaveResult save(const QString& sPath, QString* pReason = nullptr) const;
 
     bool isEmpty() const;

@@ -126,6 +126,18 @@ private:
     bool m_bChanged = false;
     bool m_bHasFile = false;
     QString m_sProjectPath;
+    // The project file as it was on disk when it was opened or last saved: Save compares it
+    // before writing, so that a change made by another program is not overwritten unasked.
+    struct FileStamp {
+        bool bExists = false;
+        quint64 nDevice = 0;
+        quint64 nInode = 0;
+        qint64 nSize = 0;
+        qint64 nModifiedNs = 0;
+        bool operator==(const FileStamp& other) const;
+    };
+    static FileStamp StampOf(const QString& sPath);
+    FileStamp m_projectStamp;
     QString m_sTempPath;
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
@@ -242,8 +254,9 @@ private:
     // WebExportRequested, NotepadExportRequested, WordSetup, WordExportRequested, SetPageSetUp,
     // mnuPrint_Click and mnuPrintSetUp_Click are declared with the commands below.
 public:
-    // Writes sText to sPath as UTF-8, replacing the file; a failure is logged only.
-    void TextExportSave(const QString& sPath, const QString& sText);
+    // Writes sText to sPath as UTF-8, replacing the file. False (after a message naming the
+    // file and the reason, and a log line) when the file was not written.
+    bool TextExportSave(const QString& sPath, const QString& sText);
     // The "ExportPDF" button: the shown page as a PDF whose text stays text.
     void PdfExportRequested();
     // Starts the Word document of the shown page for the export that asked for it (the path and

@@ -16,6 +16,9 @@
 #include "sections/CTextBox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -28,6 +31,13 @@ const QString& ProjectFilter() {
 // Only the ending counts; whether the file exists is left to the dialog or the load.
 bool IsProjectPath(const QString& sPath) {
     return sPath.right(4).toUpper() == QLatin1String(".CVP");
+}
+
+// The name the title shows for a path: what follows its last separator.
+QString ShownName(const QString& sPath) {
+    const int nSlash =
+        std::max(sPath.lastIndexOf(QLatin1Char('/')), sPath.lastIndexOf(QLatin1Char('\\')));
+    return sPath.mid(nSlash + 1);
 }
 
 // Keeps both loading guards raised for the lifetime of the object, whatever happens inside.
@@ -50,6 +60,26 @@ private:
     bool& m_bLoadingSet;
 };
 } // namespace
+
+bool frmMain::FileStamp::operator==(const FileStamp& other) const {
+    return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode &&
+           nSize == other.nSize && nModifiedNs == other.nModifiedNs;
+}
+
+frmMain::FileStamp frmMain::StampOf(const QString& sPath) {
+    FileStamp stamp;
+    struct stat info {};
+    if (sPath.isEmpty() || ::stat(QFile::encodeName(sPath).constData(), &info) != 0)
+        return stamp;
+    // A replacement by rename changes the file's identity; a write in place its time and size.
+    // Its permissions and flags are left out: changing them changes nothing in the project.
+    stamp.bExists = true;
+    stamp.nDevice = quint64(info.st_dev);
+    stamp.nInode = quint64(info.st_ino);
+    stamp.nSize = qint64(info.st_size);
+    stamp.nModifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
 
 bool frmMain::AskToSaveChanges() {
     if (!m_bChanged)
@@ -126,6 +156,7 @@ bool frmMain::OpenNamedFile(const QString& sPath) {
         }
         m_sProjectPath = sPath;
         m_bHasFile = true;
+        m_projectStamp = StampOf(sPath);
         AddMRUItem(sPath);
         bOpened = true;
     });
@@ -141,9 +172,22 @@ bool frmMain::SaveRequested() {
         }
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
+        // Another program (or a second copy of this one) may have written the file meanwhile.
+        // A file that is gone has nothing left to lose.
+        const FileStamp onDisk = StampOf(m_sProjectPath);
+        if (onDisk.bExists && !(onDisk == m_projectStamp)) {
+            const int nAnswer = Prompt::MsgBox(
+                QStringLiteral("%1 has been changed by another program since it was opened. "
+                               "Replace it with your version?")
+                    .arg(ShownName(m_sProjectPath)),
+                Prompt::YesNo, Prompt::Exclamation, Prompt::DefaultButton2);
+            if (nAnswer != Prompt::Yes)
+                return;
+        }
         // The document shows its own message when the file is refused.
         if (!m_oCVDOM->SaveToFile(m_sProjectPath))
             return;
+        m_projectStamp = StampOf(m_sProjectPath);
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
         bSaved = true;
@@ -159,16 +203,30 @@ bool frmMain::SaveFileAs() {
         request.filter = ProjectFilter();
         request.initialName = m_sProjectPath;
         request.overwritePrompt = true;
-        // Used as typed: no ending is added.
-        const QString sChosen = Prompt::FileDialog(request);
+        QString sChosen = Prompt::FileDialog(request);
         if (sChosen.isEmpty())
             return;
+        // Open takes only ".cvp" files: a name typed without an ending gets that one, so the
+        // project can be opened again. A name with another ending is used as typed.
+        if (QFileInfo(sChosen).suffix().isEmpty()) {
+            if (!sChosen.endsWith(QLatin1Char('.')))
+                sChosen += QLatin1Char('.');
+            sChosen += QStringLiteral("cvp");
+            // The dialog asked about the name as typed, not about this one.
+            if (QFileInfo::exists(sChosen) &&
+                Prompt::MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
+                                   .arg(ShownName(sChosen)),
+                               Prompt::YesNo, Prompt::Exclamation,
+                               Prompt::DefaultButton2) != Prompt::Yes)
+                return;
+        }
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
         if (!m_oCVDOM->SaveToFile(sChosen))
             return;
         m_sProjectPath = sChosen;
         m_bHasFile = true;
+        m_projectStamp = StampOf(sChosen);
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
         // The new file is the one to come back to, as after an open.

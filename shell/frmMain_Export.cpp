@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QWebEngineView>
 
 namespace {
@@ -92,21 +93,31 @@ void frmMain::NotepadExportRequested() {
             return;
         // The plain-text sheet as stored: no font goes into it.
         const QString sOutput = TransformCV(kTextSheetSlot, std::nullopt);
-        // A file that cannot be written is logged there; the editor is still started on it.
-        TextExportSave(sPath, sOutput);
+        // A file that cannot be written is told there, and no editor is started on it.
+        if (!TextExportSave(sPath, sOutput))
+            return;
         if (nAnswer == Prompt::Yes && !Launcher::OpenInTextEditor(sPath))
             Prompt::MsgBox(QStringLiteral("Unable to open your text editor"), Prompt::OKOnly);
     });
 }
 
-void frmMain::TextExportSave(const QString& sPath, const QString& sText) {
+bool frmMain::TextExportSave(const QString& sPath, const QString& sText) {
+    bool bSaved = false;
     Guard(kModule, "TextExportSave", [&] {
         // The text as the sheet made it, line feeds included; an earlier file is replaced only
         // once the new one is complete.
         const ExportResult saved = SaveTextExport(sPath, sText);
-        if (!saved.ok)
+        if (!saved.ok) {
+            // The reason names the file and what the system said.
+            QString sReason = saved.reason.trimmed();
+            while (sReason.endsWith(QLatin1Char('.')))
+                sReason.chop(1);
+            Prompt::MsgBox(QStringLiteral("Unable to save %1.").arg(sReason), Prompt::OKOnly);
             QUILLO_RAISE(saved.reason);
+        }
+        bSaved = true;
     });
+    return bSaved;
 }
 
 // ---- Word ----
@@ -260,8 +271,10 @@ void frmMain::mnuPrint_Click() {
         if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
             return;
         printer->Print(view, [](bool bOk, const QString& sReason) {
-            if (!bOk)
+            if (!bOk) {
+                Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);
                 LogLate("mnuPrint_Click", sReason);
+            }
         });
     });
 }
@@ -276,6 +289,12 @@ void frmMain::mnuPrintSetUp_Click() {
         dialog.setObjectName(QStringLiteral("dlgPageSetUp"));
         if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
             return;
+        if (!PageSetup::LeavesRoomToPrint(printer->Printer()->pageLayout())) {
+            // Nothing could be printed within such margins; the ones before stay.
+            Prompt::MsgBox(PageSetup::NoRoomToPrintText(), Prompt::OKOnly);
+            printer->ApplyPageSetUp();
+            return;
+        }
         // Kept in the page set-up values, as the browser keeps them, until the next start-up.
         if (!printer->StorePageSetUp())
             QUILLO_RAISE(QStringLiteral("The page set-up values cannot be written"));

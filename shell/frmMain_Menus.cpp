@@ -339,9 +339,13 @@ void frmMain::CutCopyPaste(qint16 nAction) {
             return;
         }
         const CTextBox* box = CTextBox::Wrap(target);
-        clipboard->setText(
+        const QString sSelected =
             box ? box->selText()
-                : (line ? line->selectedText() : plain->textCursor().selectedText()));
+                : (line ? line->selectedText() : plain->textCursor().selectedText());
+        // Nothing selected copies nothing: the clipboard keeps what it holds, as with Ctrl+C.
+        if (sSelected.isEmpty())
+            return;
+        clipboard->setText(sSelected);
         if (nAction == 0)
             replaceSelection(QString());
     });

@@ -6,12 +6,16 @@
 #include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
 
+#include <cstdio>
 #include <unistd.h>
 
 using Drive::BoxText;
@@ -70,7 +74,12 @@ private slots:
     void unreadableFileIsNotAdopted_data();
     void unreadableFileIsNotAdopted();
     void saveOnNewProjectAsksForAName();
-    void saveAsUsesTheNameAsTyped();
+    void saveAsAddsTheEndingWhenNoneIsTyped_data();
+    void saveAsAddsTheEndingWhenNoneIsTyped();
+    void saveAsksBeforeReplacingAFileChangedElsewhere_data();
+    void saveAsksBeforeReplacingAFileChangedElsewhere();
+    void saveThatFailsIsTold();
+    void saveIntoAFolderThatTakesNoNewFile();
     void saveAsProposesTheProjectPath();
     void saveRefusedByAReadOnlyFile_data();
     void saveRefusedByAReadOnlyFile();
@@ -382,19 +391,187 @@ void tst_Commands::saveOnNewProjectAsksForAName() {
     QCOMPARE(m_prompt->texts(), QStringList());
 }
 
-void tst_Commands::saveAsUsesTheNameAsTyped() {
-    const QString sPlain = InHome(QStringLiteral("anna"));
+void tst_Commands::saveAsAddsTheEndingWhenNoneIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the file the project went into; "" none
+    QTest::addColumn<bool>("existing");  // anna.cvp is there before
+    QTest::addColumn<int>("answer");     // to the replace question; 0: none asked
+    QTest::newRow("no ending: .cvp is added") << "anna"
+                                              << "anna.cvp" << false << 0;
+    QTest::newRow("a trailing dot: the ending follows it") << "anna."
+                                                           << "anna.cvp" << false << 0;
+    QTest::newRow("another ending: stored as typed") << "anna.txt"
+                                                     << "anna.txt" << false << 0;
+    QTest::newRow("the name with .cvp exists: Yes replaces it")
+        << "anna"
+        << "anna.cvp" << true << int(Prompt::Yes);
+    QTest::newRow("the name with .cvp exists: No keeps it") << "anna"
+                                                            << "" << true << int(Prompt::No);
+}
+
+void tst_Commands::saveAsAddsTheEndingWhenNoneIsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    const QString sAnna = InHome(QStringLiteral("anna.cvp"));
+    if (existing)
+        QVERIFY(Drive::WriteProject(sAnna, QStringLiteral("Old")));
     TypeName(QStringLiteral("Anna"));
-    m_prompt->queueFile(sPlain);
+    m_prompt->queueFile(InHome(typed));
+    if (answer)
+        m_prompt->queueAnswer(answer);
     Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuSaveCVProjectAs"));
-    QVERIFY(QFile::exists(sPlain));
-    QVERIFY(!QFile::exists(sPlain + QStringLiteral(".cvp")));
-    QCOMPARE(m_window->windowTitle(), Title("anna"));
-    // Opening it later is refused for its ending.
-    m_prompt->queueFile(sPlain);
+    QCOMPARE(m_prompt->texts(), answer ? QStringList{QStringLiteral(
+                                             "anna.cvp already exists. Do you want to replace it?")}
+                                       : QStringList());
+    if (answer)
+        QCOMPARE(m_prompt->messages.first().buttons, int(Prompt::YesNo));
+    // Nothing is left under the name as typed when an ending was added.
+    if (typed != stored)
+        QVERIFY(!QFile::exists(InHome(typed)));
+    if (stored.isEmpty()) {
+        QVERIFY(ReadText(sAnna).contains("<name>Old</name>"));
+        QVERIFY(m_window->IsChanged());
+        QVERIFY(!m_window->HasFile());
+        QCOMPARE(m_window->windowTitle(), kUnsaved);
+        return;
+    }
+    QVERIFY(ReadText(InHome(stored)).contains("<name>Anna</name>"));
+    QCOMPARE(m_window->ProjectPath(), InHome(stored));
+    QCOMPARE(m_window->windowTitle(), Title(stored));
+    if (!stored.endsWith(QLatin1String(".cvp")))
+        return;
+    // The project saved under a plain name opens again.
+    m_prompt->messages.clear();
+    TypeName(QStringLiteral(" B"));
+    m_prompt->queueAnswer(Prompt::No);
+    OpenThroughDialog(InHome(stored));
+    QCOMPARE(m_prompt->texts(), QStringList{kSaveQuestion});
+    QCOMPARE(Name(), QStringLiteral("Anna"));
+    QCOMPARE(m_window->windowTitle(), Title(stored));
+}
+
+void tst_Commands::saveAsksBeforeReplacingAFileChangedElsewhere_data() {
+    QTest::addColumn<QString>("change"); // what another program does to anna.cvp meanwhile
+    QTest::addColumn<int>("answer");     // to the question; 0: none asked
+    QTest::newRow("unchanged: saved without a question") << "none" << 0;
+    QTest::newRow("written in place, No keeps both") << "in place" << int(Prompt::No);
+    QTest::newRow("replaced by rename, Yes replaces it") << "rename" << int(Prompt::Yes);
+    QTest::newRow("as many bytes written in place, No") << "same size" << int(Prompt::No);
+    // A change of its permissions (or flags) is no change of the project.
+    QTest::newRow("permissions changed: saved without a question") << "permissions" << 0;
+    QTest::newRow("deleted: saved without a question") << "deleted" << 0;
+}
+
+void tst_Commands::saveAsksBeforeReplacingAFileChangedElsewhere() {
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    const QString sAnna = InHome(QStringLiteral("anna.cvp"));
+    QVERIFY(Drive::WriteProject(sAnna, QStringLiteral("Anna")));
+    OpenThroughDialog(sAnna);
+    // A save of our own sets the mark from which the next one compares.
+    TypeName(QStringLiteral(" B"));
+    Run(QStringLiteral("save"), QStringLiteral("keys"));
+    QCOMPARE(m_prompt->texts(), QStringList());
+    TypeName(QStringLiteral(" C"));
+
+    if (change == QLatin1String("in place")) {
+        QFile file(sAnna);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<cv><personal><name>Other program</name></personal></cv>");
+    } else if (change == QLatin1String("rename")) {
+        QVERIFY(Drive::WriteProject(InHome(QStringLiteral("other.cvp")), QStringLiteral("Other")));
+        QVERIFY(::rename(QFile::encodeName(InHome(QStringLiteral("other.cvp"))).constData(),
+                         QFile::encodeName(sAnna).constData()) == 0);
+    } else if (change == QLatin1String("same size")) {
+        // A second copy writing as many bytes in place: only the time tells.
+        QByteArray other = ReadAll(sAnna);
+        other.replace("Anna B", "Anna X");
+        QTest::qWait(20);
+        QFile file(sAnna);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(other), qint64(other.size()));
+    } else if (change == QLatin1String("permissions")) {
+        QVERIFY(QFile::setPermissions(sAnna, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadGroup));
+    } else if (change == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(sAnna));
+    }
+    const QByteArray onDisk = ReadAll(sAnna);
+    if (answer)
+        m_prompt->queueAnswer(answer);
+    Run(QStringLiteral("save"), QStringLiteral("menu"));
+    if (!answer) {
+        QCOMPARE(m_prompt->texts(), QStringList());
+        QVERIFY(ReadText(sAnna).contains("<name>Anna B C</name>"));
+        QVERIFY(!m_window->IsChanged());
+        return;
+    }
+    QCOMPARE(m_prompt->texts(),
+             QStringList{QStringLiteral("anna.cvp has been changed by another program since it "
+                                        "was opened. Replace it with your version?")});
+    QCOMPARE(m_prompt->messages.first().buttons, int(Prompt::YesNo));
+    if (answer == Prompt::No) {
+        QCOMPARE(ReadAll(sAnna), onDisk);
+        QVERIFY(m_window->IsChanged());
+        QCOMPARE(m_window->windowTitle(), Title("anna.cvp", true));
+        QCOMPARE(Name(), QStringLiteral("Anna B C"));
+        QCOMPARE(m_window->ProjectPath(), sAnna);
+        return;
+    }
+    QVERIFY(ReadText(sAnna).contains("<name>Anna B C</name>"));
+    QVERIFY(!m_window->IsChanged());
+    // Replaced with the user's consent, the file is ours again: the next save asks nothing.
+    TypeName(QStringLiteral(" D"));
+    Run(QStringLiteral("save"), QStringLiteral("keys"));
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY(ReadText(sAnna).contains("<name>Anna B C D</name>"));
+}
+
+void tst_Commands::saveThatFailsIsTold() {
+    // The project's folder is taken away under it, as when a drive is unplugged.
+    const QString sFolder = InHome(QStringLiteral("stick"));
+    const QString sAnna = sFolder + QStringLiteral("/anna.cvp");
+    QVERIFY(Drive::WriteProject(sAnna, QStringLiteral("Anna")));
+    OpenThroughDialog(sAnna);
+    TypeName(QStringLiteral(" B"));
+    QVERIFY(QDir(sFolder).removeRecursively());
     m_prompt->queueAnswer(Prompt::OK);
-    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuOpenCVProject"));
-    QCOMPARE(m_prompt->texts(), QStringList{kNotAProject});
+    Run(QStringLiteral("save"), QStringLiteral("toolbar"));
+    const QStringList texts = m_prompt->texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(QStringLiteral("Unable to save ") + sAnna + ": ") &&
+                 texts.first().endsWith(QLatin1Char('.')) &&
+                 texts.first().contains(QLatin1String("No such file or directory")),
+             qPrintable(texts.first()));
+    QCOMPARE(m_prompt->messages.first().buttons, int(Prompt::OKOnly));
+    QVERIFY(m_window->IsChanged());
+    QCOMPARE(m_window->windowTitle(), Title("anna.cvp", true));
+    QCOMPARE(m_window->ProjectPath(), sAnna);
+    QCOMPARE(Name(), QStringLiteral("Anna B"));
+    QVERIFY(!QFile::exists(sFolder));
+}
+
+void tst_Commands::saveIntoAFolderThatTakesNoNewFile() {
+    const QString sFolder = InHome(QStringLiteral("shared"));
+    const QString sAnna = sFolder + QStringLiteral("/anna.cvp");
+    QVERIFY(Drive::WriteProject(sAnna, QStringLiteral("Anna")));
+    OpenThroughDialog(sAnna);
+    TypeName(QStringLiteral(" B"));
+    // No file may be made in the folder; the project's own file may still be written. Only
+    // the folder's permissions do this (root passes them; an immutable flag is another refusal).
+    QFile::setPermissions(sFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (Writable(sFolder) || !Writable(sAnna))
+        QSKIP("permissions do not hold for root: run the tests as a user to cover this");
+    Run(QStringLiteral("save"), QStringLiteral("keys"));
+    QCOMPARE(m_prompt->texts(), QStringList());
+    QVERIFY(ReadText(sAnna).contains("<name>Anna B</name>"));
+    QVERIFY(!m_window->IsChanged());
+    QCOMPARE(m_window->windowTitle(), Title("anna.cvp"));
+    QCOMPARE(QDir(sFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"anna.cvp"});
+    QFile::setPermissions(sFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void tst_Commands::saveAsProposesTheProjectPath() {

@@ -122,7 +122,7 @@ private slots:
     void loadTheXMLBadTextEndsProgram();
     void saveToFile();
     void saveDenied();
-    void saveFailureWithoutMessage();
+    void saveFailureIsTold();
     void printXML();
 
 private:
@@ -748,10 +748,10 @@ void TestCVDOM::saveDenied() {
     if (::geteuid() == 0) {
         path = QStringLiteral("/sys/quillo-cv.cvp"); // even root cannot create files here
     } else {
+        // A new file in a folder that takes none (an existing writable file there is written
+        // in place).
         QDir(m_home->path()).mkdir(QStringLiteral("locked"));
         path = m_home->path() + QStringLiteral("/locked/cv.cvp");
-        old = "<cv><old/></cv>";
-        QVERIFY(WriteAll(path, old));
         QFile::setPermissions(m_home->path() + QStringLiteral("/locked"),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
@@ -771,11 +771,18 @@ void TestCVDOM::saveDenied() {
         QCOMPARE(ReadAll(path), old);
 }
 
-void TestCVDOM::saveFailureWithoutMessage() {
+void TestCVDOM::saveFailureIsTold() {
     CCVDOM dom;
     NewProject(dom);
-    QVERIFY(!dom.SaveToFile(m_home->path() + QStringLiteral("/missing/folder/cv.cvp")));
-    QVERIFY(m_pPrompt->messages.isEmpty());
+    const QString sPath = m_home->path() + QStringLiteral("/missing/folder/cv.cvp");
+    m_pPrompt->queueAnswer(Prompt::OK);
+    QVERIFY(!dom.SaveToFile(sPath));
+    // The file and the system's reason, before the log line.
+    QCOMPARE(m_pPrompt->texts(), QStringList{QStringLiteral("Unable to save %1: No such file or "
+                                                            "directory.")
+                                                 .arg(sPath)});
+    QCOMPARE(m_pPrompt->messages.first().buttons, int(Prompt::OKOnly));
+    QCOMPARE(m_pPrompt->logLinesAtMessage, QList<int>{0});
     const QStringList log = m_home->errorLogLines();
     QCOMPARE(log.size(), 1);
     QVERIFY(log.first().contains(QStringLiteral("Procedure:SaveToFile")));

@@ -336,12 +336,15 @@ void tst_Exports::textFileThatCannotBeWritten() {
     const QString sPath = OutPath(QStringLiteral("no such folder/cv.txt"));
     AnswerQuestion(m_prompt, 6);
     m_prompt->queueFile(sPath);
+    m_prompt->queueAnswer(Prompt::OK);
     Export(kText);
-    // Logged only, and the editor is still started on the path, as it always was.
+    // Told with the file and the system's reason, logged, and no editor started on nothing.
+    QCOMPARE(
+        m_prompt->texts(),
+        QStringList{QStringLiteral("Unable to save %1: No such file or directory.").arg(sPath)});
     QCOMPARE(LogLinesFor(QStringLiteral("TextExportSave")).size(), 1);
-    QCOMPARE(m_prompt->texts(), QStringList());
-    QCOMPARE(m_launcher->launches.size(), 1);
-    QCOMPARE(m_launcher->launches.first().arguments, QStringList{sPath});
+    QCOMPARE(m_launcher->launches.size(), 0);
+    QVERIFY(!QFileInfo::exists(sPath));
 }
 
 void tst_Exports::pdfInTwoStyles_data() {

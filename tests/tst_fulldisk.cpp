@@ -122,10 +122,12 @@ void tst_FullDisk::projectSaveKeepsTheOldFile() {
     m_disk->fill();
     dom.SetNodeText(QString(nFieldBytes, QLatin1Char('B')), QStringLiteral("personal"), 0,
                     QStringLiteral("name"));
+    m_prompt->queueAnswer(Prompt::OK);
     QVERIFY(!dom.SaveToFile(sPath));
     QCOMPARE(ReadAll(sPath), old);
-    // Not a refusal of access: no message here, the failure goes to the log with the reason.
-    QCOMPARE(m_prompt->texts(), QStringList());
+    // Not a refusal of access: the user is told the file and the reason, and so is the log.
+    QCOMPARE(m_prompt->texts(),
+             QStringList{QStringLiteral("Unable to save %1: No space left on device.").arg(sPath)});
     const QStringList log = m_home->errorLogLines();
     QCOMPARE(log.size(), 1);
     QVERIFY2(log.first().contains(QLatin1String("SaveToFile")) &&

@@ -67,6 +67,8 @@ private slots:
     void toolbarKeysCompareExactly();
     void clipboardOnASectionBox_data();
     void clipboardOnASectionBox();
+    void clipboardWithNothingSelected_data();
+    void clipboardWithNothingSelected();
     void clipboardDoesNothingOnTheStyleList_data();
     void clipboardDoesNothingOnTheStyleList();
     void choosingATab_data();
@@ -320,6 +322,43 @@ void tst_Menus::clipboardOnASectionBox() {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(m_window->IsChanged(), changed);
     QCOMPARE(m_window->Document()->GetNodeText(field, 0), text);
+    QCOMPARE(m_window->focusWidget(), pBox->widget());
+}
+
+void tst_Menus::clipboardWithNothingSelected_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("via");
+    for (const char* via : {"keys", "menu", "menu from the keyboard", "toolbar"}) {
+        QTest::addRow("name box, cut (%s)", via) << "txtPersonal_0" << 0 << 0 << via;
+        QTest::addRow("name box, copy (%s)", via) << "txtPersonal_0" << 0 << 1 << via;
+    }
+    QTest::newRow("objective box, cut (toolbar)") << "txtObj" << 2 << 0 << "toolbar";
+    QTest::newRow("objective box, copy (menu)") << "txtObj" << 2 << 1 << "menu";
+}
+
+void tst_Menus::clipboardWithNothingSelected() {
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(int, action);
+    QFETCH(QString, via);
+    Tabs()->setCurrentIndex(tab);
+    Drive::TypeInto(m_window.get(), box, QStringLiteral("Hello World"));
+    CTextBox* pBox = CTextBox::Wrap(Child<QWidget>(m_window.get(), box));
+    m_prompt->queueFile(m_home->path() + QStringLiteral("/clip.cvp"));
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuSaveCVProjectAs"));
+    QVERIFY(!m_window->IsChanged());
+    // Only the caret, in the middle of the text.
+    pBox->setSelStart(6);
+    pBox->setSelLength(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Earth"));
+
+    Clipboard(action, via);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Earth"));
+    QCOMPARE(pBox->text(), QStringLiteral("Hello World"));
+    QVERIFY(!m_window->IsChanged());
     QCOMPARE(m_window->focusWidget(), pBox->widget());
 }
 

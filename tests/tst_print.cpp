@@ -9,6 +9,7 @@
 #include "tests/common/ExportDriver.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -112,6 +113,10 @@ private slots:
     void printedBackgroundsFollowPrintBackground();
     void pageSetUpKeepsItsMarginsForTheRun_data();
     void pageSetUpKeepsItsMarginsForTheRun();
+    void pageSetUpRefusesMarginsWithoutRoom_data();
+    void pageSetUpRefusesMarginsWithoutRoom();
+    void failedJobIsToldAndTheNextWorks_data();
+    void failedJobIsToldAndTheNextWorks();
     void pageSetUpValuesFromStartUpToCleanClose_data();
     void pageSetUpValuesFromStartUpToCleanClose();
 };
@@ -305,6 +310,103 @@ void tst_Print::pageSetUpKeepsItsMarginsForTheRun() {
     Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuPrint"));
     QCOMPARE(print.margins, printed);
     QCOMPARE(m_window->PreviewPrinter()->PdfLayout().margins(QPageLayout::Inch), printed);
+}
+
+void tst_Print::pageSetUpRefusesMarginsWithoutRoom_data() {
+    QTest::addColumn<QMarginsF>("margins"); // chosen in the dialog, on A4 (8.27 x 11.69 in)
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("5 in left and right: nothing across") << QMarginsF(5, 1, 5, 1) << false;
+    QTest::newRow("4 in left and right: a quarter inch across") << QMarginsF(4, 1, 4, 1) << false;
+    QTest::newRow("5.5 in top and bottom: under an inch down")
+        << QMarginsF(1, 5.5, 1, 5.5) << false;
+    QTest::newRow("3.5 in left and right: over an inch across")
+        << QMarginsF(3.5, 1, 3.5, 1) << true;
+}
+
+void tst_Print::pageSetUpRefusesMarginsWithoutRoom() {
+    QFETCH(QMarginsF, margins);
+    QFETCH(bool, accepted);
+    StartWindow();
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerPageSetUp(margins);
+    if (!accepted)
+        m_prompt->queueAnswer(Prompt::OK);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuPrintSetUp"));
+    QCOMPARE(m_prompt->texts(),
+             accepted ? QStringList()
+                      : QStringList{QStringLiteral("The margins leave less than 1 inch of the page "
+                                                   "to print on; please choose smaller margins.")});
+    const QMarginsF kept = accepted ? margins : QMarginsF(1, 1, 1, 1);
+    QCOMPARE(Stored(PageSetup::PageSetupKey(), QStringLiteral("margin_left")),
+             QString::number(kept.left()));
+    QCOMPARE(Stored(PageSetup::PageSetupKey(), QStringLiteral("margin_top")),
+             QString::number(kept.top()));
+    // The next job is given the margins kept.
+    Seen print;
+    AnswerPrint(QString(), &print);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuPrint"));
+    QCOMPARE(print.margins, kept);
+}
+
+void tst_Print::failedJobIsToldAndTheNextWorks_data() {
+    QTest::addColumn<QString>("job");    // "print" or "pdf"
+    QTest::addColumn<QString>("breaks"); // what makes the first job fail
+    QTest::newRow("print into a missing folder") << "print"
+                                                 << "folder";
+    QTest::newRow("PDF into a missing folder") << "pdf"
+                                               << "folder";
+    QTest::newRow("print with stored margins that leave no room") << "print"
+                                                                  << "margins";
+    QTest::newRow("PDF with stored margins that leave no room") << "pdf"
+                                                                << "margins";
+}
+
+void tst_Print::failedJobIsToldAndTheNextWorks() {
+    QFETCH(QString, job);
+    QFETCH(QString, breaks);
+    StartWindow();
+    QVERIFY(ShowPreview(m_window.get()));
+    const bool bPrint = job == QLatin1String("print");
+    const auto run = [&](const QString& sPath) {
+        if (bPrint) {
+            AnswerPrint(sPath);
+            Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuPrint"));
+        } else {
+            AnswerQuestion(m_prompt, Prompt::No);
+            m_prompt->queueFile(sPath);
+            Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportPDF"));
+        }
+        WaitForPrint();
+    };
+    // Values such as an earlier set-up could leave: five inches each side of A4.
+    if (breaks == QLatin1String("margins")) {
+        Store(PageSetup::PageSetupKey(), QStringLiteral("margin_left"), QStringLiteral("5"));
+        Store(PageSetup::PageSetupKey(), QStringLiteral("margin_right"), QStringLiteral("5"));
+    }
+    const QString sFailed = breaks == QLatin1String("folder")
+                                ? OutPath(QStringLiteral("no such folder/cv.pdf"))
+                                : OutPath(QStringLiteral("narrow.pdf"));
+    m_prompt->queueAnswer(Prompt::OK);
+    run(sFailed);
+    QCOMPARE(m_prompt->texts(),
+             QStringList{bPrint ? QStringLiteral("Unable to print.")
+                                : QStringLiteral("Unable to export as PDF file.")});
+    QVERIFY(!QFileInfo::exists(sFailed));
+    QCOMPARE(m_home->errorLogLines()
+                 .filter(bPrint ? QStringLiteral("Procedure:mnuPrint_Click")
+                                : QStringLiteral("Procedure:PdfExportRequested"))
+                 .size(),
+             1);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // Mended, the next job of the run is made.
+    Store(PageSetup::PageSetupKey(), QStringLiteral("margin_left"), QStringLiteral("1"));
+    Store(PageSetup::PageSetupKey(), QStringLiteral("margin_right"), QStringLiteral("1"));
+    const QString sGood = OutPath(QStringLiteral("good.pdf"));
+    run(sGood);
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY(QFileInfo(sGood).size() > 0);
+    QVERIFY(ReadAll(sGood).startsWith("%PDF"));
 }
 
 void tst_Print::pageSetUpValuesFromStartUpToCleanClose_data() {

@@ -133,6 +133,8 @@ private slots:
     void loadFile();
     void largeFiles_data();
     void largeFiles();
+    void longFieldSavedOpensAgain_data();
+    void longFieldSavedOpensAgain();
     void externalContentNeverRead_data();
     void externalContentNeverRead();
 
@@ -236,6 +238,13 @@ void TestXml::refusesBadInput_data() {
     QTest::newRow("billion laughs in text") << BillionLaughs("<lolz>&lol9;</lolz>");
     QTest::newRow("billion laughs in attribute") << BillionLaughs("<lolz a=\"&lol9;\"/>");
     QTest::newRow("quadratic blowup") << QuadraticBlowup();
+    // Past the parser's text limit a document is read again without it, but never one with a
+    // document type: its entities would go unchecked.
+    QTest::newRow("billion laughs beside a field past the text limit") << BillionLaughs(
+        "<lolz>&lol9;<big>" + QString(6 * 1000 * 1000, QChar(0xe9)).toUtf8() + "</big></lolz>");
+    QTest::newRow("document type beside a field past the text limit")
+        << QByteArray("<!DOCTYPE cv [<!ENTITY a \"b\">]><cv><n>&a;" +
+                      QString(6 * 1000 * 1000, QChar(0xe9)).toUtf8() + "</n></cv>");
 }
 
 void TestXml::refusesBadInput() {
@@ -335,6 +344,33 @@ void TestXml::largeFiles() {
         QVERIFY(doc.parseError().errorCode != 0);
         QVERIFY(doc.isEmpty());
     }
+}
+
+void TestXml::longFieldSavedOpensAgain_data() {
+    QTest::addColumn<QString>("text");
+    const int nChars = 11 * 1000 * 1000;
+    QTest::newRow("11 MB of ASCII") << QString(nChars, QLatin1Char('a'));
+    QTest::newRow("11 MB with one accented letter at the end")
+        << QString(nChars, QLatin1Char('a')) + QChar(0xe9);
+    QTest::newRow("11 MB of accented letters") << QString(nChars / 2, QChar(0xe9));
+    QTest::newRow("11 MB with line breaks and a character beyond the BMP")
+        << QString(nChars / 4, QLatin1Char('x')) + QStringLiteral("\n\U0001F600") +
+               QString(nChars / 4, QChar(0x4e2d));
+}
+
+void TestXml::longFieldSavedOpensAgain() {
+    QFETCH(QString, text);
+    XmlDocument doc;
+    QVERIFY(doc.loadXML(QByteArray("<cv version=\"1.0 Beta\"><objective/><skill>s</skill></cv>")));
+    doc.elementByTagName(QStringLiteral("objective"), 0).setText(text);
+    const QString path = m_home->path() + QStringLiteral("/long.cvp");
+    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    XmlDocument again;
+    StderrCapture stderrText;
+    QVERIFY2(again.load(path), qPrintable(again.parseError().reason));
+    QCOMPARE(stderrText.text(), QByteArray());
+    QVERIFY(again.elementByTagName(QStringLiteral("objective"), 0).text() == text);
+    QCOMPARE(again.elementByTagName(QStringLiteral("skill"), 0).text(), QStringLiteral("s"));
 }
 
 void TestXml::externalContentNeverRead_data() {
@@ -568,7 +604,10 @@ void TestXml::saveRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("expected");
     QTest::newRow("read-only file") << "readonly-file" << int(XmlSaveResult::AccessDenied);
-    QTest::newRow("read-only folder") << "readonly-folder" << int(XmlSaveResult::AccessDenied);
+    QTest::newRow("new file in a read-only folder")
+        << "readonly-folder-new" << int(XmlSaveResult::AccessDenied);
+    QTest::newRow("writable file in a read-only folder is written in place")
+        << "readonly-folder" << int(XmlSaveResult::Ok);
     QTest::newRow("protected system folder") << "sys" << int(XmlSaveResult::AccessDenied);
     QTest::newRow("path is a folder") << "folder" << int(XmlSaveResult::AccessDenied);
     QTest::newRow("missing folder") << "missing" << int(XmlSaveResult::Failed);
@@ -579,11 +618,12 @@ void TestXml::saveRefused() {
     QFETCH(int, expected);
     const QByteArray old = "<cv><old/></cv>";
     QString path;
-    if (kind == QLatin1String("readonly-file") || kind == QLatin1String("readonly-folder")) {
+    if (kind.startsWith(QLatin1String("readonly"))) {
         if (RunningAsRoot())
             QSKIP("permissions do not hold for root; the protected system folder row covers it");
         path = m_home->path() + QStringLiteral("/cv.cvp");
-        QVERIFY(WriteAll(path, old));
+        if (kind != QLatin1String("readonly-folder-new"))
+            QVERIFY(WriteAll(path, old));
         if (kind == QLatin1String("readonly-file"))
             QFile::setPermissions(path, QFileDevice::ReadOwner);
         else
@@ -602,9 +642,15 @@ void TestXml::saveRefused() {
     QFile::setPermissions(m_home->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(int(result), expected);
+    if (result == XmlSaveResult::Ok) {
+        QCOMPARE(ReadAll(path).trimmed(), QByteArray("<cv><new/></cv>"));
+        return;
+    }
     QVERIFY(!reason.isEmpty());
-    if (kind.startsWith(QLatin1String("readonly")))
+    if (kind == QLatin1String("readonly-file"))
         QCOMPARE(ReadAll(path), old);
+    if (kind == QLatin1String("readonly-folder-new"))
+        QVERIFY(!QFile::exists(path));
     QCOMPARE(doc.xml(), QStringLiteral("<cv><new/></cv>\n"));
 }
 
