@@ -11,7 +11,10 @@ PACKAGES=(
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   poppler-utils xvfb xauth
+  python3-jsonschema
 )
+# The tests fetch the JSON Resume schema with npm; Debian's node and npm only where there is none.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
