@@ -1,10 +1,12 @@
 // The program's entry: the environment the web view needs, the application, then the start-up.
+#include "cli/Converter.h"
 #include "platform/FontConfig.h"
 #include "platform/SafeSave.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/splash.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -17,6 +19,12 @@ int main(int argc, char* argv[]) {
     // The look-alikes of the font list, for the program and the web view's processes; fontconfig
     // reads its configuration once, so this comes before the application.
     SetUpFontConfig();
+    // The converter runs without the window (and without the start-up's log lines).
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (IsConverterCommandLine(args))
+        return RunConverter(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));

@@ -258,7 +258,8 @@ bool CWordExport::Start(const WordExportRequest& request) {
                                         QStringLiteral("--template=") + m_tools.sTemplate,
                                         QStringLiteral("--html=") + request.sPagePath,
                                         QStringLiteral("--font=") + request.sFontName,
-                                        QStringLiteral("--output=") + request.sTargetPath});
+                                        QStringLiteral("--output=") + request.sTargetPath,
+                                        QStringLiteral("--filter=") + request.sFilterName});
     return true;
 }
 

@@ -71,6 +71,8 @@ struct WordExportRequest {
     QString sPagePath;   // the page the preview shows ("cv.htm")
     QString sFontName;   // the preview's font (m_sFontName)
     QString sTargetPath; // where the Word document goes
+    QString sFilterName =
+        QStringLiteral("MS Word 97"); // Writer's filter the document is stored with
 };
 
 struct WordExportResult {

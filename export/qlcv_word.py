@@ -386,7 +386,7 @@ def build(uno, context, args):
             rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
         out_url = uno.systemPathToFileUrl(os.path.abspath(args.output))
-        doc.storeToURL(out_url, (prop(uno, "FilterName", "MS Word 97"),
+        doc.storeToURL(out_url, (prop(uno, "FilterName", args.filter),
                                  prop(uno, "Overwrite", True)))
         say("stored")
     except StepFailed:
@@ -429,6 +429,8 @@ def main(argv):
     parser.add_argument("--html", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--filter", default="MS Word 97",
+                        help="Writer's filter the document is stored with")
     parser.add_argument("--connect-timeout", type=float, default=60)
     try:
         args = parser.parse_args(argv)

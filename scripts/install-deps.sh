@@ -15,7 +15,10 @@ PACKAGES=(
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   appstream dpkg-dev file
   poppler-utils xvfb xauth
+  python3-jsonschema
 )
+# The tests fetch the JSON Resume schema with npm; Debian's node and npm only where there is none.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

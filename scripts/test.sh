@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 echo "== formatting"
 bash scripts/check-format.sh
 
+echo "== the JSON Resume schema the tests check exports against"
+bash scripts/install-schema.sh build/npm
+
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$JOBS"

@@ -361,6 +361,9 @@ public:
     void NotepadExportRequested();
     void WordSetup();
     void WordExportRequested();
+    // File menu: a JSON Resume read in as a new, unsaved project, and the CV written as one.
+    void ImportJsonResumeRequested();
+    void ExportJsonResumeRequested();
     void SetPageSetUp();
     void mnuPrint_Click();
     void mnuPrintSetUp_Click();

@@ -6,6 +6,7 @@
 #include "export/CPreviewPrinter.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
+#include "export/WordFormats.h"
 #include "export/frmExportMsg.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
@@ -28,7 +29,6 @@ const char* const kModule = "frmMain";
 const QString kWebFilter =
     QStringLiteral("Web page, complete (*.htm,*.html)|*.html|All Files (*.*)|*.*");
 const QString kTextFilter = QStringLiteral("Text file (*.txt)|*.txt|All Files (*.*)|*.*");
-const QString kWordFilter = QStringLiteral("Word document (*.doc)|*.doc|All Files (*.*)|*.*");
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)|*.pdf|All Files (*.*)|*.*");
 
 const QString kPdfCaption = QStringLiteral("Export as PDF file");
@@ -139,7 +139,8 @@ void frmMain::WordExportRequested() {
             return;
         const int nAnswer =
             frmExportMsg::Ask(frmExportMsg::WordCaption(), frmExportMsg::WordMessage(), this);
-        const QString sPath = SaveFileAs(kWordFilter);
+        // .doc, .docx or .odt: the typed ending decides what Writer stores.
+        const QString sPath = SaveFileAs(WordDialogFilter());
         if (sPath.isEmpty())
             return;
         m_nWordAnswer = nAnswer;
@@ -174,6 +175,7 @@ void frmMain::CreateWordDoc(bool& bOk) {
         request.sFontName =
             m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
         request.sTargetPath = m_sWordPath;
+        request.sFilterName = QLatin1String(WordFormatForPath(m_sWordPath).sFilter);
         if (!m_oWordExport->Start(request))
             return;
         bOk = true;

@@ -153,6 +153,11 @@ void frmMain::BuildMenus() {
     connect(MenuItem(mnuFile, "mnuSaveCVProject", QStringLiteral("Sa&ve CV Project"),
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &frmMain::mnuSaveCVProject_Click);
+    MenuSeparator(mnuFile, "SeparatorJson");
+    connect(MenuItem(mnuFile, "mnuImportJsonResume", QStringLiteral("Import JSON Resume...")),
+            &QAction::triggered, this, &frmMain::ImportJsonResumeRequested);
+    connect(MenuItem(mnuFile, "mnuExportJsonResume", QStringLiteral("Export JSON Resume...")),
+            &QAction::triggered, this, &frmMain::ExportJsonResumeRequested);
     MenuSeparator(mnuFile, "Separator20");
     mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));

@@ -267,7 +267,8 @@ void tst_WordExport::exportsTheShownPage() {
     QCOMPARE(question.sMessage, QStringLiteral("Open file in LibreOffice Writer after saving?"));
     QCOMPARE(m_prompt->fileRequests.size(), 1);
     QCOMPARE(m_prompt->fileRequests.first().filter,
-             QStringLiteral("Word document (*.doc)|*.doc|All Files (*.*)|*.*"));
+             QStringLiteral("Word 97-2003 document (*.doc)|*.doc|Word document (*.docx)|*.docx|"
+                            "OpenDocument text (*.odt)|*.odt|All Files (*.*)|*.*"));
 
     // Writer works in its own process: the window keeps running, shows it is busy and takes no
     // second export meanwhile, whatever tab the user visits.

@@ -1,0 +1,461 @@
+// The command-line converter: one process, one web engine and one renderer for every input.
+#include "cli/Converter.h"
+
+#include "document/JsonResume.h"
+#include "export/PdfExport.h"
+#include "export/TextExport.h"
+#include "export/WordExport.h"
+#include "export/WordFormats.h"
+#include "platform/PageSetup.h"
+#include "platform/SafeSave.h"
+#include "platform/XmlDocument.h"
+#include "preview/CvRenderer.h"
+#include "preview/StyleSheets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+// The output formats and the ending each gives its files.
+struct OutputFormat {
+    const char* sName;
+    const char* sEnding;
+};
+const OutputFormat kOutputFormats[] = {
+    {"html", "html"}, {"txt", "txt"}, {"pdf", "pdf"},   {"doc", "doc"},
+    {"docx", "docx"}, {"odt", "odt"}, {"json", "json"}, {"cvp", "cvp"},
+};
+
+const OutputFormat* OutputFormatOf(const QString& sName) {
+    for (const OutputFormat& format : kOutputFormats)
+        if (sName == QLatin1String(format.sName))
+            return &format;
+    return nullptr;
+}
+
+QString StyleNames() {
+    QStringList names;
+    for (const StyleEntry& style : kStyles)
+        names << QLatin1String(style.sName);
+    return names.join(QStringLiteral(", "));
+}
+
+QString FontNames() {
+    QStringList names;
+    for (const FontEntry& font : kFonts)
+        names << QLatin1String(font.sName);
+    return names.join(QStringLiteral(", "));
+}
+
+void Print(FILE* stream, const QString& sText) {
+    const QByteArray bytes = sText.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The progress line, kept on one line of a terminal; failures print above it.
+class Progress {
+public:
+    explicit Progress(int nTotal) : m_nTotal(nTotal), m_bTerminal(::isatty(STDERR_FILENO) == 1) {}
+    ~Progress() { Clear(); }
+    void Show(int nDone, const QString& sFile) {
+        if (!m_bTerminal)
+            return;
+        Print(stderr, QStringLiteral("\r\x1b[K[%1/%2] %3").arg(nDone).arg(m_nTotal).arg(sFile));
+        m_bShown = true;
+    }
+    void Line(const QString& sText) {
+        Clear();
+        Print(stderr, sText + QLatin1Char('\n'));
+    }
+
+private:
+    void Clear() {
+        if (m_bShown)
+            Print(stderr, QStringLiteral("\r\x1b[K"));
+        m_bShown = false;
+    }
+    int m_nTotal;
+    bool m_bTerminal;
+    bool m_bShown = false;
+};
+
+// Converts one input after another with the one renderer, web engine and Writer set-up.
+class Converter {
+public:
+    explicit Converter(const ConverterOptions& options) : m_options(options) {
+        m_renderer.LoadStoredSheets();
+        const int nStyle = options.nStyle >= 0 ? options.nStyle : kDefaultStylePosition;
+        m_nSlot = kStyles[nStyle].nSlot;
+        if (!options.sFont.isEmpty())
+            m_font = options.sFont;
+        // The font Writer sets: the chosen one, or the one the style's sheet names.
+        m_sWordFont =
+            options.sFont.isEmpty() ? QLatin1String(kStyles[nStyle].sFontName) : options.sFont;
+        // The page as the window's PDF export lays it out: the printer's paper, the page set-up.
+        const PageSetup::Values values = PageSetup::Read();
+        QPrinter printer(QPrinter::HighResolution);
+        m_pdf.layout = printer.pageLayout();
+        m_pdf.layout.setUnits(QPageLayout::Inch);
+        m_pdf.layout.setMargins(values.marginsInches);
+        m_pdf.printBackground = values.printBackground;
+    }
+
+    // "" when converted; else why not.
+    QString Convert(const QString& sInput, const QString& sTarget, QStringList& notes) {
+        XmlDocument cv;
+        QString sReason = Load(sInput, cv, notes);
+        if (!sReason.isEmpty())
+            return sReason;
+        const QString& sFormat = m_options.sFormat;
+        if (sFormat == QLatin1String("json"))
+            return Saved(SaveWholeFile(sTarget, JsonResume::Write(cv)));
+        if (sFormat == QLatin1String("cvp")) {
+            if (cv.save(sTarget, &sReason) != XmlSaveResult::Ok)
+                return sReason.isEmpty() ? QStringLiteral("the project cannot be written")
+                                         : sReason;
+            return QString();
+        }
+        if (sFormat == QLatin1String("txt")) {
+            const RenderResult text = m_renderer.Text(cv);
+            if (!text.ok)
+                return text.reason;
+            const ExportResult saved = SaveTextExport(sTarget, text.output);
+            return saved.ok ? QString() : saved.reason;
+        }
+        const RenderResult page = m_renderer.Render(cv, m_nSlot, m_font);
+        if (!page.ok)
+            return page.reason;
+        if (sFormat == QLatin1String("html"))
+            return Saved(SaveWholeFile(sTarget, page.output.toUtf8()));
+        if (sFormat == QLatin1String("pdf")) {
+            const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
+            const ExportResult result =
+                ExportPdf(page.output, QUrl::fromLocalFile(sFolder), sTarget, m_pdf);
+            return result.ok ? QString() : result.reason;
+        }
+        return ToWord(page.output, sTarget);
+    }
+
+private:
+    static QString Saved(const SaveOutcome& outcome) {
+        return outcome.ok ? QString() : outcome.reason;
+    }
+
+    QString Load(const QString& sInput, XmlDocument& cv, QStringList& notes) const {
+        const bool bJson =
+            m_options.sFormat == QLatin1String("cvp") ||
+            QFileInfo(sInput).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
+        if (bJson) {
+            const JsonResume::ReadResult read = JsonResume::ReadFile(sInput);
+            if (!read.ok)
+                return read.error.startsWith(sInput + QStringLiteral(": "))
+                           ? read.error.mid(sInput.size() + 2)
+                           : read.error;
+            if (!cv.loadXML(read.cvXml))
+                return QStringLiteral("the CV read from it is no XML");
+            if (!read.leftOut.isEmpty())
+                notes << QStringLiteral("not imported: ") + read.leftOut.join(QStringLiteral(", "));
+            return QString();
+        }
+        if (!QFileInfo(sInput).isFile())
+            return QStringLiteral("the file does not exist");
+        if (!cv.load(sInput))
+            return QStringLiteral("not a CV project: ") + cv.parseError().reason.trimmed();
+        if (cv.documentElement().nodeName() != QLatin1String("cv"))
+            return QStringLiteral("not a CV project: its top element is not cv");
+        return QString();
+    }
+
+    QString ToWord(const QString& sPage, const QString& sTarget) {
+        if (m_tools.sSoffice.isEmpty())
+            return QStringLiteral("LibreOffice Writer is not installed");
+        if (!m_temp.isValid())
+            return QStringLiteral("no temporary folder for Writer's page");
+        const QString sPagePath = m_temp.filePath(QStringLiteral("cv.htm"));
+        const SaveOutcome written = SaveWholeFile(sPagePath, sPage.toUtf8());
+        if (!written.ok)
+            return written.reason;
+        WordExportRequest request;
+        request.sPagePath = sPagePath;
+        request.sFontName = m_sWordFont;
+        request.sTargetPath = QFileInfo(sTarget).absoluteFilePath();
+        request.sFilterName = QLatin1String(WordFormatOf(m_options.sFormat)->sFilter);
+        const WordExportResult result = RunWordExport(request, m_tools);
+        QFile::remove(sPagePath);
+        if (result.ok())
+            return QString();
+        return result.sDescription.isEmpty() ? QStringLiteral("Writer could not store it")
+                                             : result.sDescription;
+    }
+
+    const ConverterOptions& m_options;
+    CvRenderer m_renderer;
+    int m_nSlot = 1;
+    std::optional<QString> m_font;
+    QString m_sWordFont;
+    PdfOptions m_pdf;
+    WordTools m_tools = WordTools::Defaults();
+    QTemporaryDir m_temp;
+};
+
+// Where each input's output goes; "" with a reason when the command line cannot say.
+QStringList Targets(const ConverterOptions& options, QString& sError) {
+    const QString sEnding = QLatin1String(OutputFormatOf(options.sFormat)->sEnding);
+    QStringList targets;
+    const bool bIntoFolder = options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
+                             options.sOutput.endsWith(QLatin1Char('/'));
+    if (!options.sOutput.isEmpty() && bIntoFolder && !QDir().mkpath(options.sOutput)) {
+        sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
+        return {};
+    }
+    for (const QString& sInput : options.inputs) {
+        const QFileInfo input(sInput);
+        const QString sName = input.completeBaseName() + QLatin1Char('.') + sEnding;
+        if (options.sOutput.isEmpty())
+            targets << input.dir().filePath(sName);
+        else if (bIntoFolder)
+            targets << QDir(options.sOutput).filePath(sName);
+        else
+            targets << options.sOutput;
+    }
+    return targets;
+}
+
+int Run(const ConverterOptions& options) {
+    QString sError;
+    const QStringList targets = Targets(options, sError);
+    if (!sError.isEmpty()) {
+        Print(stderr, QStringLiteral("quillocv: %1\n").arg(sError));
+        return 1;
+    }
+    Converter converter(options);
+    Progress progress(int(options.inputs.size()));
+    QSet<QString> written;
+    bool bAllDone = true;
+    for (int i = 0; i < options.inputs.size(); ++i) {
+        const QString& sInput = options.inputs[i];
+        const QString sTarget = QFileInfo(targets[i]).absoluteFilePath();
+        progress.Show(i + 1, sInput);
+        QString sReason;
+        QStringList notes;
+        if (sTarget == QFileInfo(sInput).absoluteFilePath())
+            sReason = QStringLiteral("the output %1 would replace the input").arg(targets[i]);
+        else if (written.contains(sTarget))
+            sReason = QStringLiteral("the output %1 was already written from another input")
+                          .arg(targets[i]);
+        else if (QFileInfo::exists(sTarget) && !options.bForce)
+            sReason = QStringLiteral("%1 exists; --force replaces it").arg(targets[i]);
+        else if (QFileInfo(sTarget).isDir())
+            sReason = QStringLiteral("%1 is a folder").arg(targets[i]);
+        else
+            sReason = converter.Convert(sInput, sTarget, notes);
+        for (const QString& sNote : notes)
+            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
+        if (!sReason.isEmpty()) {
+            bAllDone = false;
+            progress.Line(QStringLiteral("quillocv: %1: %2").arg(sInput, sReason));
+            continue;
+        }
+        written.insert(sTarget);
+    }
+    return bAllDone ? 0 : 1;
+}
+
+// Standard error is for the converter's own lines: the libraries' chatter is dropped, their
+// critical messages are kept.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& sMessage) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Print(stderr, sMessage + QLatin1Char('\n'));
+}
+
+} // namespace
+
+bool IsConverterCommandLine(const QStringList& args) {
+    for (const QString& sArg : args) {
+        if (sArg == QLatin1String("--"))
+            return false;
+        if (sArg == QLatin1String("--export") || sArg.startsWith(QLatin1String("--export=")) ||
+            sArg == QLatin1String("--import") || sArg == QLatin1String("--help") ||
+            sArg == QLatin1String("-h") || sArg == QLatin1String("--version"))
+            return true;
+    }
+    return false;
+}
+
+ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
+    ParsedCommandLine parsed;
+    ConverterOptions& options = parsed.options;
+    const auto fail = [&](const QString& sError) {
+        parsed.ok = false;
+        parsed.error = sError;
+        return parsed;
+    };
+    bool bImport = false;
+    bool bOutputGiven = false;
+    bool bFilesOnly = false;
+    for (int i = 0; i < args.size(); ++i) {
+        QString sArg = args[i];
+        if (bFilesOnly || !sArg.startsWith(QLatin1Char('-')) || sArg == QLatin1String("-")) {
+            options.inputs << sArg;
+            continue;
+        }
+        if (sArg == QLatin1String("--")) {
+            bFilesOnly = true;
+            continue;
+        }
+        if (sArg == QLatin1String("--help") || sArg == QLatin1String("-h")) {
+            options.mode = ConverterOptions::Help;
+            parsed.ok = true;
+            return parsed;
+        }
+        if (sArg == QLatin1String("--version")) {
+            options.mode = ConverterOptions::Version;
+            parsed.ok = true;
+            return parsed;
+        }
+        if (sArg == QLatin1String("--force")) {
+            options.bForce = true;
+            continue;
+        }
+        if (sArg == QLatin1String("--import")) {
+            if (bImport || !options.sFormat.isEmpty())
+                return fail(QStringLiteral("--import and --export may be given only once"));
+            bImport = true;
+            options.sFormat = QStringLiteral("cvp");
+            continue;
+        }
+        // The options with a value: "--name value" or "--name=value".
+        QString sValue;
+        bool bInline = false;
+        const int nEquals = sArg.indexOf(QLatin1Char('='));
+        if (sArg.startsWith(QLatin1String("--")) && nEquals > 0) {
+            sValue = sArg.mid(nEquals + 1);
+            sArg = sArg.left(nEquals);
+            bInline = true;
+        }
+        static const QStringList withValue = {QStringLiteral("--export"), QStringLiteral("--style"),
+                                              QStringLiteral("--font"), QStringLiteral("-o"),
+                                              QStringLiteral("--output")};
+        if (!withValue.contains(sArg))
+            return fail(QStringLiteral("unknown option %1").arg(args[i]));
+        if (!bInline) {
+            if (i + 1 >= args.size())
+                return fail(QStringLiteral("%1 needs a value").arg(sArg));
+            sValue = args[++i];
+        }
+        if (sArg == QLatin1String("--export")) {
+            if (bImport || !options.sFormat.isEmpty())
+                return fail(QStringLiteral("--import and --export may be given only once"));
+            const OutputFormat* format = OutputFormatOf(sValue.toLower());
+            if (!format || sValue.toLower() == QLatin1String("cvp"))
+                return fail(QStringLiteral("unknown format \"%1\"; the formats are html, txt, pdf, "
+                                           "doc, docx, odt and json")
+                                .arg(sValue));
+            options.sFormat = QLatin1String(format->sName);
+        } else if (sArg == QLatin1String("--style")) {
+            options.nStyle = -1;
+            for (int n = 0; n < kStyleCount; ++n)
+                if (sValue.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
+                    options.nStyle = n;
+            if (options.nStyle < 0)
+                return fail(QStringLiteral("unknown style \"%1\"; the styles are %2")
+                                .arg(sValue, StyleNames()));
+        } else if (sArg == QLatin1String("--font")) {
+            options.sFont.clear();
+            for (const FontEntry& font : kFonts)
+                if (sValue.compare(QLatin1String(font.sName), Qt::CaseInsensitive) == 0)
+                    options.sFont = QLatin1String(font.sName);
+            if (options.sFont.isEmpty())
+                return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
+                                .arg(sValue, FontNames()));
+        } else {
+            if (bOutputGiven)
+                return fail(QStringLiteral("-o may be given only once"));
+            if (sValue.isEmpty())
+                return fail(QStringLiteral("-o needs a path"));
+            bOutputGiven = true;
+            options.sOutput = sValue;
+        }
+    }
+    if (options.sFormat.isEmpty())
+        return fail(QStringLiteral("--export FORMAT or --import is needed"));
+    if (options.inputs.isEmpty())
+        return fail(QStringLiteral("no input file"));
+    parsed.ok = true;
+    return parsed;
+}
+
+QString ConverterUsage() {
+    return QStringLiteral(
+               "Usage: quillocv [FILE]\n"
+               "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
+               "FILE...\n"
+               "       quillocv --import [-o PATH] [--force] FILE.json...\n"
+               "\n"
+               "Without options, opens the CV project FILE in the window.\n"
+               "\n"
+               "  --export FORMAT  converts each FILE (a CV project, or a JSON Resume when it "
+               "ends\n"
+               "                   in .json) without a window. FORMAT is one of html, txt, pdf,\n"
+               "                   doc, docx, odt, json.\n"
+               "  --import         makes a CV project (.cvp) of each JSON Resume FILE.\n"
+               "  --style NAME     the style: %1 (default Simple).\n"
+               "  --font NAME      the font: %2 (default: the style's own).\n"
+               "  -o PATH          a file for one input, a folder for several (default: beside\n"
+               "                   each input, with the format's ending).\n"
+               "  --force          replaces existing files; without it an existing file is an\n"
+               "                   error and is left as it is.\n"
+               "  --help           shows this text.\n"
+               "  --version        shows the version.\n"
+               "\n"
+               "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
+               "standard error for each), 2 for a usage error.\n")
+        .arg(StyleNames(), FontNames());
+}
+
+int RunConverter(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const ParsedCommandLine parsed = ParseConverterCommandLine(args);
+    if (!parsed.ok) {
+        Print(stderr, QStringLiteral("quillocv: %1\nTry 'quillocv --help' for more information.\n")
+                          .arg(parsed.error));
+        return 2;
+    }
+    if (parsed.options.mode == ConverterOptions::Help) {
+        Print(stdout, ConverterUsage());
+        return 0;
+    }
+    if (parsed.options.mode == ConverterOptions::Version) {
+        Print(stdout, QStringLiteral("quillocv (Quillo CV - Resume) %1\n")
+                          .arg(QStringLiteral(QUILLO_VERSION)));
+        return 0;
+    }
+    // No display needed: without one the pages are drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--disable-gpu"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+    }
+    qInstallMessageHandler(QuietMessages);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuilloCV"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    return Run(parsed.options);
+}

@@ -1,0 +1,38 @@
+// The command-line converter: CV projects and JSON Resume files into every output the window
+// makes, with the same renderer and exporters, and no window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for.
+struct ConverterOptions {
+    enum Mode { Convert, Help, Version };
+    Mode mode = Convert;
+    QString sFormat;     // html, txt, pdf, doc, docx, odt, json; cvp for --import
+    int nStyle = -1;     // the style list position; -1: Simple
+    QString sFont;       // "": the style's own font
+    QString sOutput;     // -o; "": beside each input
+    bool bForce = false; // replace existing files
+    QStringList inputs;
+};
+
+struct ParsedCommandLine {
+    bool ok = false;
+    QString error; // the usage error when not ok
+    ConverterOptions options;
+};
+
+// True when the arguments (without the program's name) are the converter's: --export,
+// --import, --help or --version anywhere among them.
+bool IsConverterCommandLine(const QStringList& args);
+
+// The arguments (without the program's name) as options, or the usage error.
+ParsedCommandLine ParseConverterCommandLine(const QStringList& args);
+
+// The text of --help.
+QString ConverterUsage();
+
+// Runs the converter on the process's command line: 0 when every file was converted, 1 when
+// any failed, 2 for a usage error. Makes its own application.
+int RunConverter(int argc, char* argv[]);

@@ -1,0 +1,695 @@
+// The CV in the JSON Resume format, both ways, through the one mapping table.
+#include "document/JsonResume.h"
+
+#include "document/CCVDOM.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace JsonResume {
+
+namespace {
+
+const QString kSchemaUrl =
+    QStringLiteral("https://raw.githubusercontent.com/jsonresume/resume-schema/v1.0.0/schema.json");
+// Keys that describe the file rather than the CV; an import passes over them.
+const QStringList kFileKeys = {QStringLiteral("$schema"), QStringLiteral("meta")};
+// The top-level keys of the schema; a JSON object with none of them is no JSON Resume.
+const QStringList kTopKeys = {
+    QStringLiteral("basics"),       QStringLiteral("work"),       QStringLiteral("volunteer"),
+    QStringLiteral("education"),    QStringLiteral("awards"),     QStringLiteral("certificates"),
+    QStringLiteral("publications"), QStringLiteral("skills"),     QStringLiteral("languages"),
+    QStringLiteral("interests"),    QStringLiteral("references"), QStringLiteral("projects"),
+    QStringLiteral("meta"),         QStringLiteral("$schema")};
+
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+
+QString Latin(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+// ---- dates ----
+
+// One date of the CV as an ISO date of the schema ("2011", "2011-06", "2011-06-01"), or "".
+QString IsoDate(const QString& sText) {
+    const QString s = sText.trimmed();
+    static const QRegularExpression year(QStringLiteral("^[12][0-9]{3}$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^([12][0-9]{3})-(0[1-9]|1[0-2])(-(0[1-9]|[12][0-9]|3[01]))?$"));
+    static const QRegularExpression named(QStringLiteral("^([A-Za-z]+)\\.?\\s+([12][0-9]{3})$"));
+    static const QRegularExpression slashed(QStringLiteral("^(0?[1-9]|1[0-2])/([12][0-9]{3})$"));
+    if (year.match(s).hasMatch() || iso.match(s).hasMatch())
+        return s;
+    QRegularExpressionMatch m = named.match(s);
+    if (m.hasMatch()) {
+        const QString sMonth = m.captured(1);
+        for (int i = 0; i < 12; ++i) {
+            const QString sName = Latin(kMonths[i]);
+            if (sMonth.size() >= 3 && sName.startsWith(sMonth, Qt::CaseInsensitive))
+                return QStringLiteral("%1-%2")
+                    .arg(m.captured(2))
+                    .arg(i + 1, 2, 10, QLatin1Char('0'));
+        }
+        return QString();
+    }
+    m = slashed.match(s);
+    if (m.hasMatch())
+        return QStringLiteral("%1-%2")
+            .arg(m.captured(2))
+            .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'));
+    return QString();
+}
+
+// An ISO date as the CV writes it: "June 2011", "2011"; other text as it is.
+QString CvDate(const QString& sIso) {
+    static const QRegularExpression iso(QStringLiteral("^([12][0-9]{3})-(0[1-9]|1[0-2])"));
+    const QRegularExpressionMatch m = iso.match(sIso);
+    if (!m.hasMatch())
+        return sIso;
+    return Latin(kMonths[m.captured(2).toInt() - 1]) + QLatin1Char(' ') + m.captured(1);
+}
+
+bool IsOpenEnd(const QString& s) {
+    static const QStringList words = {QStringLiteral("present"), QStringLiteral("now"),
+                                      QStringLiteral("current"), QStringLiteral("today"),
+                                      QStringLiteral("date")};
+    return words.contains(s.trimmed().toLower());
+}
+
+// ---- JSON values ----
+
+bool IsEmptyValue(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return true;
+    if (value.isString())
+        return value.toString().trimmed().isEmpty();
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            if (!IsEmptyValue(item))
+                return false;
+        return true;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!IsEmptyValue(it.value()))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// Reads one object's keys and notes which were used, so that the rest can be listed.
+class Reader {
+public:
+    Reader(const QJsonObject& object, const QString& sPath, QStringList& leftOut)
+        : m_object(object), m_sPath(sPath), m_leftOut(leftOut) {}
+
+    // A string (a number or true/false as its text); anything else is listed.
+    QString Text(const QString& sKey) {
+        m_used.insert(sKey);
+        const QJsonValue value = m_object.value(sKey);
+        if (value.isString())
+            return value.toString();
+        if (value.isDouble())
+            return value.toVariant().toString();
+        if (value.isBool())
+            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        if (!IsEmptyValue(value))
+            m_leftOut << Path(sKey);
+        return QString();
+    }
+    // A list of strings (a single string as a list of one); what is no string is listed.
+    QStringList List(const QString& sKey) {
+        m_used.insert(sKey);
+        const QJsonValue value = m_object.value(sKey);
+        if (value.isString())
+            return {value.toString()};
+        QStringList items;
+        if (value.isArray()) {
+            const QJsonArray array = value.toArray();
+            for (int i = 0; i < array.size(); ++i) {
+                if (array[i].isString())
+                    items << array[i].toString();
+                else if (array[i].isDouble())
+                    items << array[i].toVariant().toString();
+                else if (!IsEmptyValue(array[i]))
+                    m_leftOut << QStringLiteral("%1[%2]").arg(Path(sKey)).arg(i);
+            }
+        } else if (!IsEmptyValue(value)) {
+            m_leftOut << Path(sKey);
+        }
+        return items;
+    }
+    QJsonObject Object(const QString& sKey) {
+        m_used.insert(sKey);
+        const QJsonValue value = m_object.value(sKey);
+        if (!value.isObject() && !IsEmptyValue(value))
+            m_leftOut << Path(sKey);
+        return value.toObject();
+    }
+    QString Path(const QString& sKey) const {
+        return m_sPath.isEmpty() ? sKey : m_sPath + QLatin1Char('.') + sKey;
+    }
+    void Skip(const QStringList& keys) {
+        for (const QString& sKey : keys)
+            m_used.insert(sKey);
+    }
+    // Every key not read whose value holds something.
+    void ListTheRest() {
+        for (auto it = m_object.begin(); it != m_object.end(); ++it)
+            if (!m_used.contains(it.key()) && !IsEmptyValue(it.value()))
+                m_leftOut << Path(it.key());
+    }
+
+private:
+    QJsonObject m_object;
+    QString m_sPath;
+    QStringList& m_leftOut;
+    QSet<QString> m_used;
+};
+
+// The numbered address fields of a section: address1, address2, ...
+QStringList AddressFields(const CVSections::Section& section) {
+    QStringList fields;
+    for (const CVSections::Field& field : section.fields)
+        if (field.sTag.startsWith(QLatin1String("address")))
+            fields << field.sTag;
+    return fields;
+}
+
+// ---- the CV side ----
+
+// The element holding the section's entries (or, for a field of cv, cv itself).
+XmlNode SectionNode(const XmlDocument& cv, const CVSections::Section& section) {
+    const XmlNode root = cv.documentElement();
+    if (!root)
+        return XmlNode();
+    if (section.kind == CVSections::Kind::CvField)
+        return root;
+    return root.selectSingleNode(section.kind == CVSections::Kind::Fields ? section.sEntry
+                                                                          : section.sContainer);
+}
+
+QList<XmlNode> Entries(const XmlDocument& cv, const CVSections::Section& section) {
+    const XmlNode node = SectionNode(cv, section);
+    if (!node)
+        return {};
+    if (!section.isList())
+        return {node};
+    QList<XmlNode> entries;
+    for (const XmlNode& child : node.childElements())
+        if (child.nodeName() == section.sEntry)
+            entries << child;
+    return entries;
+}
+
+QString FieldText(const XmlNode& entry, const QString& sField) {
+    if (sField.isEmpty())
+        return entry.text();
+    const XmlNode field = entry.selectSingleNode(sField);
+    return field ? field.text() : QString();
+}
+
+QList<Row> RowsOf(CVSections::Id id) {
+    QList<Row> rows;
+    for (const Row& row : Mapping())
+        if (row.section == id)
+            rows << row;
+    return rows;
+}
+
+// ---- writing one field ----
+
+void WriteRow(const Row& row, const CVSections::Section& section, const XmlNode& entry,
+              QJsonObject& object) {
+    const QString sKey = Latin(row.sKey);
+    const QString sField = Latin(row.sField);
+    switch (row.rule) {
+    case MapRule::Text:
+    case MapRule::Summary: {
+        const QString sText = FieldText(entry, sField);
+        if (!sText.isEmpty() || section.isChildless())
+            object.insert(sKey, sText);
+        break;
+    }
+    case MapRule::Lines:
+    case MapRule::Courses: {
+        const QString sText = FieldText(entry, sField);
+        if (!sText.isEmpty())
+            object.insert(sKey, QJsonArray::fromStringList(sText.split(QLatin1Char('\n'))));
+        break;
+    }
+    case MapRule::Dates: {
+        const QString sText = FieldText(entry, sField);
+        if (sText.isEmpty())
+            break;
+        QString sStart, sEnd;
+        const bool bParsed = ParseDates(sText, sStart, sEnd);
+        if (bParsed) {
+            object.insert(QStringLiteral("startDate"), sStart);
+            if (!sEnd.isEmpty())
+                object.insert(QStringLiteral("endDate"), sEnd);
+        }
+        // The text itself whenever the dates alone would not give it back.
+        if (!bParsed || FormatDates(sStart, sEnd) != sText)
+            object.insert(QStringLiteral("dates"), sText);
+        break;
+    }
+    case MapRule::Qualification: {
+        const QString sText = FieldText(entry, sField);
+        if (sText.isEmpty())
+            break;
+        const int nComma = sText.indexOf(QLatin1String(", "));
+        const QString sType = nComma > 0 ? sText.left(nComma) : sText;
+        const QString sArea = nComma > 0 ? sText.mid(nComma + 2) : QString();
+        if (sArea.isEmpty()) {
+            object.insert(QStringLiteral("studyType"), sText);
+        } else {
+            object.insert(QStringLiteral("studyType"), sType);
+            object.insert(QStringLiteral("area"), sArea);
+        }
+        break;
+    }
+    case MapRule::NameKeywords: {
+        const QString sText = FieldText(entry, sField);
+        const int nColon = sText.indexOf(QLatin1String(": "));
+        if (nColon > 0) {
+            object.insert(QStringLiteral("name"), sText.left(nColon));
+            object.insert(
+                QStringLiteral("keywords"),
+                QJsonArray::fromStringList(sText.mid(nColon + 2).split(QStringLiteral(", "))));
+        } else {
+            object.insert(QStringLiteral("name"), sText);
+        }
+        break;
+    }
+    case MapRule::Address: {
+        QStringList lines;
+        for (const QString& sAddress : AddressFields(section))
+            lines << FieldText(entry, sAddress);
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        if (lines.isEmpty())
+            break;
+        const QString sAddress = lines.join(QLatin1Char('\n'));
+        if (section.id == CVSections::Personal)
+            object.insert(sKey, QJsonObject{{QStringLiteral("address"), sAddress}});
+        else
+            object.insert(sKey, sAddress);
+        break;
+    }
+    }
+}
+
+// ---- reading one field ----
+
+QString JoinNonEmpty(const QStringList& parts, const QString& sSeparator) {
+    QStringList kept;
+    for (const QString& s : parts)
+        if (!s.trimmed().isEmpty())
+            kept << s.trimmed();
+    return kept.join(sSeparator);
+}
+
+// The texts of the fields the row fills, by field element.
+void ReadRow(const Row& row, const CVSections::Section& section, Reader& reader,
+             QMap<QString, QString>& texts, QStringList& leftOut) {
+    const QString sKey = Latin(row.sKey);
+    const QString sField = Latin(row.sField);
+    switch (row.rule) {
+    case MapRule::Text:
+        texts[sField] = reader.Text(sKey);
+        break;
+    case MapRule::Lines:
+        texts[sField] = reader.List(sKey).join(QLatin1Char('\n'));
+        break;
+    case MapRule::Courses: {
+        QStringList lines = reader.List(sKey);
+        const QString sScore = reader.Text(QStringLiteral("score"));
+        if (!sScore.isEmpty())
+            lines.prepend(QStringLiteral("Score: ") + sScore);
+        texts[sField] = lines.join(QLatin1Char('\n'));
+        break;
+    }
+    case MapRule::Summary: {
+        const QString sLabel = reader.Text(QStringLiteral("label")).trimmed();
+        const QString sSummary = reader.Text(sKey);
+        if (sLabel.isEmpty())
+            texts[sField] = sSummary;
+        else if (sSummary.isEmpty())
+            texts[sField] = sLabel;
+        else
+            texts[sField] = sLabel + QStringLiteral(". ") + sSummary;
+        break;
+    }
+    case MapRule::Dates: {
+        const QString sText = reader.Text(QStringLiteral("dates"));
+        const QString sStart = reader.Text(QStringLiteral("startDate"));
+        const QString sEnd = reader.Text(QStringLiteral("endDate"));
+        texts[sField] = !sText.isEmpty() ? sText : FormatDates(sStart, sEnd);
+        break;
+    }
+    case MapRule::Qualification: {
+        // Not trimmed: the export's split must come back exactly.
+        const QString sType = reader.Text(QStringLiteral("studyType"));
+        const QString sArea = reader.Text(QStringLiteral("area"));
+        texts[sField] = sType.isEmpty() || sArea.isEmpty() ? sType + sArea
+                                                           : sType + QStringLiteral(", ") + sArea;
+        break;
+    }
+    case MapRule::NameKeywords: {
+        QString sText = reader.Text(QStringLiteral("name"));
+        const QString sLevel = reader.Text(QStringLiteral("level")).trimmed();
+        if (!sLevel.isEmpty())
+            sText += QStringLiteral(" (%1)").arg(sLevel);
+        const QStringList keywords = reader.List(QStringLiteral("keywords"));
+        if (!keywords.isEmpty())
+            sText += QStringLiteral(": ") + keywords.join(QStringLiteral(", "));
+        texts[sField] = sText;
+        break;
+    }
+    case MapRule::Address: {
+        QStringList lines;
+        QString sPath = reader.Path(sKey);
+        if (section.id == CVSections::Personal) {
+            const QJsonObject location = reader.Object(sKey);
+            Reader place(location, sPath, leftOut);
+            const QString sAddress = place.Text(QStringLiteral("address"));
+            if (!sAddress.isEmpty())
+                lines = sAddress.split(QLatin1Char('\n'));
+            const QString sCity = place.Text(QStringLiteral("city"));
+            const QString sRegion = JoinNonEmpty(
+                {place.Text(QStringLiteral("region")), place.Text(QStringLiteral("postalCode"))},
+                QStringLiteral(" "));
+            const QString sCountry = place.Text(QStringLiteral("countryCode"));
+            for (const QString& s : {sCity, sRegion, sCountry})
+                if (!s.trimmed().isEmpty())
+                    lines << s.trimmed();
+            place.ListTheRest();
+        } else {
+            const QString sAddress = reader.Text(sKey);
+            if (!sAddress.isEmpty())
+                lines = sAddress.split(QLatin1Char('\n'));
+        }
+        const QStringList fields = AddressFields(section);
+        for (int i = 0; i < fields.size(); ++i)
+            texts[fields[i]] = i < lines.size() ? lines[i] : QString();
+        for (int i = int(fields.size()); i < lines.size(); ++i)
+            if (!lines[i].trimmed().isEmpty())
+                leftOut << QStringLiteral("%1: %2").arg(sPath, lines[i].trimmed());
+        break;
+    }
+    }
+}
+
+void AddField(XmlDocument& cv, XmlNode& entry, const QString& sField, const QString& sText) {
+    XmlNode field = cv.createElement(sField);
+    field.setText(sText);
+    entry.appendChild(field);
+}
+
+} // namespace
+
+const QList<Row>& Mapping() {
+    using namespace CVSections;
+    static const QList<Row> rows = {
+        {Personal, "name", "basics", "name", MapRule::Text},
+        {Personal, "dob", "basics", "dateOfBirth", MapRule::Text},
+        {Personal, "address", "basics", "location", MapRule::Address},
+        {Personal, "homephone", "basics", "phone", MapRule::Text},
+        {Personal, "workphone", "basics", "workPhone", MapRule::Text},
+        {Personal, "mobile", "basics", "mobile", MapRule::Text},
+        {Personal, "email", "basics", "email", MapRule::Text},
+        {Objective, "objective", "basics", "summary", MapRule::Summary},
+        {Education, "institution", "education", "institution", MapRule::Text},
+        {Education, "qualification", "education", "studyType", MapRule::Qualification},
+        {Education, "dates", "education", "startDate", MapRule::Dates},
+        {Education, "comments", "education", "courses", MapRule::Courses},
+        {Employment, "employer", "work", "name", MapRule::Text},
+        {Employment, "position", "work", "position", MapRule::Text},
+        {Employment, "dates", "work", "startDate", MapRule::Dates},
+        {Employment, "duties", "work", "summary", MapRule::Text},
+        {Employment, "comments", "work", "highlights", MapRule::Lines},
+        {Skills, "", "skills", "name", MapRule::NameKeywords},
+        {Interests, "", "interests", "name", MapRule::NameKeywords},
+        {Referees, "name", "references", "name", MapRule::Text},
+        {Referees, "title", "references", "title", MapRule::Text},
+        {Referees, "organization", "references", "organization", MapRule::Text},
+        {Referees, "address", "references", "address", MapRule::Address},
+        {Referees, "phone", "references", "phone", MapRule::Text},
+        {Referees, "email", "references", "email", MapRule::Text},
+        {Referees, "comments", "references", "reference", MapRule::Text},
+        {References, "references", "", "referencesNote", MapRule::Text},
+    };
+    return rows;
+}
+
+bool ParseDates(const QString& sText, QString& sStart, QString& sEnd) {
+    sStart.clear();
+    sEnd.clear();
+    const QString s = sText.trimmed();
+    if (s.isEmpty())
+        return false;
+    // A dash with a blank on at least one side, an en or em dash, or "to" parts a range;
+    // "1996-1999" is one too.
+    static const QRegularExpression range(QStringLiteral(
+        "^(.*?)(?:\\s+(?:-|\\x{2013}|\\x{2014}|to)\\s*|\\s*(?:-|\\x{2013}|\\x{2014})\\s+|"
+        "\\s*[\\x{2013}\\x{2014}]\\s*)(.*)$"));
+    static const QRegularExpression years(QStringLiteral("^([12][0-9]{3})-([12][0-9]{3})$"));
+    QString sFrom = s;
+    QString sTo;
+    bool bRange = false;
+    QRegularExpressionMatch m = years.match(s);
+    if (m.hasMatch()) {
+        sFrom = m.captured(1);
+        sTo = m.captured(2);
+        bRange = true;
+    } else if ((m = range.match(s)).hasMatch()) {
+        sFrom = m.captured(1);
+        sTo = m.captured(2);
+        bRange = true;
+    }
+    sStart = IsoDate(sFrom);
+    if (sStart.isEmpty())
+        return false;
+    if (!bRange) {
+        sEnd = sStart;
+        return true;
+    }
+    if (sTo.trimmed().isEmpty() || IsOpenEnd(sTo))
+        return true;
+    sEnd = IsoDate(sTo);
+    if (sEnd.isEmpty()) {
+        sStart.clear();
+        return false;
+    }
+    return true;
+}
+
+QString FormatDates(const QString& sStart, const QString& sEnd) {
+    const QString sFrom = CvDate(sStart.trimmed());
+    const QString sTo = CvDate(sEnd.trimmed());
+    if (sFrom.isEmpty())
+        return sTo;
+    if (sTo.isEmpty())
+        return sFrom + QStringLiteral(" - Present");
+    if (sFrom == sTo)
+        return sFrom;
+    return sFrom + QStringLiteral(" - ") + sTo;
+}
+
+QByteArray Write(const XmlDocument& cv) {
+    QJsonObject root;
+    root.insert(QStringLiteral("$schema"), kSchemaUrl);
+    QJsonObject basics;
+    for (const CVSections::Section& section : CVSections::All()) {
+        const QList<Row> rows = RowsOf(section.id);
+        if (rows.isEmpty())
+            continue;
+        const QString sPlace = Latin(rows.first().sPlace);
+        const QList<XmlNode> entries = Entries(cv, section);
+        if (section.isList()) {
+            QJsonArray array;
+            for (const XmlNode& entry : entries) {
+                QJsonObject object;
+                for (const Row& row : rows)
+                    WriteRow(row, section, entry, object);
+                array.append(object);
+            }
+            if (!array.isEmpty())
+                root.insert(sPlace, array);
+            continue;
+        }
+        if (entries.isEmpty())
+            continue;
+        QJsonObject& object = sPlace.isEmpty() ? root : basics;
+        for (const Row& row : rows)
+            WriteRow(row, section, entries.first(), object);
+    }
+    if (!basics.isEmpty())
+        root.insert(QStringLiteral("basics"), basics);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+ReadResult Read(const QByteArray& json) {
+    ReadResult result;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        result.error = QStringLiteral("It is not JSON: %1 at character %2.")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.error = QStringLiteral("It is not a JSON Resume: its top level is not an object.");
+        return result;
+    }
+    const QJsonObject root = document.object();
+    bool bKnown = false;
+    for (const QString& sKey : kTopKeys)
+        bKnown = bKnown || root.contains(sKey);
+    if (!bKnown) {
+        result.error = QStringLiteral("It is not a JSON Resume: it has none of its sections.");
+        return result;
+    }
+    // The sections' shapes: an object for basics, lists of objects for the rest.
+    for (const Row& row : Mapping()) {
+        const QString sPlace = Latin(row.sPlace);
+        if (sPlace.isEmpty() || !root.contains(sPlace) || root.value(sPlace).isNull())
+            continue;
+        const QJsonValue value = root.value(sPlace);
+        const bool bObject = sPlace == QLatin1String("basics");
+        bool bShape = bObject ? value.isObject() : value.isArray();
+        if (bShape && !bObject)
+            for (const QJsonValue& item : value.toArray())
+                bShape = bShape && (item.isObject() || item.isNull());
+        if (!bShape) {
+            result.error = QStringLiteral("It is not a JSON Resume: \"%1\" is not %2.")
+                               .arg(sPlace, bObject ? QStringLiteral("an object")
+                                                    : QStringLiteral("a list of objects"));
+            return result;
+        }
+    }
+
+    XmlDocument cv;
+    if (!cv.loadXML(CCVDOM::EmptyTemplate())) {
+        result.error = QStringLiteral("The empty CV cannot be read.");
+        return result;
+    }
+    XmlNode cvRoot = cv.documentElement();
+    Reader top(root, QString(), result.leftOut);
+    top.Skip(kFileKeys);
+    const QJsonObject basicsObject = top.Object(QStringLiteral("basics"));
+    Reader basics(basicsObject, QStringLiteral("basics"), result.leftOut);
+    for (const CVSections::Section& section : CVSections::All()) {
+        const QList<Row> rows = RowsOf(section.id);
+        if (rows.isEmpty())
+            continue;
+        const QString sPlace = Latin(rows.first().sPlace);
+        XmlNode node = SectionNode(cv, section);
+        if (!node)
+            continue;
+        if (!section.isList()) {
+            Reader& reader = sPlace.isEmpty() ? top : basics;
+            QMap<QString, QString> texts;
+            for (const Row& row : rows)
+                ReadRow(row, section, reader, texts, result.leftOut);
+            if (section.kind == CVSections::Kind::CvField) {
+                for (const QString& sField : section.created) {
+                    XmlNode field = cvRoot.selectSingleNode(sField);
+                    if (field)
+                        field.setText(texts.value(sField));
+                }
+            } else {
+                for (const QString& sField : section.created)
+                    AddField(cv, node, sField, texts.value(sField));
+            }
+            continue;
+        }
+        top.Skip({sPlace});
+        const QJsonArray array = root.value(sPlace).toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            const QString sPath = QStringLiteral("%1[%2]").arg(sPlace).arg(i);
+            const QJsonObject object = array[i].toObject();
+            if (i >= CVSections::kMaxSets) {
+                if (!IsEmptyValue(object)) {
+                    const QString sName =
+                        object.value(QStringLiteral("name"))
+                            .toString(object.value(QStringLiteral("institution")).toString());
+                    result.leftOut
+                        << (sName.isEmpty() ? sPath : QStringLiteral("%1 (%2)").arg(sPath, sName));
+                }
+                continue;
+            }
+            Reader reader(object, sPath, result.leftOut);
+            QMap<QString, QString> texts;
+            for (const Row& row : rows)
+                ReadRow(row, section, reader, texts, result.leftOut);
+            reader.ListTheRest();
+            XmlNode entry = cv.createElement(section.sEntry);
+            node.appendChild(entry);
+            if (section.isChildless()) {
+                entry.setText(texts.value(QString()));
+                continue;
+            }
+            for (const QString& sField : section.created)
+                AddField(cv, entry, sField, texts.value(sField));
+        }
+    }
+    basics.ListTheRest();
+    top.ListTheRest();
+    result.cvXml = cv.xml();
+    result.ok = true;
+    return result;
+}
+
+ReadResult ReadFile(const QString& sPath) {
+    ReadResult result;
+    const QFileInfo info(sPath);
+    if (!info.isFile()) {
+        result.error = QStringLiteral("%1: the file does not exist.").arg(sPath);
+        return result;
+    }
+    if (info.size() > kMaxFileBytes) {
+        result.error = QStringLiteral("%1: the file is too large for a JSON Resume (%2 bytes; "
+                                      "at most %3).")
+                           .arg(sPath)
+                           .arg(info.size())
+                           .arg(kMaxFileBytes);
+        return result;
+    }
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("%1: %2").arg(sPath, file.errorString());
+        return result;
+    }
+    // Read with the limit once more: the file may have grown since it was looked at.
+    const QByteArray data = file.read(kMaxFileBytes + 1);
+    if (data.size() > kMaxFileBytes) {
+        result.error = QStringLiteral("%1: the file is too large for a JSON Resume.").arg(sPath);
+        return result;
+    }
+    result = Read(data);
+    if (!result.ok)
+        result.error = QStringLiteral("%1: %2").arg(sPath, result.error);
+    return result;
+}
+
+QString LeftOutMessage(const QStringList& leftOut) {
+    QString sText = QStringLiteral("These parts of the JSON Resume have no place in the CV and "
+                                   "were not imported:");
+    for (const QString& sPart : leftOut)
+        sText += QStringLiteral("\n- ") + sPart;
+    return sText;
+}
+
+} // namespace JsonResume

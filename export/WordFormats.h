@@ -1,0 +1,50 @@
+// The three formats the Writer route stores: the file ending, the file dialog's label and the
+// name of Writer's filter for it. The .doc comes first: it is the dialog's default.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct WordFormat {
+    const char* sEnding; // without the dot
+    const char* sLabel;  // the file dialog's filter label
+    const char* sFilter; // Writer's filter name
+};
+
+inline constexpr WordFormat kWordFormats[] = {
+    {"doc", "Word 97-2003 document (*.doc)", "MS Word 97"},
+    {"docx", "Word document (*.docx)", "MS Word 2007 XML"},
+    {"odt", "OpenDocument text (*.odt)", "writer8"},
+};
+inline constexpr int kWordFormatCount = 3;
+
+// The format of an ending ("docx", any letter case), or nullptr.
+inline const WordFormat* WordFormatOf(const QString& sEnding) {
+    for (const WordFormat& format : kWordFormats)
+        if (sEnding.compare(QLatin1String(format.sEnding), Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
+}
+
+// The format a saved path stands for: its own ending when it is one of the three, else the
+// filter chosen in the dialog (nChosen, -1 when unknown), else the .doc.
+inline const WordFormat& WordFormatForPath(const QString& sPath, int nChosen = -1) {
+    const int nDot = sPath.lastIndexOf(QLatin1Char('.'));
+    const int nSlash = sPath.lastIndexOf(QLatin1Char('/'));
+    if (nDot > nSlash + 1)
+        if (const WordFormat* format = WordFormatOf(sPath.mid(nDot + 1)))
+            return *format;
+    if (nChosen >= 0 && nChosen < kWordFormatCount)
+        return kWordFormats[nChosen];
+    return kWordFormats[0];
+}
+
+// The file dialog's filter: the three formats, then all files.
+inline QString WordDialogFilter() {
+    QStringList parts;
+    for (const WordFormat& format : kWordFormats)
+        parts << QLatin1String(format.sLabel)
+              << QStringLiteral("*.") + QLatin1String(format.sEnding);
+    parts << QStringLiteral("All Files (*.*)") << QStringLiteral("*.*");
+    return parts.join(QLatin1Char('|'));
+}

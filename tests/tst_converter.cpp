@@ -1,0 +1,370 @@
+// The command-line converter run as the program itself: each format read back, the exit codes,
+// the refusal to overwrite, a failing file among good ones, and no window's start-up lines.
+#include "cli/Converter.h"
+#include "document/JsonResume.h"
+#include "platform/XmlDocument.h"
+#include "preview/CvRenderer.h"
+#include "preview/StyleSheets.h"
+#include "tests/common/JsonSchema.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TestHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QString DataPath(const QString& sFile) {
+    return QStringLiteral(QUILLO_TEST_DATA "/") + sFile;
+}
+
+struct Run {
+    int nExit = -1;
+    QString sOut;
+    QStringList errLines;
+};
+
+Run Convert(const QStringList& args, const QString& sFolder) {
+    QProcess process;
+    process.setWorkingDirectory(sFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // As on a machine without a display: the converter picks the offscreen platform itself.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"), args);
+    Run run;
+    if (!process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.sOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    for (const QString& sLine : QString::fromLocal8Bit(process.readAllStandardError()).split('\n'))
+        if (sLine.startsWith(QLatin1String("quillocv: ")))
+            run.errLines << sLine;
+    return run;
+}
+
+QString Tool(const char* sName) {
+    return QStandardPaths::findExecutable(QLatin1String(sName));
+}
+
+QString RunTool(const QString& sTool, const QStringList& args) {
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(sTool, args);
+    if (!process.waitForFinished(240000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A Writer document's text, as LibreOffice reads it back; "" when it cannot.
+QString WriterText(const QString& sPath, const QString& sWork) {
+    const QString sProfile = QUrl::fromLocalFile(sWork + QStringLiteral("/lo-profile")).toString();
+    const QString sOut = sWork + QStringLiteral("/text");
+    RunTool(Tool("soffice"),
+            {QStringLiteral("-env:UserInstallation=") + sProfile, QStringLiteral("--headless"),
+             QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+             QStringLiteral("--outdir"), sOut, sPath});
+    return ReadText(sOut + QLatin1Char('/') + QFileInfo(sPath).completeBaseName() +
+                    QStringLiteral(".txt"));
+}
+
+XmlDocument LoadCv(const QString& sPath) {
+    XmlDocument cv;
+    if (!cv.load(sPath))
+        qFatal("%s does not parse", qPrintable(sPath));
+    return cv;
+}
+
+} // namespace
+
+class tst_Converter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLines_data();
+    void commandLines();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void formats_data();
+    void formats();
+    void styleAndFont();
+    void outputBesideInput();
+    void refusesToOverwrite();
+    void failingFileAmongGoodOnes();
+    void jsonInputAndImport();
+
+private:
+    QString m_sFolder;
+    QTemporaryDir m_dir;
+    CvRenderer m_renderer;
+};
+
+void tst_Converter::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFileInfo(QStringLiteral(QUILLO_BINARY_DIR "/quillocv")).isExecutable(),
+             "the program is not built");
+    m_renderer.LoadStoredSheets();
+}
+
+void tst_Converter::commandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("converter");
+    QTest::newRow("a project") << QStringList{"cv.cvp"} << false;
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("an export") << QStringList{"--export", "pdf", "cv.cvp"} << true;
+    QTest::newRow("an export with its value joined") << QStringList{"--export=txt", "a"} << true;
+    QTest::newRow("an import") << QStringList{"--import", "a.json"} << true;
+    QTest::newRow("help") << QStringList{"--help"} << true;
+    QTest::newRow("version") << QStringList{"--version"} << true;
+    QTest::newRow("a file named like an option") << QStringList{"--", "--export"} << false;
+}
+
+void tst_Converter::commandLines() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, converter);
+    QCOMPARE(IsConverterCommandLine(args), converter);
+}
+
+void tst_Converter::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no format") << QStringList{"--export"} << "--export needs a value";
+    QTest::newRow("unknown format")
+        << QStringList{"--export", "rtf", "a.cvp"}
+        << "unknown format \"rtf\"; the formats are html, txt, pdf, doc, docx, odt and json";
+    QTest::newRow("no input") << QStringList{"--export", "pdf"} << "no input file";
+    QTest::newRow("unknown style")
+        << QStringList{"--export", "pdf", "--style", "Fancy", "a.cvp"}
+        << "unknown style \"Fancy\"; the styles are Plain, Simple, Elegant, Grey1, Grey2, Italics";
+    QTest::newRow("unknown font")
+        << QStringList{"--export", "pdf", "--font", "Comic", "a.cvp"}
+        << "unknown font \"Comic\"; the fonts are Arial, Garamond, Tahoma, Times New Roman, "
+           "Verdana";
+    QTest::newRow("unknown option")
+        << QStringList{"--export", "pdf", "--fast", "a.cvp"} << "unknown option --fast";
+    QTest::newRow("two modes") << QStringList{"--export", "pdf", "--import", "a.json"}
+                               << "--import and --export may be given only once";
+    QTest::newRow("two outputs") << QStringList{"--export", "pdf", "-o", "x", "-o", "y", "a"}
+                                 << "-o may be given only once";
+}
+
+void tst_Converter::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const ParsedCommandLine parsed = ParseConverterCommandLine(args);
+    QVERIFY(!parsed.ok);
+    QCOMPARE(parsed.error, error);
+    const Run run = Convert(args, m_dir.path());
+    QCOMPARE(run.nExit, 2);
+    QCOMPARE(run.errLines, QStringList{QStringLiteral("quillocv: ") + error});
+}
+
+void tst_Converter::helpAndVersion() {
+    const Run help = Convert({QStringLiteral("--help")}, m_dir.path());
+    QCOMPARE(help.nExit, 0);
+    QCOMPARE(help.sOut, ConverterUsage());
+    QVERIFY(help.sOut.contains(QLatin1String("--export FORMAT")));
+    const Run version = Convert({QStringLiteral("--version")}, m_dir.path());
+    QCOMPARE(version.nExit, 0);
+    QCOMPARE(version.sOut, QStringLiteral("quillocv (Quillo CV - Resume) " QUILLO_VERSION "\n"));
+    // Neither is taken for a file: nothing was written beside it.
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_Converter::formats_data() {
+    QTest::addColumn<QString>("format");
+    for (const char* sFormat : {"html", "txt", "json", "pdf", "doc", "docx", "odt"})
+        QTest::newRow(sFormat) << QString::fromLatin1(sFormat);
+}
+
+void tst_Converter::formats() {
+    QFETCH(QString, format);
+    const bool bWriter = format == "doc" || format == "docx" || format == "odt";
+    if (bWriter && Tool("soffice").isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    if (format == "pdf" && Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QString sOut = m_dir.filePath(QStringLiteral("formats-") + format);
+    // Two inputs in one run, into one folder.
+    const Run run = Convert({QStringLiteral("--export"), format, QStringLiteral("-o"), sOut,
+                             DataPath("full6.cvp"), DataPath("sample.cvp")},
+                            m_dir.path());
+    QCOMPARE(run.errLines, QStringList());
+    QCOMPARE(run.nExit, 0);
+    const struct {
+        const char* sBase;
+        const char* sName;
+    } files[] = {{"full6", "Alex Q. Sample"}, {"sample", "Richard Hendriks"}};
+    for (const auto& file : files) {
+        const QString sInput = DataPath(QLatin1String(file.sBase) + QStringLiteral(".cvp"));
+        const QString sPath = sOut + QLatin1Char('/') + file.sBase + QLatin1Char('.') + format;
+        QVERIFY2(QFileInfo::exists(sPath), qPrintable(sPath));
+        const QByteArray bytes = ReadAll(sPath);
+        const XmlDocument cv = LoadCv(sInput);
+        if (format == "html") {
+            // The window's Web export copies the page the preview wrote: this one, byte for byte.
+            QCOMPARE(bytes,
+                     m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).output.toUtf8());
+        } else if (format == "txt") {
+            QCOMPARE(bytes, m_renderer.Text(cv).output.toUtf8());
+        } else if (format == "json") {
+            const QString sMissing = JsonSchemaMissing();
+            if (sMissing.isEmpty()) {
+                const QString sErrors = JsonSchemaErrors(sPath);
+                QVERIFY2(sErrors.isEmpty(), qPrintable(sErrors));
+            }
+            QCOMPARE(bytes, JsonResume::Write(cv));
+        } else if (format == "pdf") {
+            QVERIFY(bytes.startsWith("%PDF"));
+            const QString sText =
+                RunTool(Tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sPath,
+                                            QStringLiteral("-")});
+            QVERIFY2(sText.simplified().contains(QLatin1String(file.sName)), qPrintable(sText));
+        } else {
+            // Each in its own container: OLE for .doc, a zip for the other two.
+            if (format == "doc")
+                QVERIFY(bytes.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
+            else
+                QVERIFY(bytes.startsWith("PK"));
+            if (format == "odt")
+                QVERIFY(bytes.contains("application/vnd.oasis.opendocument.text"));
+            if (format == "docx")
+                QVERIFY(bytes.contains("word/document.xml"));
+            const QString sText =
+                WriterText(sPath, m_dir.filePath(QStringLiteral("read-") + format));
+            QVERIFY2(sText.simplified().contains(QLatin1String(file.sName), Qt::CaseInsensitive),
+                     qPrintable(sText.left(400)));
+        }
+    }
+}
+
+void tst_Converter::styleAndFont() {
+    const QString sTarget = m_dir.filePath(QStringLiteral("elegant-arial.html"));
+    const Run run =
+        Convert({QStringLiteral("--export"), QStringLiteral("html"), QStringLiteral("--style"),
+                 QStringLiteral("elegant"), QStringLiteral("--font=Arial"), QStringLiteral("-o"),
+                 sTarget, DataPath("full6.cvp")},
+                m_dir.path());
+    QCOMPARE(run.nExit, 0);
+    QCOMPARE(ReadAll(sTarget),
+             m_renderer.Render(LoadCv(DataPath("full6.cvp")), 2, QStringLiteral("Arial"))
+                 .output.toUtf8());
+}
+
+void tst_Converter::outputBesideInput() {
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("my cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    const Run run =
+        Convert({QStringLiteral("--export"), QStringLiteral("txt"), sInput}, dir.path());
+    QCOMPARE(run.nExit, 0);
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("my cv.txt"))));
+    // The window's start-up and closing lines belong to the window.
+    QVERIFY(!ReadLog().contains(QLatin1String("Program starting")));
+    QVERIFY(!ReadLog().contains(QLatin1String("Program closing")));
+}
+
+void tst_Converter::refusesToOverwrite() {
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
+    const QString sTarget = dir.filePath(QStringLiteral("cv.html"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    QVERIFY(WriteAll(sTarget, "an earlier page"));
+    const QStringList args = {QStringLiteral("--export"), QStringLiteral("html"), sInput};
+    const Run refused = Convert(args, dir.path());
+    QCOMPARE(refused.nExit, 1);
+    QCOMPARE(
+        refused.errLines,
+        QStringList{
+            QStringLiteral("quillocv: %1: %2 exists; --force replaces it").arg(sInput, sTarget)});
+    QCOMPARE(ReadAll(sTarget), QByteArray("an earlier page"));
+    const Run forced = Convert(QStringList(args) << QStringLiteral("--force"), dir.path());
+    QCOMPARE(forced.nExit, 0);
+    QVERIFY(ReadAll(sTarget).startsWith("<!DOCTYPE html"));
+    // An output that would be its own input is never written, forced or not.
+    const QString sJson = dir.filePath(QStringLiteral("cv.json"));
+    QVERIFY(WriteAll(sJson, JsonResume::Write(LoadCv(sInput))));
+    const Run self = Convert(
+        {QStringLiteral("--export"), QStringLiteral("json"), QStringLiteral("--force"), sJson},
+        dir.path());
+    QCOMPARE(self.nExit, 1);
+    QCOMPARE(self.errLines.size(), 1);
+    QVERIFY(self.errLines.first().endsWith(QLatin1String("would replace the input")));
+}
+
+void tst_Converter::failingFileAmongGoodOnes() {
+    QTemporaryDir dir;
+    const QString sGood1 = dir.filePath(QStringLiteral("a.cvp"));
+    const QString sBroken = dir.filePath(QStringLiteral("b.cvp"));
+    const QString sMissing = dir.filePath(QStringLiteral("c.cvp"));
+    const QString sNotResume = dir.filePath(QStringLiteral("d.json"));
+    const QString sGood2 = dir.filePath(QStringLiteral("e.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sGood1));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sGood2));
+    QVERIFY(WriteAll(sBroken, "<cv><personal>"));
+    QVERIFY(WriteAll(sNotResume, "[1, 2, 3]"));
+    const QString sOut = dir.filePath(QStringLiteral("out"));
+    const Run run =
+        Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut,
+                 sGood1, sBroken, sMissing, sNotResume, sGood2},
+                dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines.size(), 3);
+    QVERIFY(run.errLines[0].startsWith(
+        QStringLiteral("quillocv: %1: not a CV project: ").arg(sBroken)));
+    QCOMPARE(run.errLines[1],
+             QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
+    QCOMPARE(
+        run.errLines[2],
+        QStringLiteral("quillocv: %1: It is not a JSON Resume: its top level is not an object.")
+            .arg(sNotResume));
+    QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList({"a.txt", "e.txt"}));
+}
+
+void tst_Converter::jsonInputAndImport() {
+    QTemporaryDir dir;
+    const QString sJson = DataPath("json/sample.resume.json");
+    const QString sText = dir.filePath(QStringLiteral("cv.txt"));
+    const Run text = Convert(
+        {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sText, sJson},
+        dir.path());
+    QCOMPARE(text.nExit, 0);
+    // What had no place is told, once, as a note and not as a failure.
+    QCOMPARE(text.errLines.size(), 1);
+    QVERIFY(text.errLines.first().startsWith(
+        QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
+    QVERIFY(ReadText(sText).contains(QLatin1String("Richard Hendriks"), Qt::CaseInsensitive));
+
+    const QString sProject = dir.filePath(QStringLiteral("imported.cvp"));
+    const Run import =
+        Convert({QStringLiteral("--import"), QStringLiteral("-o"), sProject, sJson}, dir.path());
+    QCOMPARE(import.nExit, 0);
+    const XmlDocument cv = LoadCv(sProject);
+    QCOMPARE(cv.documentElement().selectSingleNode(QStringLiteral("personal/name")).text(),
+             QStringLiteral("Richard Hendriks"));
+    QCOMPARE(cv.countElementsByTagName(QStringLiteral("skill")), 2);
+}
+
+int main(int argc, char** argv) {
+    // A private home for the converter's files and its error log.
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    tst_Converter test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_converter.moc"

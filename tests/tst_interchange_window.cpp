@@ -1,0 +1,121 @@
+// The window's DOCX and ODT exports and its JSON Resume import and export.
+#include "document/CCVDOM.h"
+#include "document/JsonResume.h"
+#include "export/WordExport.h"
+#include "shell/frmMain.h"
+#include "tests/common/ExportDriver.h"
+#include "tests/common/JsonSchema.h"
+#include "tests/common/MainWindowDriver.h"
+#include "tests/common/MainWindowFixture.h"
+#include "tests/common/TestFiles.h"
+
+#include <QTest>
+
+namespace {
+QString DataPath(const QString& sFile) {
+    return QStringLiteral(QUILLO_TEST_DATA "/") + sFile;
+}
+} // namespace
+
+class tst_InterchangeWindow : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        initFixture(FindSoffice().isEmpty() ? Word::TestedAbsent : Word::Untested);
+        m_window = std::make_unique<frmMain>();
+        m_window->resize(1024, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { cleanupFixture(); }
+
+    void wordFormats_data();
+    void wordFormats();
+    void exportJson();
+    void importJson();
+    void importRefused();
+};
+
+void tst_InterchangeWindow::wordFormats_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("inside"); // what the container holds
+    QTest::newRow("docx") << "cv.docx" << QByteArray("word/document.xml");
+    QTest::newRow("odt") << "cv.odt" << QByteArray("application/vnd.oasis.opendocument.text");
+}
+
+void tst_InterchangeWindow::wordFormats() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, inside);
+    if (FindSoffice().isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    m_window->OpenRequested(DataPath("sample.cvp"));
+    QVERIFY(ExportDriver::ShowPreview(m_window.get()));
+    ExportDriver::AnswerQuestion(m_prompt, Prompt::No);
+    const QString sPath = m_home->tmpDir() + QLatin1Char('/') + file;
+    m_prompt->queueFile(sPath);
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsWordExportRunning(), 240000);
+    const QByteArray bytes = ReadAll(sPath);
+    QVERIFY(bytes.startsWith("PK"));
+    QVERIFY(bytes.contains(inside));
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_InterchangeWindow::exportJson() {
+    m_window->OpenRequested(DataPath("sample.cvp"));
+    const QString sPath = m_home->tmpDir() + QStringLiteral("/cv.json");
+    m_prompt->queueFile(sPath);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuExportJsonResume"));
+    QCOMPARE(m_prompt->fileRequests.size(), 1);
+    QCOMPARE(m_prompt->fileRequests.first().filter,
+             QStringLiteral("JSON Resume (*.json)|*.json|All Files (*.*)|*.*"));
+    XmlDocument cv;
+    QVERIFY(cv.load(DataPath("sample.cvp")));
+    QCOMPARE(ReadAll(sPath), JsonResume::Write(cv));
+    if (JsonSchemaMissing().isEmpty())
+        QCOMPARE(JsonSchemaErrors(sPath), QString());
+}
+
+void tst_InterchangeWindow::importJson() {
+    // A change first: the import asks the save question as opening does.
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_0"), QStringLiteral("Someone"));
+    m_prompt->queueAnswer(Prompt::No);
+    m_prompt->queueFile(DataPath("json/sample.resume.json"));
+    m_prompt->queueAnswer(Prompt::OK);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuImportJsonResume"));
+    const JsonResume::ReadResult read = JsonResume::ReadFile(DataPath("json/sample.resume.json"));
+    QCOMPARE(m_prompt->texts(), QStringList({QStringLiteral("Save changes to the CV project?"),
+                                             JsonResume::LeftOutMessage(read.leftOut)}));
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtPersonal_0")),
+             QStringLiteral("Richard Hendriks"));
+    // A new project: Save asks for a name instead of writing over any file.
+    const QString sSaved = m_home->tmpDir() + QStringLiteral("/imported.cvp");
+    m_prompt->queueFile(sSaved);
+    QVERIFY(m_window->SaveRequested());
+    XmlDocument cv;
+    QVERIFY(cv.load(sSaved));
+    QCOMPARE(
+        cv.documentElement().selectSingleNode(QStringLiteral("empsets/employment/employer")).text(),
+        QStringLiteral("Pied Piper"));
+}
+
+void tst_InterchangeWindow::importRefused() {
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_0"), QStringLiteral("Kept"));
+    const QString sPath = m_home->tmpDir() + QStringLiteral("/not.json");
+    QVERIFY(WriteAll(sPath, "Name: Kept"));
+    m_prompt->queueAnswer(Prompt::No);
+    m_prompt->queueFile(sPath);
+    m_prompt->queueAnswer(Prompt::OK);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuImportJsonResume"));
+    QCOMPARE(m_prompt->texts().size(), 2);
+    QVERIFY2(
+        m_prompt->texts().last().startsWith(
+            QStringLiteral("Unable to import JSON Resume.\n\n%1: It is not JSON: ").arg(sPath)),
+        qPrintable(m_prompt->texts().last()));
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtPersonal_0")),
+             QStringLiteral("Kept"));
+}
+
+QTEST_MAIN(tst_InterchangeWindow)
+#include "tst_interchange_window.moc"
