@@ -141,8 +141,12 @@ public:
             return Saved(SaveWholeFile(sTarget, page.output.toUtf8()));
         if (sFormat == QLatin1String("pdf")) {
             const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
+            // Titled and authored as the window's PDF export does it.
+            PdfOptions pdf = m_pdf;
+            pdf.info =
+                CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sTarget);
             const ExportResult result =
-                ExportPdf(page.output, QUrl::fromLocalFile(sFolder), sTarget, m_pdf);
+                ExportPdf(page.output, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             return result.ok ? QString() : result.reason;
         }
         return ToWord(page.output, sTarget);
