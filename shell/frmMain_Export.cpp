@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QWebEngineView>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -204,7 +203,7 @@ void frmMain::PdfExportRequested() {
             return;
         // With the print set-up of the run: its page, its margins, background printing.
         PreviewPrinter()->PrintToPdf(
-            Browser()->View(), sPath, [nAnswer, sPath](bool bOk, const QString& sReason) {
+            Browser()->ViewWidget(), sPath, [nAnswer, sPath](bool bOk, const QString& sReason) {
                 if (!bOk) {
                     Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
                     LogLate("PdfExportRequested", sReason);
@@ -245,7 +244,7 @@ void frmMain::mnuPrint_Click() {
             return;
         CPreviewPrinter* printer = PreviewPrinter();
         // What the browser shows: the last preview, or the empty page before the first one.
-        QWebEngineView* view = Browser()->View();
+        QWidget* view = Browser()->ViewWidget();
         printer->ApplyPageSetUp();
         QPrintDialog dialog(printer->Printer(), this);
         dialog.setObjectName(QStringLiteral("dlgPrint"));

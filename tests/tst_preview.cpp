@@ -127,7 +127,7 @@ private slots:
     void sheetWithoutTableIsStillShown();
     void unwritablePageIsLoggedAndStillShown();
 
-    void engineStartsAfterTheWindowIsShown();
+    void engineWaitsForAPageToShow();
     void rightClickShowsNoMenu();
     void pageShownContainsTheCV();
     void pageCannotRunScriptsOrReachTheNetwork();
@@ -345,17 +345,22 @@ void tst_Preview::unwritablePageIsLoggedAndStillShown() {
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
-void tst_Preview::engineStartsAfterTheWindowIsShown() {
+void tst_Preview::engineWaitsForAPageToShow() {
     CBrowserView* browser = m_window->Browser();
     QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
     // Loading the window asked for the blank page; the engine is not started for that.
     QVERIFY(!browser->HasView());
     QCOMPARE(browser->CurrentTarget(), QStringLiteral("about:blank"));
     m_window->show();
-    QVERIFY(!browser->HasView());
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // Started from the event loop once the window is up, and the remembered page is loaded.
-    QVERIFY(WaitForLoad(loads, 0, QUrl(QStringLiteral("about:blank"))));
+    // Nor for the window being up and idle: typing in it never waits for the engine.
+    WaitUntil([] { return false; }, 500);
+    QVERIFY(!browser->HasView());
+    QVERIFY(!m_window->findChild<QWebEngineView*>());
+    QVERIFY(loads.isEmpty());
+    // The Preview tab has a page to show: the engine starts for it and loads it.
+    ShowTab(kPreviewTab);
+    QVERIFY(WaitForPreview(loads, 0));
     QVERIFY(m_window->findChild<QWebEngineView*>());
 }
 
