@@ -3,6 +3,7 @@
 #include "document/CCVDOM.h"
 #include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
+#include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowFixture.h"
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -128,6 +131,7 @@ private slots:
     void unwritablePageIsLoggedAndStillShown();
 
     void engineWaitsForAPageToShow();
+    void programLeavesTheEngineToItsPlugin();
     void rightClickShowsNoMenu();
     void pageShownContainsTheCV();
     void pageCannotRunScriptsOrReachTheNetwork();
@@ -362,6 +366,32 @@ void tst_Preview::engineWaitsForAPageToShow() {
     ShowTab(kPreviewTab);
     QVERIFY(WaitForPreview(loads, 0));
     QVERIFY(m_window->findChild<QWebEngineView*>());
+}
+
+// The program itself needs no part of the engine to start: only the plugin links it, and a
+// shown page brings the plugin in.
+void tst_Preview::programLeavesTheEngineToItsPlugin() {
+    const QString sReadelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (sReadelf.isEmpty())
+        QSKIP("readelf is not installed");
+    auto needed = [&](const QString& sFile) {
+        QProcess readelf;
+        readelf.start(sReadelf, {QStringLiteral("-d"), sFile});
+        readelf.waitForFinished(30000);
+        return QString::fromLatin1(readelf.readAllStandardOutput());
+    };
+    const QString sProgram = needed(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"));
+    QVERIFY2(sProgram.contains(QLatin1String("libQt6Widgets")), qPrintable(sProgram));
+    QVERIFY2(!sProgram.contains(QLatin1String("WebEngine")), qPrintable(sProgram));
+    QVERIFY(needed(QStringLiteral(QUILLO_BINARY_DIR "/libquillo_web.so"))
+                .contains(QLatin1String("libQt6WebEngineCore")));
+
+    QSignalSpy loads(m_window->Browser(), &CBrowserView::DownloadComplete);
+    ShowTab(kPreviewTab);
+    QVERIFY(WaitForPreview(loads, 0));
+    QVERIFY(WebIfLoaded());
+    QVERIFY(m_window->Browser()->Page());
+    QCOMPARE(Web()->PageOf(m_window->Browser()->ViewWidget()), m_window->Browser()->Page());
 }
 
 void tst_Preview::rightClickShowsNoMenu() {
