@@ -113,8 +113,8 @@ void BigSave() {
     }
     const QString sProgramPath = dir.filePath(QStringLiteral("big.cvp"));
     const QString sAnchorPath = dir.filePath(QStringLiteral("same-bytes.cvp"));
-    std::vector<double> anchor, program;
-    qint64 nBytes = 0;
+    std::vector<double> anchor, program, serialise;
+    qint64 nBytes = 0, nSerialised = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
         // The bytes the save writes, made outside the anchor's clock: it writes them only.
         QFile::remove(sProgramPath);
@@ -126,6 +126,7 @@ void BigSave() {
         QFile::remove(sAnchorPath);
         anchor.push_back(TimeMs([&] { SaveWholeFile(sAnchorPath, bytes); }));
         program.push_back(dSave);
+        serialise.push_back(TimeMs([&] { nSerialised = dom.m_oDomDoc.xmlBytes().size(); }));
     }
     const QString sWhat = QStringLiteral("Big save: a CV with %1 fields of 1 MB each (%2 MB on "
                                          "disk), from the document to the file in place:")
@@ -133,6 +134,9 @@ void BigSave() {
                               .arg(nBytes / 1e6, 0, 'f', 1);
     ReportRatio(qPrintable(sWhat), "  SaveWholeFile of the same bytes", "  CCVDOM::SaveToFile",
                 anchor, program, "ms");
+    Report("  of which the document made into its bytes", serialise, "ms");
+    if (nSerialised != nBytes)
+        std::printf("  (the bytes made, %lld, are not those saved)\n", qint64(nSerialised));
 }
 
 } // namespace

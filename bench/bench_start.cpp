@@ -32,18 +32,15 @@ struct Start {
     double dStallMs = 0;
 };
 
-// One start in a home of its own, so every start of the program is a first start.
-Start RunOnce(const QString& sProgram) {
+// One start with its settings, registry and temporary files in home.
+Start RunIn(const QString& sProgram, const QString& sHome) {
     Start start;
-    QTemporaryDir home;
-    if (!home.isValid())
-        return start;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* sVar : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        env.insert(QLatin1String(sVar), home.path() + QLatin1Char('/') + QLatin1String(sVar));
-    env.insert(QStringLiteral("TMPDIR"), home.path());
+        env.insert(QLatin1String(sVar), sHome + QLatin1Char('/') + QLatin1String(sVar));
+    env.insert(QStringLiteral("TMPDIR"), sHome);
     for (const char* sVar : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        QDir().mkpath(home.path() + QLatin1Char('/') + QLatin1String(sVar));
+        QDir().mkpath(sHome + QLatin1Char('/') + QLatin1String(sVar));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setStandardErrorFile(QProcess::nullDevice());
@@ -68,6 +65,12 @@ Start RunOnce(const QString& sProgram) {
     start.dPss1sMiB = parts[9].toDouble() / 1024;
     start.dStallMs = parts[11].toDouble();
     return start;
+}
+
+// A first start: a home of its own that no start has set up yet.
+Start RunFirst(const QString& sProgram) {
+    QTemporaryDir home;
+    return home.isValid() ? RunIn(sProgram, home.path()) : Start();
 }
 
 void ReportPair(const char* sWhat, const std::vector<double>& anchor,
@@ -97,34 +100,43 @@ int main(int argc, char* argv[]) {
                 qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                     ? qPrintable(QStringLiteral("X11 ") + qEnvironmentVariable("DISPLAY"))
                     : qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")));
-    // One of each first, not measured: the files they read are then in the cache for both.
-    RunOnce(sAnchor);
-    RunOnce(sProgram);
-    std::vector<double> aMs, pMs, aRss, pRss, aPss, pPss, aRss1, pRss1, aPss1, pPss1, aStall,
-        pStall;
-    int nFailed = 0;
-    for (int i = 0; i < kPairs; ++i) {
-        const Start a = RunOnce(sAnchor);
-        const Start p = RunOnce(sProgram);
-        if (!a.ok || !p.ok) {
-            ++nFailed;
-            continue;
+    // Every start but the first finds its settings and registry made: the usual start. Each
+    // program keeps one home for its repeated starts; the first one, not measured, sets it up
+    // and brings the files both read into the cache.
+    QTemporaryDir anchorHome, programHome;
+    RunIn(sAnchor, anchorHome.path());
+    RunIn(sProgram, programHome.path());
+    for (const bool bFirst : {false, true}) {
+        std::vector<double> aMs, pMs, aRss, pRss, aPss, pPss, aRss1, pRss1, aPss1, pPss1, aStall,
+            pStall;
+        int nFailed = 0;
+        for (int i = 0; i < kPairs; ++i) {
+            const Start a = bFirst ? RunFirst(sAnchor) : RunIn(sAnchor, anchorHome.path());
+            const Start p = bFirst ? RunFirst(sProgram) : RunIn(sProgram, programHome.path());
+            if (!a.ok || !p.ok) {
+                ++nFailed;
+                continue;
+            }
+            aMs.push_back(a.dMs), pMs.push_back(p.dMs);
+            aRss.push_back(a.dRssMiB), pRss.push_back(p.dRssMiB);
+            aPss.push_back(a.dPssMiB), pPss.push_back(p.dPssMiB);
+            aRss1.push_back(a.dRss1sMiB), pRss1.push_back(p.dRss1sMiB);
+            aPss1.push_back(a.dPss1sMiB), pPss1.push_back(p.dPss1sMiB);
+            aStall.push_back(a.dStallMs), pStall.push_back(p.dStallMs);
         }
-        aMs.push_back(a.dMs), pMs.push_back(p.dMs);
-        aRss.push_back(a.dRssMiB), pRss.push_back(p.dRssMiB);
-        aPss.push_back(a.dPssMiB), pPss.push_back(p.dPssMiB);
-        aRss1.push_back(a.dRss1sMiB), pRss1.push_back(p.dRss1sMiB);
-        aPss1.push_back(a.dPss1sMiB), pPss1.push_back(p.dPss1sMiB);
-        aStall.push_back(a.dStallMs), pStall.push_back(p.dStallMs);
+        std::printf("\n%s\n", bFirst ? "FIRST STARTS (a fresh home every time: the first-start "
+                                       "checks and the keys and settings are made)"
+                                     : "USUAL STARTS (the home of an earlier start)");
+        if (nFailed)
+            std::printf("%d pairs failed\n", nFailed);
+        ReportPair("Process start to interactive window:", aMs, pMs, "ms");
+        ReportPair("Main-process resident memory (RSS) when interactive:", aRss, pRss, "MiB");
+        ReportPair("Main-process proportional memory (PSS) when interactive:", aPss, pPss, "MiB");
+        ReportPair("Main-process RSS one second later, idle, no preview yet:", aRss1, pRss1, "MiB");
+        ReportPair("Main-process PSS one second later, idle, no preview yet:", aPss1, pPss1, "MiB");
+        ReportPair("Longest wait of the event loop in that second (what a keystroke would "
+                   "wait):",
+                   aStall, pStall, "ms");
     }
-    if (nFailed)
-        std::printf("%d pairs failed\n", nFailed);
-    ReportPair("Process start to interactive window:", aMs, pMs, "ms");
-    ReportPair("Main-process resident memory (RSS) when interactive:", aRss, pRss, "MiB");
-    ReportPair("Main-process proportional memory (PSS) when interactive:", aPss, pPss, "MiB");
-    ReportPair("Main-process RSS one second later, idle, no preview yet:", aRss1, pRss1, "MiB");
-    ReportPair("Main-process PSS one second later, idle, no preview yet:", aPss1, pPss1, "MiB");
-    ReportPair("Longest wait of the event loop in that second (what a keystroke would wait):",
-               aStall, pStall, "ms");
     return 0;
 }
