@@ -99,8 +99,7 @@ void BenchTransformation() {
 // From the Preview tab being chosen to the page's load having ended.
 void BenchPreview() {
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
-    // The engine starts with the first preview, not after the window paints: that is "cold".
-    CBrowserView::SetStartAfterShow(false);
+    // The engine starts with the first preview: that is "cold".
     auto window = std::make_unique<frmMain>();
     window->resize(1024, 768);
     window->show();
@@ -150,7 +149,6 @@ void BenchPreview() {
     Report("preview warm: to download complete", warm, "ms");
     Report("preview warm: CreatePreview call itself", warmCall, "ms");
     window.reset();
-    CBrowserView::SetStartAfterShow(true);
 }
 
 // Child mode: start as the program does and say when the window has first painted.
@@ -162,8 +160,6 @@ int StartupChild(const QString& sMode, int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     Prompt::SetBackend(std::make_unique<QuietPrompt>());
-    if (sMode == QLatin1String("noengine"))
-        CBrowserView::SetStartAfterShow(false);
 
     frmMain* window = nullptr;
     if (sMode == QLatin1String("eager")) {
@@ -201,7 +197,7 @@ int StartupChild(const QString& sMode, int argc, char* argv[]) {
     window->removeEventFilter(&watch);
     // The engine's own start, where it runs, with its blank page.
     double dEngine = -1;
-    if (sMode != QLatin1String("noengine")) {
+    if (sMode == QLatin1String("eager")) {
         CBrowserView* browser = window->Browser();
         if (WaitUntil(
                 [&] {

@@ -5,6 +5,8 @@
 #include "export/PdfExport.h"
 #include "platform/PageSetup.h"
 #include "platform/TempFolder.h"
+#include "preview/CBrowserView.h"
+#include "preview/WebEngine.h"
 
 #include "platform/SafeSave.h"
 #include <QDir>
@@ -16,9 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <algorithm>
 
@@ -26,9 +25,14 @@ namespace {
 // The browser draws the page into the printer at this resolution: sharp on paper, yet a page
 // stays a few tens of megabytes while it is drawn.
 constexpr int kPrintDpi = 300;
-// Long enough for a load just asked for to have started, and for changed settings to reach the
-// page; short enough not to be noticed.
-constexpr int kSettleMs = 50;
+
+// A load asked for is still to end: the browser view knows of one that has not started yet.
+bool IsLoading(QWidget* view) {
+    if (auto* browser = qobject_cast<CBrowserView*>(view->parentWidget()))
+        if (browser->IsLoadPending())
+            return true;
+    return Web()->IsLoading(view);
+}
 
 // The browser makes no page at all within margins that leave no room, and never says so.
 QString NoRoomReason() {
@@ -72,33 +76,36 @@ QPageLayout CPreviewPrinter::PdfLayout() {
     return layout;
 }
 
-void CPreviewPrinter::ApplyBackgrounds(QWebEngineView* view) {
-    view->page()->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds,
-                                           PageSetup::Read().printBackground);
+void CPreviewPrinter::ApplyBackgrounds(QWidget* view) {
+    Web()->SetPrintBackgrounds(view, PageSetup::Read().printBackground);
 }
 
-void CPreviewPrinter::WhenLoaded(QWebEngineView* view, std::function<void()> job) {
-    QPointer<QWebEngineView> pView(view);
-    // A page asked for a moment ago has not yet told the view that it is loading; and the
-    // background setting reaches the page only from the event loop. Both are there after this.
-    QTimer::singleShot(kSettleMs, this, [this, pView, job] {
-        if (!pView || !pView->page()->isLoading()) {
+void CPreviewPrinter::WhenLoaded(QWidget* view, std::function<void()> job) {
+    QPointer<QWidget> pView(view);
+    // A changed background setting reaches the page on a zero timer of the engine's own; one of
+    // these started after it runs after it (a posted call would run before it).
+    auto* settled = new QTimer(this);
+    settled->setSingleShot(true);
+    connect(settled, &QTimer::timeout, settled, &QObject::deleteLater);
+    connect(settled, &QTimer::timeout, this, [this, pView, job] {
+        if (!pView || !IsLoading(pView)) {
             job();
             return;
         }
         // The page being loaded is the one the user asked to see: print that, not the one
-        // before. Another load may follow at once; wait for that one too.
+        // before. Its end is all the wait needed: the engine lays a page out before it prints
+        // it. Another load may follow at once; wait for that one too.
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(pView, &QWebEngineView::loadFinished, this,
-                              [this, connection, pView, job](bool) {
-                                  QObject::disconnect(*connection);
-                                  WhenLoaded(pView, job);
-                              });
+        *connection = Web()->OnLoadFinished(pView, this, [this, connection, pView, job](bool) {
+            QObject::disconnect(*connection);
+            WhenLoaded(pView, job);
+        });
     });
+    settled->start(0);
 }
 
-bool CPreviewPrinter::Print(QWebEngineView* view, Done done) {
-    if (m_bBusy || !view)
+bool CPreviewPrinter::Print(QWidget* view, Done done) {
+    if (m_bBusy || !view || !Web())
         return false;
     m_bBusy = true;
     m_done = std::move(done);
@@ -119,12 +126,11 @@ bool CPreviewPrinter::Print(QWebEngineView* view, Done done) {
             Finish(false, NoRoomReason());
             return;
         }
-        m_pView->page()->printToPdf(
-            [self](const QByteArray& pdf) {
-                if (self)
-                    self->PrintPdf(pdf);
-            },
-            printer->pageLayout(), printer->pageRanges());
+        Web()->PrintToPdf(m_pView, printer->pageLayout(), printer->pageRanges(),
+                          [self](const QByteArray& pdf) {
+                              if (self)
+                                  self->PrintPdf(pdf);
+                          });
     });
     return true;
 }
@@ -233,25 +239,23 @@ void CPreviewPrinter::PrintThroughBrowser() {
         Finish(false, QStringLiteral("The preview is gone"));
         return;
     }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection =
-        connect(m_pView, &QWebEngineView::printFinished, this, [this, connection](bool bOk) {
-            QObject::disconnect(*connection);
-            Finish(bOk, bOk ? QString() : QStringLiteral("The page could not be printed"));
-        });
+    QPointer<CPreviewPrinter> self(this);
     // The printer must outlive the job: it is the run's own and lives as long as this.
-    m_pView->print(Printer());
+    Web()->Print(m_pView, Printer(), [self](bool bOk) {
+        if (self)
+            self->Finish(bOk, bOk ? QString() : QStringLiteral("The page could not be printed"));
+    });
 }
 
-bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Done done,
+bool CPreviewPrinter::PrintToPdf(QWidget* view, const QString& sPath, Done done,
                                  const std::optional<PdfInfo>& info) {
-    if (m_bBusy || !view)
+    if (m_bBusy || !view || !Web())
         return false;
     m_bBusy = true;
     m_done = std::move(done);
     m_pBusyCursor = new CBusyCursor(this);
     ApplyBackgrounds(view);
-    QPointer<QWebEngineView> pView(view);
+    QPointer<QWidget> pView(view);
     WhenLoaded(view, [this, pView, sPath, info] {
         if (!pView) {
             Finish(false, QStringLiteral("The preview is gone"));
@@ -267,10 +271,9 @@ bool CPreviewPrinter::PrintToPdf(QWebEngineView* view, const QString& sPath, Don
         options.info = info;
         if (!m_pPdf)
             m_pPdf = new PdfExporter(this);
-        const bool bStarted =
-            m_pPdf->ExportPage(pView->page(), sPath, options, [this](const ExportResult& result) {
-                Finish(result.ok, result.reason);
-            });
+        const bool bStarted = m_pPdf->ExportPage(
+            Web()->PageOf(pView), sPath, options,
+            [this](const ExportResult& result) { Finish(result.ok, result.reason); });
         if (!bStarted)
             Finish(false, QStringLiteral("The page could not be made into a PDF"));
     });

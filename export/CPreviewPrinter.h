@@ -13,7 +13,7 @@
 
 class PdfExporter;
 class QPrinter;
-class QWebEngineView;
+class QWidget;
 
 // The browser view prints; this object keeps what it prints with. The page set-up (margins,
 // background printing) comes from the page set-up values of the registry each time a job
@@ -42,20 +42,20 @@ public:
     // Prints what view shows, once it has finished loading, on Printer() as it is set now:
     // to a PDF file as the browser makes it, to a printer as images of whole sheets. False (and
     // no callback) while another job runs.
-    bool Print(QWebEngineView* view, Done done);
+    bool Print(QWidget* view, Done done);
     // Tests: a PDF file printer gets the sheet images a real printer would.
     static void SetRasteriseFiles(bool bRasterise);
     // Writes what view shows to sPath as a PDF whose text stays text; the file is replaced
     // only once the whole PDF is there. False (and no callback) while another job runs.
     // info, when given, becomes the PDF's title, author and creator.
-    bool PrintToPdf(QWebEngineView* view, const QString& sPath, Done done,
+    bool PrintToPdf(QWidget* view, const QString& sPath, Done done,
                     const std::optional<PdfInfo>& info = std::nullopt);
 
 private:
-    // Runs job as soon as view has no load in progress.
-    void WhenLoaded(QWebEngineView* view, std::function<void()> job);
+    // Runs job as soon as view has no load in progress (view is the browser view's web view).
+    void WhenLoaded(QWidget* view, std::function<void()> job);
     // Background printing as "Print_Background" says.
-    void ApplyBackgrounds(QWebEngineView* view);
+    void ApplyBackgrounds(QWidget* view);
     void Finish(bool bOk, const QString& sReason);
     // The steps of a print once the browser has made the PDF.
     void PrintPdf(const QByteArray& pdf);
@@ -67,7 +67,7 @@ private:
     bool m_bBusy = false;
     Done m_done;
     QObject* m_pBusyCursor = nullptr;
-    QPointer<QWebEngineView> m_pView; // what the running print prints
-    PdfExporter* m_pPdf = nullptr;    // makes the PDF files; a child, made on first use
+    QPointer<QWidget> m_pView;     // what the running print prints
+    PdfExporter* m_pPdf = nullptr; // makes the PDF files; a child, made on first use
     static bool s_bRasteriseFiles;
 };

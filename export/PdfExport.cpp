@@ -3,9 +3,9 @@
 
 #include "platform/SafeSave.h"
 
+#include "preview/WebEngine.h"
+
 #include <QEventLoop>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 PdfOptions PdfOptionsFor(const PageSetup::Values& values, const QPageSize& pageSize) {
     PdfOptions options;
@@ -26,9 +26,9 @@ void PdfExporter::Start(Done done) {
     m_done = std::move(done);
 }
 
-bool PdfExporter::ExportPage(QWebEnginePage* page, const QString& sPath, const PdfOptions& options,
+bool PdfExporter::ExportPage(QObject* page, const QString& sPath, const PdfOptions& options,
                              Done done) {
-    if (m_bBusy || !page)
+    if (m_bBusy || !page || !Web())
         return false;
     Start(std::move(done));
     Print(page, sPath, options);
@@ -36,21 +36,19 @@ bool PdfExporter::ExportPage(QWebEnginePage* page, const QString& sPath, const P
 }
 
 bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
-                              const std::function<void(QWebEnginePage*)>& load) {
-    if (m_bBusy)
+                              const std::function<void(QObject*)>& load) {
+    WebEngine* engine = m_bBusy ? nullptr : Web();
+    if (!engine)
         return false;
     Start(std::move(done));
     // A fresh page for every job: nothing of an earlier page is left in it.
-    m_pOwnPage = std::make_unique<QWebEnginePage>();
-    QWebEnginePage* page = m_pOwnPage.get();
-    page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds,
-                                   options.printBackground);
-    // The page's own scripts have no part in what is printed.
-    page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    m_pOwnPage.reset(engine->NewPage(nullptr));
+    QObject* page = m_pOwnPage.get();
+    engine->SetPrintBackgrounds(page, options.printBackground);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        page, &QWebEnginePage::loadFinished, this,
-        [this, connection, page, sPath, options](bool bOk) {
+    // The end of the load is enough: the engine lays the page out before it prints it.
+    *connection =
+        engine->OnLoadFinished(page, this, [this, connection, page, sPath, options](bool bOk) {
             QObject::disconnect(*connection);
             if (!bOk) {
                 Finish(ExportResult::Failed(QStringLiteral("The page could not be loaded")));
@@ -65,20 +63,20 @@ bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, D
 bool PdfExporter::ExportHtml(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
                              const PdfOptions& options, Done done) {
     return LoadOwnPage(sPath, options, std::move(done),
-                       [&](QWebEnginePage* page) { page->setHtml(sHtml, baseUrl); });
+                       [&](QObject* page) { Web()->SetHtml(page, sHtml, baseUrl); });
 }
 
 bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
                              const PdfOptions& options, Done done) {
     return LoadOwnPage(sPath, options, std::move(done),
-                       [&](QWebEnginePage* page) { page->load(QUrl::fromLocalFile(sPagePath)); });
+                       [&](QObject* page) { Web()->Load(page, QUrl::fromLocalFile(sPagePath)); });
 }
 
-void PdfExporter::Print(QWebEnginePage* page, const QString& sPath, const PdfOptions& options) {
+void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& options) {
     QPointer<PdfExporter> self(this);
     const std::optional<PdfInfo> info = options.info;
-    page->printToPdf(
-        [self, sPath, info](const QByteArray& pdf) {
+    Web()->PrintToPdf(
+        page, options.layout, QPageRanges(), [self, sPath, info](const QByteArray& pdf) {
             if (!self)
                 return;
             if (pdf.isEmpty()) {
@@ -94,8 +92,7 @@ void PdfExporter::Print(QWebEnginePage* page, const QString& sPath, const PdfOpt
                 return;
             }
             self->Finish(ExportResult::Done());
-        },
-        options.layout);
+        });
 }
 
 void PdfExporter::Finish(const ExportResult& result) {

@@ -15,8 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QWebEnginePage;
-
 // How the page goes onto paper.
 struct PdfOptions {
     QPageLayout layout;
@@ -42,10 +40,9 @@ public:
     // A job is running (its done callback has not been called yet).
     bool IsBusy() const { return m_bBusy; }
 
-    // page as it is now (its load is over) into sPath. False (and no callback) while another
-    // job runs or without a page.
-    bool ExportPage(QWebEnginePage* page, const QString& sPath, const PdfOptions& options,
-                    Done done);
+    // page (a web page of the engine) as it is now (its load is over) into sPath. False (and no
+    // callback) while another job runs, without a page, or without the engine.
+    bool ExportPage(QObject* page, const QString& sPath, const PdfOptions& options, Done done);
     // sHtml, loaded into a page of the exporter's own (links relative to baseUrl), into sPath.
     bool ExportHtml(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
                     const PdfOptions& options, Done done);
@@ -56,13 +53,13 @@ public:
 private:
     void Start(Done done);
     bool LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
-                     const std::function<void(QWebEnginePage*)>& load);
-    void Print(QWebEnginePage* page, const QString& sPath, const PdfOptions& options);
+                     const std::function<void(QObject*)>& load);
+    void Print(QObject* page, const QString& sPath, const PdfOptions& options);
     void Finish(const ExportResult& result);
 
     bool m_bBusy = false;
     Done m_done;
-    std::unique_ptr<QWebEnginePage> m_pOwnPage;
+    std::unique_ptr<QObject> m_pOwnPage;
 };
 
 // Runs one export of sHtml to its end while the event loop keeps running.

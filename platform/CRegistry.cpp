@@ -90,9 +90,30 @@ void CRegistry::WriteValue(const QString& strValueName, const QString& strNewVal
                            QStringLiteral(" is not currently open."));
             return;
         }
+        if (m_bBatching) {
+            m_pending.append({m_nRoot, m_sCurrentKey, strValueName, strNewValue});
+            return;
+        }
         if (m_pStore->SetValue(m_hKey, strValueName, strNewValue) != ERROR_SUCCESS)
             Prompt::MsgBox(QStringLiteral("Unable to write to ") + m_sCurrentKey +
                            QLatin1Char('\\') + strValueName + QStringLiteral(" registry value"));
+    });
+}
+
+void CRegistry::BeginWrites() {
+    m_bBatching = true;
+}
+
+void CRegistry::EndWrites() {
+    m_bBatching = false;
+    const QList<RegistryStore::ValueWrite> writes = std::move(m_pending);
+    m_pending.clear();
+    Guard(kModule, "WriteValue", [&] {
+        if (writes.isEmpty() || m_pStore->SetValues(writes) == ERROR_SUCCESS)
+            return;
+        for (const RegistryStore::ValueWrite& write : writes)
+            Prompt::MsgBox(QStringLiteral("Unable to write to ") + write.path + QLatin1Char('\\') +
+                           write.name + QStringLiteral(" registry value"));
     });
 }
 

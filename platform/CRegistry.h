@@ -26,6 +26,11 @@ public:
     // The value's text (at most 254 bytes); "" names the default value. "" when unreadable.
     QString ReadValue(const QString& strValueName = QString());
     void WriteValue(const QString& strValueName, const QString& strNewValue);
+    // Between these two, values written to open keys are kept and then set in one update of
+    // the store (a start-up writes several at once); a value that could not be set is
+    // reported at the end as WriteValue reports it.
+    void BeginWrites();
+    void EndWrites();
     void DeleteValue(const QString& strValueName);
 
     QString CurrentKey() const { return m_sCurrentKey; }
@@ -52,6 +57,8 @@ private:
     bool m_bKeyOpen = false;
     HKEY m_hKey = 0;
     HKEY m_nRoot = 0;
+    bool m_bBatching = false;
+    QList<RegistryStore::ValueWrite> m_pending;
     QString m_sCurrentKey;
     QString m_sKeyClass;
     qint32 m_nSubKeys = 0;

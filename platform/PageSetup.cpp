@@ -10,6 +10,8 @@
 namespace PageSetup {
 
 void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
+    // The seven values go to the store in one update: this runs at every start.
+    oReg.BeginWrites();
     Guard("frmMain", "SetPageSetUp", [&] {
         oReg.OpenKey(HKEY_CURRENT_USER, PageSetupKey(), true);
         oReg.WriteValue(QStringLiteral("footer"), QString());
@@ -27,6 +29,7 @@ void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
         oReg.WriteValue(QStringLiteral("Print_Background"), QStringLiteral("yes"));
         oReg.CloseKey();
     });
+    oReg.EndWrites();
 }
 
 void RestorePrintBackground(CRegistry& oReg, const QString& sPrintBackground) {

@@ -418,6 +418,47 @@ long RegistryStore::SetValue(HKEY hKey, const QString& valueName, const QString&
     });
 }
 
+long RegistryStore::SetValues(const QList<ValueWrite>& writes) {
+    QList<HKEY> roots;
+    for (const ValueWrite& write : writes) {
+        if (!IsRoot(write.root))
+            return ERROR_INVALID_HANDLE;
+        if (!roots.contains(write.root))
+            roots << write.root;
+    }
+    for (HKEY root : roots) {
+        const long rc = Modify(root, [&](Key& tree, bool& bChanged) {
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            for (const ValueWrite& write : writes) {
+                if (write.root != root)
+                    continue;
+                QStringList parts;
+                if (SplitPath(write.path, &parts) != ERROR_SUCCESS)
+                    return long(ERROR_BAD_PATHNAME);
+                if (!tree.find(parts))
+                    return long(ERROR_KEY_DELETED);
+            }
+            for (const ValueWrite& write : writes) {
+                if (write.root != root)
+                    continue;
+                QStringList parts;
+                SplitPath(write.path, &parts);
+                Key* key = tree.find(parts);
+                if (auto* value = key->value(write.name))
+                    value->second = write.data;
+                else
+                    key->values.emplace_back(write.name, write.data);
+                key->written = now;
+                bChanged = true;
+            }
+            return long(ERROR_SUCCESS);
+        });
+        if (rc != ERROR_SUCCESS)
+            return rc;
+    }
+    return ERROR_SUCCESS;
+}
+
 long RegistryStore::QueryValue(HKEY hKey, const QString& valueName, int nBufferBytes,
                                QByteArray* pData, int* pnSize) {
     return ReadOpenKey(hKey, [&](const Key& key) {

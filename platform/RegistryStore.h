@@ -72,6 +72,16 @@ public:
     long QueryValue(HKEY hKey, const QString& valueName, int nBufferBytes, QByteArray* pData,
                     int* pnSize);
     long DeleteValue(HKEY hKey, const QString& valueName);
+    // Several string values of existing keys (root, path below it) set in one update of each
+    // root's file. Nothing of a root is written when one of its keys is missing
+    // (ERROR_KEY_DELETED).
+    struct ValueWrite {
+        HKEY root = 0;
+        QString path;
+        QString name;
+        QString data;
+    };
+    long SetValues(const QList<ValueWrite>& writes);
     // The key's statistics; a class name longer than nClassBufferChars - 1 gives ERROR_MORE_DATA.
     long QueryInfoKey(HKEY hKey, int nClassBufferChars, RegKeyInfo* pInfo);
 

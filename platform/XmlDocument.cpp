@@ -326,21 +326,53 @@ void NormaliseText(xmlDocPtr doc) {
 // tree, so the document keeps them in its private slot and frees the rest with itself.
 using OrphanSet = std::unordered_set<xmlNodePtr>;
 
-OrphanSet* Orphans(xmlDocPtr doc, bool create) {
+// What a document keeps in its private slot: its orphans, and the one XPath context of the
+// document (making and freeing one per query was most of the cost of a field write).
+struct DocExtras {
+    OrphanSet orphans;
+    xmlXPathContextPtr xpath = nullptr;
+};
+
+DocExtras* Extras(xmlDocPtr doc, bool create) {
     if (!doc)
         return nullptr;
     if (!doc->_private && create)
-        doc->_private = new OrphanSet();
-    return static_cast<OrphanSet*>(doc->_private);
+        doc->_private = new DocExtras();
+    return static_cast<DocExtras*>(doc->_private);
+}
+
+OrphanSet* Orphans(xmlDocPtr doc, bool create) {
+    DocExtras* extras = Extras(doc, create);
+    return extras ? &extras->orphans : nullptr;
+}
+
+// The document's XPath context, made on first use, set to evaluate from node.
+xmlXPathContextPtr XPathContextFor(xmlNodePtr node) {
+    DocExtras* extras = Extras(node->doc, true);
+    if (!extras->xpath)
+        extras->xpath = xmlXPathNewContext(node->doc);
+    xmlXPathContextPtr context = extras->xpath;
+    if (!context)
+        return nullptr;
+    // Nothing of an earlier query is left in it: only the node it starts from changes.
+    context->node = node;
+    context->contextSize = -1;
+    context->proximityPosition = -1;
+    context->opCount = 0;
+    context->depth = 0;
+    xmlResetError(&context->lastError);
+    return context;
 }
 
 void FreeDocument(xmlDocPtr doc) {
     if (!doc)
         return;
-    if (OrphanSet* orphans = Orphans(doc, false)) {
-        for (xmlNodePtr node : *orphans)
+    if (DocExtras* extras = Extras(doc, false)) {
+        for (xmlNodePtr node : extras->orphans)
             xmlFreeNode(node);
-        delete orphans;
+        if (extras->xpath)
+            xmlXPathFreeContext(extras->xpath);
+        delete extras;
         doc->_private = nullptr;
     }
     xmlFreeDoc(doc);
@@ -565,10 +597,9 @@ XmlNode XmlNode::selectSingleNode(const QString& sXPath) const {
         return XmlNode();
     ErrorCapture capture;
     CaptureScope scope(capture);
-    xmlXPathContextPtr context = xmlXPathNewContext(m_pNode->doc);
+    xmlXPathContextPtr context = XPathContextFor(m_pNode);
     if (!context)
         return XmlNode();
-    context->node = m_pNode;
     const QByteArray expression = Utf8(sXPath);
     xmlXPathObjectPtr result = xmlXPathEvalExpression(X(expression), context);
     xmlNodePtr found = nullptr;
@@ -582,7 +613,6 @@ XmlNode XmlNode::selectSingleNode(const QString& sXPath) const {
         }
     }
     xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
     return XmlNode(found);
 }
 
@@ -773,27 +803,53 @@ bool XmlDocument::load(const QString& sPath) {
     return false;
 }
 
+namespace {
+// About the size of the document's text: names twice, attributes and text once, with a little
+// room for markup and escapes. The save's output is reserved at this size once, instead of
+// growing (and being copied) step by step.
+qsizetype EstimatedTextSize(xmlDocPtr doc) {
+    qsizetype nSize = 0;
+    xmlNodePtr root = reinterpret_cast<xmlNodePtr>(doc);
+    for (xmlNodePtr cur = doc->children; cur; cur = NextInDocOrder(cur, root)) {
+        if (cur->type == XML_ELEMENT_NODE) {
+            nSize += 2 * qsizetype(std::strlen(reinterpret_cast<const char*>(cur->name))) + 5;
+            for (xmlAttrPtr attr = cur->properties; attr; attr = attr->next) {
+                nSize += qsizetype(std::strlen(reinterpret_cast<const char*>(attr->name))) + 4;
+                for (xmlNodePtr value = attr->children; value; value = value->next)
+                    if (value->content)
+                        nSize +=
+                            qsizetype(std::strlen(reinterpret_cast<const char*>(value->content)));
+            }
+        } else if (cur->content) {
+            nSize += qsizetype(std::strlen(reinterpret_cast<const char*>(cur->content))) + 12;
+        }
+    }
+    return nSize + nSize / 16 + 64;
+}
+
+int AppendToBytes(void* context, const char* data, int nLength) {
+    static_cast<QByteArray*>(context)->append(data, nLength);
+    return nLength;
+}
+
+int CloseBytes(void*) {
+    return 0;
+}
+} // namespace
+
 QByteArray XmlDocument::xmlBytes() const {
     if (!m_pDoc || !xmlDocGetRootElement(m_pDoc))
         return QByteArray();
     ErrorCapture capture;
     CaptureScope scope(capture);
-    xmlBufferPtr buffer = xmlBufferCreate();
-    if (!buffer)
-        throw std::bad_alloc();
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL);
-    if (!save) {
-        xmlBufferFree(buffer);
-        throw std::bad_alloc();
-    }
-    const long written = xmlSaveDoc(save, m_pDoc);
-    xmlSaveClose(save);
     QByteArray bytes;
-    if (written >= 0)
-        bytes = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
-                           xmlBufferLength(buffer));
-    xmlBufferFree(buffer);
-    if (written < 0)
+    bytes.reserve(EstimatedTextSize(m_pDoc));
+    xmlSaveCtxtPtr save = xmlSaveToIO(AppendToBytes, CloseBytes, &bytes, "UTF-8", XML_SAVE_NO_DECL);
+    if (!save)
+        throw std::bad_alloc();
+    const long written = xmlSaveDoc(save, m_pDoc);
+    const int closed = xmlSaveClose(save);
+    if (written < 0 || closed < 0)
         QUILLO_RAISE(capture.bHas ? capture.sReason
                                   : QStringLiteral("The document could not be serialised."));
     return bytes;

@@ -1,54 +1,26 @@
-// The preview's browser view: a local-only web view that is started after the window first paints.
+// The preview's browser view: a local-only web view, started when a page must be shown.
 #include "preview/CBrowserView.h"
 
-#include <QEvent>
-#include <QTimer>
+#include "preview/WebEngine.h"
+
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
 
 namespace {
-
 const QString kBlank = QStringLiteral("about:blank");
-
-// The preview shows pages the program wrote itself; nothing it shows may reach the network.
-class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString sScheme = info.requestUrl().scheme();
-        const bool bLocal = sScheme == QLatin1String("file") || sScheme == QLatin1String("about") ||
-                            sScheme == QLatin1String("data") || sScheme == QLatin1String("qrc");
-        if (!bLocal)
-            info.block(true);
-    }
-};
-
 } // namespace
-
-bool CBrowserView::s_bStartAfterShow = true;
-
-void CBrowserView::SetStartAfterShow(bool bStart) {
-    s_bStartAfterShow = bStart;
-}
 
 CBrowserView::CBrowserView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("wbPreview"));
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    WatchWindow();
 }
 
 CBrowserView::~CBrowserView() {
-    // The page must go before the profile it was made from.
+    // The page must go before the profile it was made from (a child of this).
     delete m_pView;
     m_pView = nullptr;
-    delete m_pProfile;
 }
 
 void CBrowserView::Navigate(const QString& sTarget) {
@@ -60,36 +32,30 @@ void CBrowserView::Navigate(const QString& sTarget) {
         LoadTarget();
 }
 
-QWebEngineView* CBrowserView::View() {
+QWidget* CBrowserView::ViewWidget() {
     EnsureView();
     return m_pView;
 }
 
-QWebEnginePage* CBrowserView::Page() const {
-    return m_pView ? m_pView->page() : nullptr;
+QObject* CBrowserView::Page() const {
+    WebEngine* engine = WebIfLoaded();
+    return m_pView && engine ? engine->PageOf(m_pView) : nullptr;
 }
 
 void CBrowserView::EnsureView() {
     if (m_pView)
         return;
-    // An off-the-record profile of the view's own: no disk cache, no cookies kept, and the
-    // request filter applies to this view only.
-    m_pProfile = new QWebEngineProfile(this);
-    m_pProfile->setUrlRequestInterceptor(new LocalOnlyInterceptor(m_pProfile));
-
-    m_pView = new QWebEngineView(this);
+    WebEngine* engine = Web();
+    if (!engine)
+        return;
+    m_pView = engine->NewView(this);
     m_pView->setObjectName(QStringLiteral("wbPreviewView"));
-    auto* page = new QWebEnginePage(m_pProfile, m_pView);
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    m_pView->setPage(page);
-    m_pView->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_pView, &QWebEngineView::loadFinished, this, &CBrowserView::DownloadComplete);
-
+    engine->OnLoadFinished(m_pView, this, [this](bool bOk) {
+        // Another navigation asked for meanwhile is still to come.
+        if (!WebIfLoaded()->IsLoading(m_pView))
+            m_bLoadPending = false;
+        emit DownloadComplete(bOk);
+    });
     layout()->addWidget(m_pView);
     setFocusProxy(m_pView);
     if (!m_sTarget.isEmpty())
@@ -97,65 +63,26 @@ void CBrowserView::EnsureView() {
 }
 
 void CBrowserView::LoadTarget() {
-    m_pView->load(m_sTarget == kBlank ? QUrl(kBlank) : QUrl::fromLocalFile(m_sTarget));
+    m_bLoadPending = true;
+    Web()->Load(m_pView, m_sTarget == kBlank ? QUrl(kBlank) : QUrl::fromLocalFile(m_sTarget));
 }
 
 void CBrowserView::SelectAll() {
-    View()->triggerPageAction(QWebEnginePage::SelectAll);
+    if (QWidget* view = ViewWidget())
+        Web()->Trigger(view, WebEngine::PageAction::SelectAll);
 }
 
 void CBrowserView::Copy() {
-    View()->triggerPageAction(QWebEnginePage::Copy);
+    if (QWidget* view = ViewWidget())
+        Web()->Trigger(view, WebEngine::PageAction::Copy);
 }
 
 void CBrowserView::ClearSelection() {
-    View()->triggerPageAction(QWebEnginePage::Unselect);
+    if (QWidget* view = ViewWidget())
+        Web()->Trigger(view, WebEngine::PageAction::Unselect);
 }
 
 void CBrowserView::FocusView() {
-    View()->setFocus(Qt::OtherFocusReason);
-}
-
-bool CBrowserView::event(QEvent* event) {
-    // Re-parented (into the Preview tab): the window to wait for may have changed.
-    if (event->type() == QEvent::ParentChange)
-        WatchWindow();
-    return QWidget::event(event);
-}
-
-// The engine starts once the window that holds the view has painted for the first time, so the
-// window appears first; the start itself then runs from the event loop.
-void CBrowserView::WatchWindow() {
-    QWidget* pWindow = window();
-    if (pWindow == m_pWatchedWindow)
-        return;
-    if (m_pWatchedWindow)
-        m_pWatchedWindow->removeEventFilter(this);
-    m_pWatchedWindow = pWindow;
-    if (pWindow != this) {
-        pWindow->installEventFilter(this);
-        if (pWindow->isVisible())
-            QueueStart(250);
-    }
-}
-
-void CBrowserView::QueueStart(int nDelay) {
-    QTimer::singleShot(nDelay, this, [this] {
-        if (s_bStartAfterShow)
-            EnsureView();
-    });
-}
-
-bool CBrowserView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pWatchedWindow && !m_pView && s_bStartAfterShow) {
-        if (event->type() == QEvent::Paint && !m_bPaintSeen) {
-            m_bPaintSeen = true;
-            QueueStart(0);
-        } else if (event->type() == QEvent::Show && !m_bShowSeen) {
-            // A window that is shown but never exposed still gets its engine soon.
-            m_bShowSeen = true;
-            QueueStart(250);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (QWidget* view = ViewWidget())
+        view->setFocus(Qt::OtherFocusReason);
 }

@@ -1,18 +1,15 @@
 // The preview's browser view (wbPreview): a web view made on first need, so start-up never waits.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QWebEnginePage;
-class QWebEngineProfile;
 class QWebEngineView;
 
-// Stands in the Preview tab from the start. The web engine behind it is started only when a page
-// must really be shown (a file navigation, View(), or EnsureView()), or shortly after the main
-// window has first painted; a navigation asked for before then is remembered and made as soon
-// as the engine is there. Every page it shows is local: JavaScript is off, no context menu,
+// Stands in the Preview tab from the start. The web engine behind it (a plugin, see WebEngine.h)
+// is loaded and started only when a page must really be shown (a file navigation, View(), or
+// EnsureView()); a blank page asked for before then is remembered and shown as soon as the
+// engine is there. Every page it shows is local: JavaScript is off, no context menu,
 // and requests for anything but local files and about:blank are refused.
 class CBrowserView : public QWidget {
     Q_OBJECT
@@ -26,11 +23,15 @@ public:
     // The target of the last navigation ("about:blank" or a path), pending or done; "" if none.
     QString CurrentTarget() const { return m_sTarget; }
 
-    // The web view, started now if it was not yet; never null. Use it to print (print,
-    // printToPdf) and for the page (View()->page()).
-    QWebEngineView* View();
+    // The web view, started now if it was not yet; null only when the engine cannot be loaded.
+    // Use it to print and for its page (WebEngine::PageOf).
+    QWidget* ViewWidget();
+    // The same as the engine's own view class, for code that links the engine (the tests).
+    template <class T = QWebEngineView> T* View() { return qobject_cast<T*>(ViewWidget()); }
     // The page shown, or null while the engine has not been started.
-    QWebEnginePage* Page() const;
+    QObject* Page() const;
+    // A navigation has been asked for and its load has not finished yet.
+    bool IsLoadPending() const { return m_bLoadPending; }
     bool HasView() const { return m_pView != nullptr; }
     // Starts the engine if it is not running yet (idempotent).
     void EnsureView();
@@ -42,28 +43,14 @@ public:
     // Gives the input focus to the displayed page.
     void FocusView();
 
-    // Lets start-up run without the engine at all (measurements of the start-up cost only):
-    // while false, the engine is not started after the first paint; View() still starts it.
-    static void SetStartAfterShow(bool bStart);
-
 signals:
     // The end of a load, the blank page included (ok is false when the load failed).
     void DownloadComplete(bool ok);
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void WatchWindow();
-    void QueueStart(int nDelay);
     void LoadTarget();
 
-    QWebEngineProfile* m_pProfile = nullptr;
-    QWebEngineView* m_pView = nullptr;
-    QPointer<QWidget> m_pWatchedWindow;
+    QWidget* m_pView = nullptr;
     QString m_sTarget;
-    bool m_bShowSeen = false;
-    bool m_bPaintSeen = false;
-    static bool s_bStartAfterShow;
+    bool m_bLoadPending = false;
 };

@@ -40,7 +40,6 @@ class QMenu;
 class QToolBar;
 // The preview.
 class CBrowserView;
-class QWebEnginePage;
 // Exports and printing.
 class CPreviewPrinter;
 class CWordExport;
@@ -233,7 +232,7 @@ private:
     int m_nCurrentSheet = kSheetSlots - 1;
     QString m_sFontName;
     // The page the preview shows; null until the first load has ended.
-    QPointer<QWebEnginePage> m_oDoc;
+    QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
     friend class tst_Preview;
     // ---- end of preview ----

@@ -21,7 +21,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QWebEngineView>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -223,7 +222,7 @@ void frmMain::PdfExportRequested() {
             m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
                      : QString();
         PreviewPrinter()->PrintToPdf(
-            Browser()->View(), sPath,
+            Browser()->ViewWidget(), sPath,
             [nAnswer, sPath](bool bOk, const QString& sReason) {
                 if (!bOk) {
                     Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
@@ -266,7 +265,7 @@ void frmMain::mnuPrint_Click() {
             return;
         CPreviewPrinter* printer = PreviewPrinter();
         // What the browser shows: the last preview, or the empty page before the first one.
-        QWebEngineView* view = Browser()->View();
+        QWidget* view = Browser()->ViewWidget();
         printer->ApplyPageSetUp();
         QPrintDialog dialog(printer->Printer(), this);
         dialog.setObjectName(QStringLiteral("dlgPrint"));

@@ -8,8 +8,6 @@
 
 #include "platform/SafeSave.h"
 #include <QComboBox>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -19,7 +17,7 @@ const QString kPreviewFile = QStringLiteral("cv.htm");
 CBrowserView* frmMain::Browser() {
     auto* view = qobject_cast<CBrowserView*>(wbPreview);
     if (!view) {
-        // The view itself is cheap; the web engine behind it starts after the window is up.
+        // The view itself is cheap; the web engine behind it starts when a page is shown.
         view = new CBrowserView;
         connect(view, &CBrowserView::DownloadComplete, this,
                 [this](bool) { wbPreview_DownloadComplete(); });
@@ -175,8 +173,8 @@ void frmMain::wbPreview_DownloadComplete() {
         m_oDoc = view->Page();
         // The page's own context menu is refused (see m_oDoc_oncontextmenu).
         if (view->HasView())
-            view->View()->setContextMenuPolicy(m_oDoc_oncontextmenu() ? Qt::DefaultContextMenu
-                                                                      : Qt::NoContextMenu);
+            view->ViewWidget()->setContextMenuPolicy(m_oDoc_oncontextmenu() ? Qt::DefaultContextMenu
+                                                                            : Qt::NoContextMenu);
     });
 }
 

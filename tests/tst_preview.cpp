@@ -3,6 +3,7 @@
 #include "document/CCVDOM.h"
 #include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
+#include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowFixture.h"
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -127,7 +130,8 @@ private slots:
     void sheetWithoutTableIsStillShown();
     void unwritablePageIsLoggedAndStillShown();
 
-    void engineStartsAfterTheWindowIsShown();
+    void engineWaitsForAPageToShow();
+    void programLeavesTheEngineToItsPlugin();
     void rightClickShowsNoMenu();
     void pageShownContainsTheCV();
     void pageCannotRunScriptsOrReachTheNetwork();
@@ -345,18 +349,49 @@ void tst_Preview::unwritablePageIsLoggedAndStillShown() {
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
-void tst_Preview::engineStartsAfterTheWindowIsShown() {
+void tst_Preview::engineWaitsForAPageToShow() {
     CBrowserView* browser = m_window->Browser();
     QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
     // Loading the window asked for the blank page; the engine is not started for that.
     QVERIFY(!browser->HasView());
     QCOMPARE(browser->CurrentTarget(), QStringLiteral("about:blank"));
     m_window->show();
-    QVERIFY(!browser->HasView());
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // Started from the event loop once the window is up, and the remembered page is loaded.
-    QVERIFY(WaitForLoad(loads, 0, QUrl(QStringLiteral("about:blank"))));
+    // Nor for the window being up and idle: typing in it never waits for the engine.
+    WaitUntil([] { return false; }, 500);
+    QVERIFY(!browser->HasView());
+    QVERIFY(!m_window->findChild<QWebEngineView*>());
+    QVERIFY(loads.isEmpty());
+    // The Preview tab has a page to show: the engine starts for it and loads it.
+    ShowTab(kPreviewTab);
+    QVERIFY(WaitForPreview(loads, 0));
     QVERIFY(m_window->findChild<QWebEngineView*>());
+}
+
+// The program itself needs no part of the engine to start: only the plugin links it, and a
+// shown page brings the plugin in.
+void tst_Preview::programLeavesTheEngineToItsPlugin() {
+    const QString sReadelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (sReadelf.isEmpty())
+        QSKIP("readelf is not installed");
+    auto needed = [&](const QString& sFile) {
+        QProcess readelf;
+        readelf.start(sReadelf, {QStringLiteral("-d"), sFile});
+        readelf.waitForFinished(30000);
+        return QString::fromLatin1(readelf.readAllStandardOutput());
+    };
+    const QString sProgram = needed(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"));
+    QVERIFY2(sProgram.contains(QLatin1String("libQt6Widgets")), qPrintable(sProgram));
+    QVERIFY2(!sProgram.contains(QLatin1String("WebEngine")), qPrintable(sProgram));
+    QVERIFY(needed(QStringLiteral(QUILLO_BINARY_DIR "/libquillo_web.so"))
+                .contains(QLatin1String("libQt6WebEngineCore")));
+
+    QSignalSpy loads(m_window->Browser(), &CBrowserView::DownloadComplete);
+    ShowTab(kPreviewTab);
+    QVERIFY(WaitForPreview(loads, 0));
+    QVERIFY(WebIfLoaded());
+    QVERIFY(m_window->Browser()->Page());
+    QCOMPARE(Web()->PageOf(m_window->Browser()->ViewWidget()), m_window->Browser()->Page());
 }
 
 void tst_Preview::rightClickShowsNoMenu() {

@@ -81,6 +81,9 @@ private slots:
     void deleteKey();
     void deleteValue();
     void writeFailureShowsMessage();
+    void batchedWritesLandTogether();
+    void batchedWriteFailureNamesEachValue_data();
+    void batchedWriteFailureNamesEachValue();
     void statistics();
     void statisticsWithoutKey();
     void storeFiles();
@@ -308,6 +311,69 @@ void TestRegistry::writeFailureShowsMessage() {
              QStringList{QStringLiteral(
                  "Unable to write to Software\\Quillo\\Test\\after registry value")});
     QCOMPARE(QFileInfo(folder).size(), 0);
+}
+
+void TestRegistry::batchedWritesLandTogether() {
+    RegistryStore store(m_home->path() + QStringLiteral("/store"));
+    CRegistry reg(&store);
+    const QString other = kTestKey + QStringLiteral("\\Other");
+    reg.BeginWrites();
+    reg.OpenKey(HKEY_CURRENT_USER, kTestKey, true);
+    reg.WriteValue(QStringLiteral("a"), QStringLiteral("1"));
+    reg.WriteValue(QStringLiteral("b"), QStringLiteral("2"));
+    reg.OpenKey(HKEY_CURRENT_USER, other, true);
+    reg.WriteValue(QStringLiteral("a"), QStringLiteral("3"));
+    reg.WriteValue(QStringLiteral("a"), QStringLiteral("4"));
+    reg.CloseKey();
+    // Kept until the end of the batch; a key opened meanwhile reads the store as it is.
+    QVERIFY(store.Value(HKEY_CURRENT_USER, kTestKey, QStringLiteral("a")).isNull());
+    QVERIFY(store.Value(HKEY_CURRENT_USER, other, QStringLiteral("a")).isNull());
+    reg.EndWrites();
+    QCOMPARE(store.Value(HKEY_CURRENT_USER, kTestKey, QStringLiteral("a")), QStringLiteral("1"));
+    QCOMPARE(store.Value(HKEY_CURRENT_USER, kTestKey, QStringLiteral("b")), QStringLiteral("2"));
+    // The later of two writes of one value wins, as it would one at a time.
+    QCOMPARE(store.Value(HKEY_CURRENT_USER, other, QStringLiteral("a")), QStringLiteral("4"));
+    // After the batch, writes go to the store at once again.
+    reg.OpenKey(HKEY_CURRENT_USER, kTestKey, true);
+    reg.WriteValue(QStringLiteral("c"), QStringLiteral("5"));
+    QCOMPARE(store.Value(HKEY_CURRENT_USER, kTestKey, QStringLiteral("c")), QStringLiteral("5"));
+    QVERIFY(m_prompt->texts().isEmpty());
+}
+
+void TestRegistry::batchedWriteFailureNamesEachValue_data() {
+    QTest::addColumn<bool>("blockFolder"); // else the second key is deleted before the end
+    QTest::newRow("the store cannot be written") << true;
+    QTest::newRow("a key went before the end") << false;
+}
+
+void TestRegistry::batchedWriteFailureNamesEachValue() {
+    QFETCH(bool, blockFolder);
+    const QString folder = m_home->path() + QStringLiteral("/store");
+    RegistryStore store(folder);
+    CRegistry reg(&store);
+    const QString other = kTestKey + QStringLiteral("\\Other");
+    reg.OpenKey(HKEY_CURRENT_USER, other, true);
+    reg.BeginWrites();
+    reg.OpenKey(HKEY_CURRENT_USER, kTestKey, true);
+    reg.WriteValue(QStringLiteral("a"), QStringLiteral("1"));
+    reg.OpenKey(HKEY_CURRENT_USER, other, true);
+    reg.WriteValue(QStringLiteral("b"), QStringLiteral("2"));
+    reg.CloseKey();
+    if (blockFolder) {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QCOMPARE(store.DeleteKey(HKEY_CURRENT_USER, other), ERROR_SUCCESS);
+    }
+    reg.EndWrites();
+    QCOMPARE(
+        m_prompt->texts(),
+        (QStringList{
+            QStringLiteral("Unable to write to Software\\Quillo\\Test\\a registry value"),
+            QStringLiteral("Unable to write to Software\\Quillo\\Test\\Other\\b registry value")}));
+    // Nothing of the batch was written, not even to the key that is still there.
+    QVERIFY(store.Value(HKEY_CURRENT_USER, kTestKey, QStringLiteral("a")).isNull());
 }
 
 void TestRegistry::statistics() {

@@ -148,10 +148,13 @@ private slots:
     void invalidOperationsRaise();
     void selectSingleNode_data();
     void selectSingleNode();
+    void selectSingleNodeOverAndOver();
     void cloneIsIndependent();
 
     // Saving ----------------------------------------------------------------------------------
     void saveWritesUtf8WithoutDeclaration();
+    void saveOfLongTexts_data();
+    void saveOfLongTexts();
     void saveReplacesExistingFile();
     void saveRefused_data();
     void saveRefused();
@@ -562,6 +565,42 @@ void TestXml::selectSingleNode() {
         QCOMPARE(node.text(), found);
 }
 
+// The document keeps one query context for all its queries: nothing of one query may reach the
+// next, whichever node it starts from, and a new tree gets a context of its own.
+void TestXml::selectSingleNodeOverAndOver() {
+    XmlDocument doc;
+    QVERIFY(doc.loadXML(QByteArray("<cv><e><name>a1</name><name>a2</name></e>"
+                                   "<e><name>b1</name><x><name>b3</name></x></e></cv>")));
+    const XmlNode first = doc.elementByTagName(QStringLiteral("e"), 0);
+    const XmlNode second = doc.elementByTagName(QStringLiteral("e"), 1);
+    StderrCapture stderrText;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(first.selectSingleNode(QStringLiteral("name[2]")).text(), QStringLiteral("a2"));
+        QVERIFY(second.selectSingleNode(QStringLiteral("[[")).isNull());
+        QCOMPARE(second.selectSingleNode(QStringLiteral("name")).text(), QStringLiteral("b1"));
+        QCOMPARE(second.selectSingleNode(QStringLiteral("x/name")).text(), QStringLiteral("b3"));
+        QVERIFY(first.selectSingleNode(QStringLiteral("x")).isNull());
+        QCOMPARE(doc.selectSingleNode(QStringLiteral("cv/e[last()]/name")).text(),
+                 QStringLiteral("b1"));
+        QCOMPARE(first.selectSingleNode(QStringLiteral("name[position() = last()]")).text(),
+                 QStringLiteral("a2"));
+    }
+    QCOMPARE(stderrText.text(), QByteArray());
+    // A copy and a new tree answer from their own nodes.
+    XmlDocument copy = doc.clone();
+    copy.elementByTagName(QStringLiteral("name"), 0).setText(QStringLiteral("copied"));
+    QCOMPARE(copy.elementByTagName(QStringLiteral("e"), 0)
+                 .selectSingleNode(QStringLiteral("name"))
+                 .text(),
+             QStringLiteral("copied"));
+    QCOMPARE(first.selectSingleNode(QStringLiteral("name")).text(), QStringLiteral("a1"));
+    QVERIFY(doc.loadXML(QByteArray("<cv><e><name>new</name></e></cv>")));
+    QCOMPARE(doc.elementByTagName(QStringLiteral("e"), 0)
+                 .selectSingleNode(QStringLiteral("name"))
+                 .text(),
+             QStringLiteral("new"));
+}
+
 void TestXml::cloneIsIndependent() {
     XmlDocument doc;
     QVERIFY(doc.loadXML(QByteArray("<cv><f>a</f></cv>")));
@@ -581,6 +620,43 @@ void TestXml::saveWritesUtf8WithoutDeclaration() {
     const QByteArray bytes = ReadAll(path);
     QVERIFY(!bytes.startsWith("<?xml"));
     QCOMPARE(bytes.trimmed(), QByteArray("<cv version=\"1.0 Beta\"><n>Zo\xc3\xab</n><e/></cv>"));
+}
+
+void TestXml::saveOfLongTexts_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("one field of 1 MB") << QStringLiteral("abcdefgh") << (1 << 17) << 1;
+    // Escapes make the file longer than the text it holds.
+    QTest::newRow("markup characters") << QStringLiteral("<a&b>\"") << 100000 << 3;
+    QTest::newRow("letters beyond ASCII")
+        << QString::fromUtf8("Z\xc3\xbcrich \xe2\x82\xac") << 60000 << 4;
+    QTest::newRow("many short fields") << QStringLiteral("x") << 1 << 20000;
+}
+
+// The whole document reaches the file, however long its texts and whatever they hold.
+void TestXml::saveOfLongTexts() {
+    QFETCH(QString, piece);
+    QFETCH(int, repeats);
+    QFETCH(int, fields);
+    XmlDocument doc;
+    QVERIFY(doc.loadXML(QByteArray("<cv/>")));
+    const QString text = piece.repeated(repeats);
+    for (int i = 0; i < fields; ++i) {
+        XmlNode field = doc.createElement(QStringLiteral("f"));
+        field.setText(text + QString::number(i));
+        doc.documentElement().appendChild(field);
+    }
+    const QString path = m_home->path() + QStringLiteral("/long.cvp");
+    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    const QByteArray bytes = ReadAll(path);
+    QCOMPARE(bytes, doc.xmlBytes());
+    XmlDocument again;
+    QVERIFY(again.loadXML(bytes));
+    QCOMPARE(again.countElementsByTagName(QStringLiteral("f")), fields);
+    QCOMPARE(again.elementByTagName(QStringLiteral("f"), fields - 1).text(),
+             text + QString::number(fields - 1));
+    QVERIFY(bytes.trimmed().endsWith("</cv>"));
 }
 
 void TestXml::saveReplacesExistingFile() {

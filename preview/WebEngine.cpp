@@ -1,0 +1,74 @@
+// Loading the web engine plugin on first need, from beside the program or its library folder.
+#include "preview/WebEngine.h"
+
+#include "platform/ErrorHandling.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QPluginLoader>
+
+// Qt's own setter of the context every GL context of the run shares with; the engine needs it
+// in place before it is loaded, and making it is exactly the start-up cost kept out of the
+// program until a page is shown.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+const char* const kModule = "WebEngine";
+const char* const kPluginName = "libquillo_web.so";
+
+WebEngine* g_pEngine = nullptr;
+bool g_bTried = false;
+
+// The engine composites with GL when it can; its contexts share with this one.
+void EnsureShareContext() {
+    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(qApp))
+        return;
+    auto* context = new QOpenGLContext(qApp);
+    // Without GL (a headless run) the engine draws in software; the context is then of no use.
+    if (!context->create()) {
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+}
+
+QStringList PluginPaths() {
+    const QString sDir = QCoreApplication::applicationDirPath();
+    return {
+        sDir + QLatin1Char('/') + QLatin1String(kPluginName),
+        QDir::cleanPath(sDir + QStringLiteral("/../lib/quillocv/") + QLatin1String(kPluginName))};
+}
+} // namespace
+
+WebEngine* WebIfLoaded() {
+    return g_pEngine;
+}
+
+WebEngine* Web() {
+    if (g_pEngine || g_bTried)
+        return g_pEngine;
+    g_bTried = true;
+    Guard(kModule, "Web", [&] {
+        QString sErrors;
+        for (const QString& sPath : PluginPaths()) {
+            if (!QFileInfo::exists(sPath))
+                continue;
+            EnsureShareContext();
+            // Kept loaded for the rest of the run: its objects live until the end.
+            auto* loader = new QPluginLoader(sPath, qApp);
+            QObject* instance = loader->instance();
+            g_pEngine = qobject_cast<WebEngine*>(instance);
+            if (g_pEngine)
+                return;
+            sErrors += QStringLiteral(" %1: %2").arg(sPath, loader->errorString());
+        }
+        QUILLO_RAISE(sErrors.isEmpty()
+                         ? QStringLiteral("The web engine plugin is not installed (%1)")
+                               .arg(PluginPaths().join(QStringLiteral(", ")))
+                         : QStringLiteral("The web engine plugin cannot be loaded:") + sErrors);
+    });
+    return g_pEngine;
+}
