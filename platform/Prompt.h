@@ -38,6 +38,9 @@ struct FileRequest {
     QString initialName;
     bool fileMustExist = false;
     bool overwritePrompt = false;
+    // When given: set to the position of the filter chosen (0 for the first label), -1 when
+    // the dialog cannot tell.
+    int* chosenFilter = nullptr;
 };
 
 class Backend {

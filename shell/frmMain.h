@@ -314,7 +314,8 @@ public:
     bool SaveRequested();
     bool SaveFileAs();
     // The export file dialog: the chosen path, or "" when nothing was chosen.
-    QString SaveFileAs(const QString& sFilter);
+    // pnChosenFilter, when given, gets the position of the filter chosen (-1: unknown).
+    QString SaveFileAs(const QString& sFilter, int* pnChosenFilter = nullptr);
     // The close question's answer (6, 7 or 2), or 0 when nothing was asked.
     qint16 CloseRequested();
     void LoadGUI();

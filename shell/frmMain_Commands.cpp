@@ -236,13 +236,14 @@ bool frmMain::SaveFileAs() {
     return bSaved;
 }
 
-QString frmMain::SaveFileAs(const QString& sFilter) {
+QString frmMain::SaveFileAs(const QString& sFilter, int* pnChosenFilter) {
     QString sPath;
     Guard(kModule, "SaveFileAs", [&] {
         Prompt::FileRequest request;
         request.kind = Prompt::FileRequest::Save;
         request.filter = sFilter;
         request.overwritePrompt = true;
+        request.chosenFilter = pnChosenFilter;
         sPath = Prompt::FileDialog(request);
     });
     return sPath;

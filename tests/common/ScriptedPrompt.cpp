@@ -26,8 +26,12 @@ int ScriptedPrompt::messageBox(const Prompt::MessageRequest& request) {
 
 QString ScriptedPrompt::fileDialog(const Prompt::FileRequest& request) {
     fileRequests << request;
-    if (!m_files.isEmpty())
+    if (!m_files.isEmpty()) {
+        const int chosenFilter = m_filters.dequeue();
+        if (request.chosenFilter)
+            *request.chosenFilter = chosenFilter;
         return m_files.dequeue();
+    }
     unexpected << QStringLiteral("file dialog: ") + request.title;
     return QString();
 }

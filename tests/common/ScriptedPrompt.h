@@ -17,7 +17,10 @@ public:
     // The answer to the next message box (6, 7, 2 or 1).
     void queueAnswer(int answer) { m_answers.enqueue(answer); }
     // The path the next file dialog returns; "" is a cancelled dialog.
-    void queueFile(const QString& path) { m_files.enqueue(path); }
+    void queueFile(const QString& path, int chosenFilter = -1) {
+        m_files.enqueue(path);
+        m_filters.enqueue(chosenFilter);
+    }
     // What the next modal dialog of the program's own does: the handler may change the dialog
     // (tick boxes, press buttons) and returns its result, or call exec to run it for real.
     void queueDialog(DialogHandler handler) { m_dialogs.enqueue(std::move(handler)); }
@@ -40,5 +43,6 @@ public:
 private:
     QQueue<int> m_answers;
     QQueue<QString> m_files;
+    QQueue<int> m_filters; // the filter position each queued file dialog reports
     QQueue<DialogHandler> m_dialogs;
 };
