@@ -11,6 +11,7 @@ PACKAGES=(
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   poppler-utils xvfb xauth
+  libhunspell-dev hunspell-en-us hunspell-en-gb
 )
 
 missing=()

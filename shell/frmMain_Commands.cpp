@@ -146,6 +146,7 @@ bool frmMain::SaveRequested() {
             return;
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
+        ProjectSaved();
         bSaved = true;
     });
     return bSaved;
@@ -171,6 +172,7 @@ bool frmMain::SaveFileAs() {
         m_bHasFile = true;
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
+        ProjectSaved();
         bSaved = true;
     });
     return bSaved;
@@ -298,6 +300,7 @@ void frmMain::NewDOMDocument() {
         m_oCVDOM.reset();
         m_oCVDOM = std::make_unique<CCVDOM>();
         connect(m_oCVDOM.get(), &CCVDOM::OnDOMChange, this, &frmMain::m_oCVDOM_OnDOMChange);
+        StartHistory();
         // A template that does not parse ends the program with the document's own message.
         m_oCVDOM->LoadTheXML(LoadEmptyXML());
     });
