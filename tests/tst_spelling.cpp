@@ -1,15 +1,18 @@
 // Spelling with the installed en_US dictionary: the words flagged and those left alone, the
 // suggestions, the user's word list kept for the next start, Ignore All for the run; and on the
 // real window, the underline and the box's menu.
+#include "document/CVSections.h"
 #include "platform/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -23,6 +26,19 @@ QStringList Flagged(SpellChecker& checker, const QString& sText) {
     for (const SpellChecker::Word& word : checker.Misspelt(sText))
         words << sText.mid(word.nStart, word.nLength);
     return words;
+}
+
+// Whether the box shows the red of the spelling underline anywhere.
+bool ShowsRed(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 150 && colour.red() > colour.green() + 60 &&
+                colour.red() > colour.blue() + 60)
+                return true;
+        }
+    return false;
 }
 
 // The stretches of the tall box that carry the spelling underline.
@@ -51,6 +67,7 @@ private slots:
     void aMissingLanguageFallsBackToEnglish();
     void theWindowUnderlinesAndOffersTheMenu();
     void thePreferenceTurnsCheckingOff();
+    void lineBoxesAreUnderlinedWithoutDisturbingTheText();
 };
 
 void tst_Spelling::flaggedWords_data() {
@@ -191,6 +208,33 @@ void tst_Spelling::thePreferenceTurnsCheckingOff() {
     Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("experiance"));
     QTest::qWait(50);
     QCOMPARE(Underlined(edit), QStringList());
+}
+
+void tst_Spelling::lineBoxesAreUnderlinedWithoutDisturbingTheText() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    auto* line = Drive::Child<QLineEdit>(m_window.get(), "txtEdu_0");
+    QVERIFY(SpellUnderline::Of(line));
+    Drive::Child<QTabWidget>(m_window.get(), "sstEditPages")
+        ->setCurrentIndex(CVSections::Of(CVSections::Education).nTab);
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtEdu_0"), QStringLiteral("Bachelr degree"));
+    QTRY_VERIFY(ShowsRed(line));
+    // The underline is no edit: the text, the cursor and the history stay as typed.
+    QCOMPARE(line->text(), QStringLiteral("Bachelr degree"));
+    QCOMPARE(line->cursorPosition(), 14);
+    QCOMPARE(m_window->History().Stack().count(), 1);
+    line->selectAll();
+    SpellUnderline::Of(line)->Recheck();
+    QTest::qWait(20);
+    QCOMPARE(line->selectedText(), QStringLiteral("Bachelr degree"));
+    QTest::keyClicks(line, QStringLiteral("Bachelor degree"));
+    QTRY_VERIFY(!ShowsRed(line));
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtEdu_0")),
+             QStringLiteral("Bachelor degree"));
 }
 
 QTEST_MAIN(tst_Spelling)
