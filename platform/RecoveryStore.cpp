@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QUrl>
+
+#include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -24,6 +28,24 @@ QAtomicInt s_nextSlot;
 
 QString LockPathOf(const QString& sCopyPath) {
     return sCopyPath.left(sCopyPath.size() - kCopySuffix.size()) + kLockSuffix;
+}
+
+// Whether the window that took a lock still runs: its process is alive and is this program (a
+// process number reused by another program does not count). Judged here on the process and the
+// program file alone, never on the lock's age.
+bool HolderRuns(const QLockFile& lock) {
+    qint64 nPid = 0;
+    QString sHost;
+    QString sApp;
+    if (!lock.getLockInfo(&nPid, &sHost, &sApp))
+        return false; // no lock, or none that can be read
+    if (!sHost.isEmpty() && sHost != QSysInfo::machineHostName())
+        return true; // another machine's window: not ours to judge
+    if (::kill(pid_t(nPid), 0) != 0 && errno == ESRCH)
+        return false;
+    const QString sExe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(nPid)).symLinkTarget();
+    const QString sOwn = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return sExe.isEmpty() || QFileInfo(sExe).fileName() == sOwn;
 }
 
 std::unique_ptr<QLockFile> NewLock(const QString& sPath) {
@@ -93,6 +115,10 @@ QList<RecoveryStore::LeftCopy> RecoveryStore::TakeLeft() const {
             continue;
         // A lock still held belongs to a window that runs: its copy is not ours to take.
         std::shared_ptr<QLockFile> lock = NewLock(LockPathOf(sPath));
+        if (HolderRuns(*lock))
+            continue;
+        lock->removeStaleLockFile();
+        // Another start may take the same copy at the same moment: one of the two gets the lock.
         if (!lock->tryLock(0))
             continue;
         QFile file(sPath);

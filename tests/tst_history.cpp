@@ -269,6 +269,13 @@ void tst_History::aKilledWindowsCopyIsRecovered() {
     QVERIFY2(output.startsWith("copy "), output.constData());
     const QString sCopy = QString::fromUtf8(output.mid(5).trimmed());
     QVERIFY(QFile::exists(sCopy));
+    // While the child runs, its copy is its own.
+    {
+        frmMain running;
+        running.OfferRecovery();
+        QCOMPARE(m_prompt->texts(), QStringList());
+    }
+    QVERIFY(QFile::exists(sCopy));
     child.kill();
     QVERIFY(child.waitForFinished());
 
@@ -345,6 +352,8 @@ void tst_History::theCopyNeverLiesBesideTheProject() {
 // says where, and waits to be killed.
 static int RunWindowToBeKilled(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Named as the program names itself, which is not its file's name.
+    QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     ScriptedPrompt::Install();
     auto* window = new frmMain;
     window->show();
