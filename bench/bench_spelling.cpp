@@ -1,5 +1,6 @@
-// A keystroke in a tall box holding 2,000 words, with spell checking as you type on and off;
-// the ratio of the two medians is the cost of checking (it should stay within 2x).
+// Loading the dictionary, and a keystroke in a tall box holding 2,000 words with spell checking
+// as you type on and off; the ratio of the two medians is the cost of checking (it should stay
+// within 2x).
 #include "bench/BenchReport.h"
 #include "platform/SpellChecker.h"
 #include "sections/CTextBox.h"
@@ -57,6 +58,14 @@ int main(int argc, char** argv) {
         std::printf("no en_US dictionary installed\n");
         return 1;
     }
+    Bench::Runs load;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        SpellChecker loaded(QStringLiteral("en_US"), {}, dir.path() + QStringLiteral("/none.txt"));
+        load.values.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Bench::Report("loading the en_US dictionary", load, "ms");
     const Bench::Runs off = TimeKeystrokes(false, checker);
     const Bench::Runs on = TimeKeystrokes(true, checker);
     Bench::Report("keystroke in a 2,000-word box, checking off", off, "us");

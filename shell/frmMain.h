@@ -285,8 +285,11 @@ public:
     QString RecoveryCopyPath() const;
     // Offers the copies that windows no longer running left behind (the first activation).
     void OfferRecovery();
+    // The first activation's part of the history, copies and spelling: the offer of copies left
+    // behind, then the spelling dictionary (its load would only delay the window's first paint).
+    void StartEditingAids();
     // The spelling of every box, shared by the boxes' underlines and menus; null until the
-    // window has started (the dictionary loads after the first paint).
+    // window's first activation.
     SpellChecker* Spelling() const { return m_spelling.get(); }
 
 private:

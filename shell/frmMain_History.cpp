@@ -65,8 +65,6 @@ void frmMain::BuildHistoryCommands() {
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { WriteRecoveryCopy(); });
-    // The dictionary loads once the window is up, so the start does not wait for it.
-    QTimer::singleShot(0, this, &frmMain::SetUpSpelling);
 }
 
 void frmMain::UpdateHistoryCaptions() {
@@ -189,6 +187,11 @@ bool frmMain::WriteRecoveryCopy() {
         bWritten = true;
     });
     return bWritten;
+}
+
+void frmMain::StartEditingAids() {
+    OfferRecovery();
+    SetUpSpelling();
 }
 
 void frmMain::OfferRecovery() {

@@ -63,9 +63,10 @@ void frmMain::Form_Activate() {
     Guard(kModule, "Form_Activate", [&] { SetAddRemoveBtns(); });
     Guard(kModule, "Form_Activate",
           [&] { SetCtrlFocus(txtPersonal.isEmpty() ? nullptr : txtPersonal[0]->widget()); });
-    // Copies of unsaved changes that ended windows left are offered before anything is opened.
+    // Copies of unsaved changes that ended windows left are offered before anything is opened;
+    // the spelling dictionary loads once the window shows.
     Guard(kModule, "Form_Activate",
-          [&] { QTimer::singleShot(0, this, [this] { OfferRecovery(); }); });
+          [&] { QTimer::singleShot(0, this, [this] { StartEditingAids(); }); });
     Guard(kModule, "Form_Activate", [&] {
         // The whole command line is one path, perhaps in double quotes; there are no switches.
         const QString sCommand = m_sCommandLine;
