@@ -281,7 +281,9 @@ public:
     // Writes the recovery copy of the unsaved changes now (the timer and the session's end do it
     // too); false when none was written (no changes, the preference off, or a failure).
     bool WriteRecoveryCopy();
-    // The file this window's recovery copy goes to ("" before the first one).
+    // How long after the last change the copy is written (EditingPrefs::kRecoveryDelayMs).
+    void SetRecoveryDelay(int nMs);
+    // The file this window's recovery copy is in ("" when there is none).
     QString RecoveryCopyPath() const;
     // Offers the copies that windows no longer running left behind (the first activation).
     void OfferRecovery();

@@ -169,6 +169,10 @@ void frmMain::DiscardRecoveryCopy() {
     });
 }
 
+void frmMain::SetRecoveryDelay(int nMs) {
+    m_recoveryTimer->setInterval(nMs);
+}
+
 QString frmMain::RecoveryCopyPath() const {
     return m_recovery && m_recovery->HasCopy() ? m_recovery->CopyPath() : QString();
 }

@@ -82,6 +82,7 @@ private slots:
     void undoToTheSavedStateClearsTheChangedMark();
     void newStartsAnEmptyHistory();
 
+    void aCopyFollowsTheLastChangeAndASaveRemovesIt();
     void aCleanCloseLeavesNoCopy();
     void aRunningWindowsCopyIsNotOffered();
     void aKilledWindowsCopyIsRecovered();
@@ -226,6 +227,30 @@ void tst_History::newStartsAnEmptyHistory() {
     Undo();
     QVERIFY(!m_window->IsChanged());
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtSkill")), QString());
+}
+
+void tst_History::aCopyFollowsTheLastChangeAndASaveRemovesIt() {
+    m_window->SetRecoveryDelay(300);
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_0"), QStringLiteral("Ann"));
+    QCOMPARE(m_window->RecoveryCopyPath(), QString());
+    QTRY_VERIFY(!m_window->RecoveryCopyPath().isEmpty());
+    QFile file(m_window->RecoveryCopyPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString sProject;
+    QByteArray xml;
+    QVERIFY(RecoveryStore::Decode(file.readAll(), &sProject, &xml));
+    QCOMPARE(sProject, QString());
+    CCVDOM copy;
+    QVERIFY(copy.m_oDomDoc.loadXML(xml));
+    QCOMPARE(copy.GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name")),
+             QStringLiteral("Ann"));
+    const QString sCopy = file.fileName();
+    m_prompt->queueFile(m_home->path() + QStringLiteral("/ann.cvp"));
+    Drive::PressKeys(m_window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(!QFile::exists(sCopy));
+    // No change since the save: no copy comes back.
+    QTest::qWait(500);
+    QCOMPARE(CopiesIn(RecoveryFolder()), QStringList());
 }
 
 void tst_History::aCleanCloseLeavesNoCopy() {
