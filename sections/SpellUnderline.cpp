@@ -28,8 +28,9 @@ QTextCharFormat MisspeltFormat() {
 // The tall boxes: each changed block is checked as the document lays it out again.
 class PlainHighlighter : public QSyntaxHighlighter {
 public:
-    PlainHighlighter(QTextDocument* document, SpellChecker* checker, const bool& bActive)
-        : QSyntaxHighlighter(document), m_checker(checker), m_bActive(bActive) {}
+    // Lives as long as the underline that owns it, so the flag it reads is always there.
+    PlainHighlighter(QObject* owner, SpellChecker* checker, const bool& bActive)
+        : QSyntaxHighlighter(owner), m_checker(checker), m_bActive(bActive) {}
 
 protected:
     void highlightBlock(const QString& sText) override {
@@ -53,7 +54,8 @@ SpellUnderline::SpellUnderline(CTextBox* box, SpellChecker* checker)
     m_pLine = qobject_cast<QLineEdit*>(widget);
     m_pPlain = qobject_cast<QPlainTextEdit*>(widget);
     if (m_pPlain) {
-        m_highlighter = new PlainHighlighter(m_pPlain->document(), checker, m_bActive);
+        m_highlighter = new PlainHighlighter(this, checker, m_bActive);
+        m_highlighter->setDocument(m_pPlain->document());
     } else if (m_pLine) {
         m_lineTimer = new QTimer(this);
         m_lineTimer->setSingleShot(true);
