@@ -17,12 +17,15 @@ struct BoxDesign {
     const char* accessibleName;
     double left, top, width, height;
 };
-const BoxDesign kBoxes[3] = {
+const BoxDesign kBoxes[frmPreferences::kPrefCount] = {
     {"Test for LibreOffice Writer at next startup", "Test for LibreOffice Writer at next startup",
      120, 120, 3360, 255},
     {"Print background shading", "Print background shading", 120, 465, 2775, 255},
     {"Associate .cvp files with this program", "Associate .cvp files with this program", 120, 825,
      3135, 255},
+    {"Save recovery copies of unsaved changes", "Save recovery copies of unsaved changes", 120,
+     1185, 3255, 255},
+    {"Check spelling as you type", "Check spelling as you type", 120, 1545, 2775, 255},
 };
 } // namespace
 
@@ -32,9 +35,9 @@ frmPreferences::frmPreferences(QWidget* owner)
     setObjectName(QStringLiteral("frmPreferences"));
     FixedDialog::MakeFixed(this);
     setWindowTitle(QStringLiteral("Preferences"));
-    for (int nIndex = 0; nIndex < 3; ++nIndex) {
+    for (int nIndex = 0; nIndex < kPrefCount; ++nIndex) {
         auto* box = new QCheckBox(QString::fromUtf8(kBoxes[nIndex].caption), this);
-        // One name per box, as in a control array: chkPref_0, chkPref_1, chkPref_2.
+        // One name per box, as in a control array: chkPref_0, chkPref_1, ...
         box->setObjectName(QStringLiteral("chkPref_%1").arg(nIndex));
         box->setProperty("Index", nIndex);
         box->setAccessibleName(QString::fromUtf8(kBoxes[nIndex].accessibleName));
@@ -57,14 +60,14 @@ void frmPreferences::Form_Load() {
         m_bLoading = true;
         m_sChangeMark.fill(QString::fromUtf8(kUnchanged));
         FixedDialog::ApplyProgramIcon(this);
-        for (int nIndex = 0; nIndex < 3; ++nIndex) {
+        for (int nIndex = 0; nIndex < kPrefCount; ++nIndex) {
             const BoxDesign& design = kBoxes[nIndex];
             FixedDialog::Place(m_chkPref[nIndex], design.left, design.top, design.width,
                                design.height);
         }
-        FixedDialog::Place(m_cmdOK, 510, 1320, 1095, 325);
-        FixedDialog::Place(m_cmdCancel, 1710, 1320, 1095, 325);
-        FixedDialog::FixClientSize(this, 3465, 1875);
+        FixedDialog::Place(m_cmdOK, 510, 2040, 1095, 325);
+        FixedDialog::Place(m_cmdCancel, 1710, 2040, 1095, 325);
+        FixedDialog::FixClientSize(this, 3465, 2595);
     });
 }
 
@@ -73,11 +76,11 @@ void frmPreferences::Form_Activate() {
 }
 
 QCheckBox* frmPreferences::chkPref(int nIndex) const {
-    return nIndex >= 0 && nIndex < 3 ? m_chkPref[nIndex] : nullptr;
+    return nIndex >= 0 && nIndex < kPrefCount ? m_chkPref[nIndex] : nullptr;
 }
 
 QString frmPreferences::ChangeMark(int nIndex) const {
-    return nIndex >= 0 && nIndex < 3 ? m_sChangeMark[nIndex] : QString();
+    return nIndex >= 0 && nIndex < kPrefCount ? m_sChangeMark[nIndex] : QString();
 }
 
 void frmPreferences::SetChkBox(QCheckBox* box, const QString& sValue) {
@@ -102,7 +105,7 @@ void frmPreferences::GetChkBox(QCheckBox* box, QString& sValue) const {
 
 void frmPreferences::chkPref_Click(int nIndex) {
     Guard("frmPreferences", "chkPref_Click", [&] {
-        if (m_bLoading || nIndex < 0 || nIndex >= 3)
+        if (m_bLoading || nIndex < 0 || nIndex >= kPrefCount)
             return;
         // A second flip undoes the first: the box is back as it was and is not applied.
         QString& sMark = m_sChangeMark[nIndex];
@@ -128,12 +131,12 @@ int frmPreferences::ShowDlg(PrefArray& arrPrefs, QWidget* owner) {
     int nResult = NoButton;
     Guard("frmPreferences", "ShowDlg", [&] {
         frmPreferences dialog(owner);
-        for (int nIndex = 0; nIndex < 3; ++nIndex)
+        for (int nIndex = 0; nIndex < kPrefCount; ++nIndex)
             dialog.SetChkBox(dialog.chkPref(nIndex), arrPrefs[nIndex]);
         // From here the dialog is the user's: the boxes as set above are where changes count from.
         dialog.Form_Activate();
         const int nShown = Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); });
-        for (int nIndex = 0; nIndex < 3; ++nIndex)
+        for (int nIndex = 0; nIndex < kPrefCount; ++nIndex)
             dialog.GetChkBox(dialog.chkPref(nIndex), arrPrefs[nIndex]);
         // A pressed button decides; the close box presses none, so nothing is applied.
         nResult = dialog.ResultCode() != NoButton

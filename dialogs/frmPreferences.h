@@ -1,4 +1,4 @@
-// The Preferences dialog: three check boxes whose changes, and only those, are handed back.
+// The Preferences dialog: five check boxes whose changes, and only those, are handed back.
 #pragma once
 
 #include <QDialog>
@@ -11,9 +11,16 @@ class QPushButton;
 class frmPreferences : public QDialog {
     Q_OBJECT
 public:
-    // The three preferences, one per check box, each "True", "False" or "".
-    enum PrefIndex { WordTest = 0, PrintBackground = 1, FileAssociation = 2 };
-    using PrefArray = std::array<QString, 3>;
+    // The preferences, one per check box, each "True", "False" or "".
+    enum PrefIndex {
+        WordTest = 0,
+        PrintBackground = 1,
+        FileAssociation = 2,
+        RecoveryCopies = 3,
+        CheckSpelling = 4
+    };
+    static constexpr int kPrefCount = 5;
+    using PrefArray = std::array<QString, kPrefCount>;
     // The result codes: no button pressed (the close box), OK, Cancel.
     enum Result { NoButton = 0, ResultOK = 1, ResultCancel = 2 };
 
@@ -46,8 +53,8 @@ private:
     void Form_Load();
     void Form_Activate();
 
-    std::array<QCheckBox*, 3> m_chkPref{};
-    std::array<QString, 3> m_sChangeMark;
+    std::array<QCheckBox*, kPrefCount> m_chkPref{};
+    std::array<QString, kPrefCount> m_sChangeMark;
     QPushButton* m_cmdOK;
     QPushButton* m_cmdCancel;
     int m_nResult = NoButton;

@@ -16,6 +16,7 @@ PACKAGES=(
   appstream dpkg-dev file
   poppler-utils xvfb xauth
   python3-jsonschema
+  libhunspell-dev hunspell-en-us hunspell-en-gb
 )
 # The tests fetch the JSON Resume schema with npm; Debian's node and npm only where there is none.
 command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)

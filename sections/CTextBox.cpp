@@ -14,12 +14,14 @@ const char* const kTagProperty = "tag";
 
 CTextBox::CTextBox(QLineEdit* box) : QObject(box), m_pWidget(box), m_pLine(box) {
     connect(box, &QLineEdit::textChanged, this, &CTextBox::changed);
+    box->installEventFilter(this);
 }
 
 CTextBox::CTextBox(QPlainTextEdit* box) : QObject(box), m_pWidget(box), m_pPlain(box) {
     // Tab moves on to the next control, as in every other box of the page.
     box->setTabChangesFocus(true);
     connect(box, &QPlainTextEdit::textChanged, this, &CTextBox::changed);
+    box->installEventFilter(this);
 }
 
 CTextBox* CTextBox::Wrap(QWidget* widget) {
@@ -183,13 +185,19 @@ void CTextBox::setEnterDiscarded(bool bDiscard) {
     if (!m_pWidget || bDiscard == m_bDiscardEnter)
         return;
     m_bDiscardEnter = bDiscard;
-    if (bDiscard)
-        m_pWidget->installEventFilter(this);
-    else
-        m_pWidget->removeEventFilter(this);
 }
 
 bool CTextBox::eventFilter(QObject* watched, QEvent* event) {
+    // Undo and Redo belong to the window's history of the whole CV, not to the box's own.
+    if (watched == m_pWidget && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (m_bDiscardEnter && watched == m_pWidget && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -3,6 +3,8 @@
 
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
+#include "platform/RecoveryStore.h"
+#include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
 // The editors' full types: the constructor must be able to release them if it fails.
 #include "sections/CEduCtrls.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <limits>
 
 namespace {
@@ -107,6 +110,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     BuildPages();
     BuildCommandBars();
+    BuildHistoryCommands();
     ConnectSectionHandlers();
     Form_Resize();
     // Loading the window: its initialisation, then its load, which starts the first new
@@ -264,6 +268,9 @@ void frmMain::m_oCVDOM_OnDOMChange() {
     Guard("frmMain", "m_oCVDOM_OnDOMChange", [&] {
         m_bChanged = true;
         SetFormCaption(m_sProjectPath, true);
+        // The recovery copy follows the last change by a quiet spell.
+        if (m_recoveryTimer)
+            m_recoveryTimer->start();
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
+#include "document/CvHistory.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
@@ -38,6 +39,9 @@ class QCloseEvent;
 class QComboBox;
 class QMenu;
 class QToolBar;
+class QTimer;
+class RecoveryStore;
+class SpellChecker;
 // The preview.
 class CBrowserView;
 // Exports and printing.
@@ -279,6 +283,50 @@ private:
     QString m_sWordPage;                   // the copy of the shown page it converts
     bool m_bCanExport = false;             // the last SetCanExport
     // ---- end of exports and printing ----
+
+    // ---- history, recovery copies and spelling (shell/frmMain_History.cpp) ----
+public:
+    // The project's undo history.
+    CvHistory& History() { return m_history; }
+    void UndoRequested();
+    void RedoRequested();
+    // Writes the recovery copy of the unsaved changes now (the timer and the session's end do it
+    // too); false when none was written (no changes, the preference off, or a failure).
+    bool WriteRecoveryCopy();
+    // How long after the last change the copy is written (EditingPrefs::kRecoveryDelayMs).
+    void SetRecoveryDelay(int nMs);
+    // The file this window's recovery copy is in ("" when there is none).
+    QString RecoveryCopyPath() const;
+    // Offers the copies that windows no longer running left behind (the first activation).
+    void OfferRecovery();
+    // The first activation's part of the history, copies and spelling: the offer of copies left
+    // behind, then the spelling dictionary (its load would only delay the window's first paint).
+    void StartEditingAids();
+    // The spelling of every box, shared by the boxes' underlines and menus; null until the
+    // window's first activation.
+    SpellChecker* Spelling() const { return m_spelling.get(); }
+
+private:
+    // After a save wrote the project: the history's saved state and no recovery copy.
+    void ProjectSaved();
+    // The project holds no unsaved changes any more: its recovery copy goes.
+    void DiscardRecoveryCopy();
+    // A fresh document: an empty history (NewDOMDocument).
+    void StartHistory();
+    void BuildHistoryCommands();
+    void UpdateHistoryCaptions();
+    void ShowHistoryStep(CVSections::Id id, int nEntry, int nBox);
+    void AfterHistoryStep();
+    // The boxes' spelling underlines and menus, as the preference says.
+    void SetUpSpelling();
+    void ApplySpellingPreference();
+
+    CvHistory m_history;
+    QAction *mnUndo = nullptr, *mnRedo = nullptr;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
+    // ---- end of history, recovery copies and spelling ----
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)

@@ -190,6 +190,7 @@ bool frmMain::SaveRequested() {
         m_projectStamp = StampOf(m_sProjectPath);
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
+        ProjectSaved();
         bSaved = true;
     });
     return bSaved;
@@ -231,6 +232,7 @@ bool frmMain::SaveFileAs() {
         SetFormCaption(m_sProjectPath, false);
         // The new file is the one to come back to, as after an open.
         AddMRUItem(m_sProjectPath);
+        ProjectSaved();
         bSaved = true;
     });
     return bSaved;
@@ -359,6 +361,7 @@ void frmMain::NewDOMDocument() {
         m_oCVDOM.reset();
         m_oCVDOM = std::make_unique<CCVDOM>();
         connect(m_oCVDOM.get(), &CCVDOM::OnDOMChange, this, &frmMain::m_oCVDOM_OnDOMChange);
+        StartHistory();
         // A template that does not parse ends the program with the document's own message.
         m_oCVDOM->LoadTheXML(LoadEmptyXML());
     });

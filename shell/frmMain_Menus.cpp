@@ -177,6 +177,13 @@ void frmMain::BuildMenus() {
 
     mnEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnEdit->setObjectName(QStringLiteral("mnEdit"));
+    // Undo and Redo act on the history (shell/frmMain_History.cpp), which names each step.
+    mnUndo =
+        MenuItem(mnEdit, "mnUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnRedo = MenuItem(mnEdit, "mnRedo", QStringLiteral("&Redo"));
+    mnRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuSeparator(mnEdit, "Separator5");
     connect(MenuItem(mnEdit, "mnCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &frmMain::mnCut_Click);
     connect(MenuItem(mnEdit, "mnCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),

@@ -5,6 +5,7 @@
 #include "dialogs/frmPreferences.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
+#include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FileAssociation.h"
 #include "platform/PageSetup.h"
@@ -30,9 +31,29 @@ void frmMain::mnPreferences_Click() {
             m_oReg->ReadValue(QLatin1String(kPrintBackground)));
         arrPrefs[frmPreferences::FileAssociation] = GetSetting(
             SettingsAppName(), QLatin1String(kAssociationSection), QLatin1String(kAssociationKey));
+        const auto onOff = [](bool bOn) {
+            return bOn ? QStringLiteral("True") : QStringLiteral("False");
+        };
+        arrPrefs[frmPreferences::RecoveryCopies] = onOff(EditingPrefs::RecoveryCopies());
+        arrPrefs[frmPreferences::CheckSpelling] = onOff(EditingPrefs::CheckSpelling());
 
         if (frmPreferences::ShowDlg(arrPrefs, this) != frmPreferences::ResultOK)
             return;
+
+        const QString& sRecovery = arrPrefs[frmPreferences::RecoveryCopies];
+        if (!sRecovery.isEmpty()) {
+            SaveSetting(SettingsAppName(), EditingPrefs::Section(), EditingPrefs::RecoveryKey(),
+                        sRecovery);
+            // Switched off, the copy of the changes so far goes too.
+            if (!EditingPrefs::RecoveryCopies())
+                DiscardRecoveryCopy();
+        }
+        const QString& sSpelling = arrPrefs[frmPreferences::CheckSpelling];
+        if (!sSpelling.isEmpty()) {
+            SaveSetting(SettingsAppName(), EditingPrefs::Section(), EditingPrefs::SpellCheckKey(),
+                        sSpelling);
+            ApplySpellingPreference();
+        }
 
         // An entry left empty is a box the user did not change: nothing is written for it.
         const QString& sWordTest = arrPrefs[frmPreferences::WordTest];

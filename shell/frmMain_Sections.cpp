@@ -4,6 +4,8 @@
 
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
+#include "platform/RecoveryStore.h"
+#include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
 #include "sections/CEduCtrls.h"
 #include "sections/CEmpCtrls.h"
@@ -38,6 +40,8 @@ frmMain::~frmMain() {
     // The widgets are destroyed after this body, and losing the focus then raises the
     // application's focusChanged: its handler must not reach a window that is half gone.
     disconnect(qApp, nullptr, this, nullptr);
+    // The window goes in order: its changes are not a crash's to recover.
+    DiscardRecoveryCopy();
     // Editors first, while their boxes and the document still exist; reset() empties each
     // reference before the editor goes, so no handler reaches a half-destroyed editor.
     ReleaseEditors();
@@ -178,7 +182,11 @@ void frmMain::AddSet(CVSections::Id id, bool bXP) {
     const QByteArray sProcedure = (CVSections::Of(id).AddName(bXP) + "_Click").toLatin1();
     Guard(kModule, sProcedure.constData(), [&] {
         if (CListSectionCtrls* editor = ListEditor(id)) {
+            const QString& sEntry = CVSections::Of(id).sEntry;
+            const int nBefore = m_oCVDOM ? m_oCVDOM->GetNumberSets(sEntry) : 0;
             editor->AddSet(false);
+            if (m_oCVDOM && m_oCVDOM->GetNumberSets(sEntry) == nBefore + 1)
+                m_history.RecordAdd(id, nBefore);
             if (id == CVSections::Referees)
                 ResetRefereeScroll();
         }
@@ -190,7 +198,14 @@ void frmMain::RemoveSet(CVSections::Id id, bool bXP) {
     const QByteArray sProcedure = (CVSections::Of(id).RemoveName(bXP) + "_Click").toLatin1();
     Guard(kModule, sProcedure.constData(), [&] {
         if (CListSectionCtrls* editor = ListEditor(id)) {
+            // The entry's texts are kept, so that undoing the removal brings it back whole.
+            const QString& sEntry = CVSections::Of(id).sEntry;
+            const int nBefore = m_oCVDOM ? m_oCVDOM->GetNumberSets(sEntry) : 0;
+            const QStringList texts =
+                m_oCVDOM ? CvHistory::EntryTexts(*m_oCVDOM, id, nBefore - 1) : QStringList();
             editor->RemoveSet();
+            if (m_oCVDOM && nBefore > 0 && m_oCVDOM->GetNumberSets(sEntry) == nBefore - 1)
+                m_history.RecordRemove(id, nBefore - 1, texts);
             if (id == CVSections::Referees)
                 ResetRefereeScroll();
         }
@@ -226,6 +241,12 @@ void frmMain::TextChanged(CVSections::Id id, int nIndex) {
         const CTextBox* box = m_sections[id].boxes[nIndex];
         const QString sText = box->text();
         const QString sTag = box->tag();
+        // What the box held before, for the history.
+        const CListSectionCtrls* list = ListEditor(id);
+        const int nEntry = list ? list->CurrentSet() : 0;
+        const QString sBefore = m_oCVDOM ? m_oCVDOM->GetNodeText(section.sEntry, qint16(nEntry),
+                                                                 section.FieldOf(nIndex))
+                                         : QString();
         switch (id) {
         case CVSections::Personal:
             if (m_oPersonalCtrls)
@@ -244,6 +265,7 @@ void frmMain::TextChanged(CVSections::Id id, int nIndex) {
                 editor->TxtChange(sText, sTag);
             break;
         }
+        m_history.RecordTyping(id, nEntry, nIndex, sBefore, sText);
     });
 }
 

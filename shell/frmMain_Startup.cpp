@@ -63,6 +63,10 @@ void frmMain::Form_Activate() {
     Guard(kModule, "Form_Activate", [&] { SetAddRemoveBtns(); });
     Guard(kModule, "Form_Activate",
           [&] { SetCtrlFocus(txtPersonal.isEmpty() ? nullptr : txtPersonal[0]->widget()); });
+    // Copies of unsaved changes that ended windows left are offered before anything is opened;
+    // the spelling dictionary loads once the window shows.
+    Guard(kModule, "Form_Activate",
+          [&] { QTimer::singleShot(0, this, [this] { StartEditingAids(); }); });
     Guard(kModule, "Form_Activate", [&] {
         // The whole command line is one path, perhaps in double quotes; there are no switches.
         const QString sCommand = m_sCommandLine;
@@ -128,6 +132,8 @@ void frmMain::Form_Unload(qint16&) {
     Guard(kModule, "Form_Unload",
           [&] { QUILLO_RAISE_NUMBER(2001, QStringLiteral("Program closing")); });
     Guard(kModule, "Form_Unload", [&] { SaveMRUFileList(); });
+    // A clean close: the changes were saved or declined, so no recovery copy stays.
+    Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
     Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });

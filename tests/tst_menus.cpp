@@ -134,7 +134,10 @@ void tst_Menus::menuTree_data() {
                             {"mnuExit", "E&xit", ""}};
     QTest::newRow("Edit") << "mnEdit"
                           << "&Edit"
-                          << QList<MenuEntry>{{"mnCut", "Cu&t", "Ctrl+X"},
+                          << QList<MenuEntry>{{"mnUndo", "&Undo", "Ctrl+Z"},
+                                              {"mnRedo", "&Redo", "Ctrl+Shift+Z"},
+                                              {"-", "Separator5", ""},
+                                              {"mnCut", "Cu&t", "Ctrl+X"},
                                               {"mnCopy", "&Copy", "Ctrl+C"},
                                               {"mnPaste", "&Paste", "Ctrl+V"},
                                               {"mnPreferences", "Pre&ferences...", ""}};

@@ -5,6 +5,7 @@
 #include "platform/FileAssociation.h"
 #include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
+#include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
@@ -138,6 +139,8 @@ private slots:
     void associationForReal();
     void removingAnAbsentAssociationStoresFalse();
     void aFailedAssociationStoresNothing();
+    void editingBoxes_data();
+    void editingBoxes();
 };
 
 void tst_Preferences::init() {
@@ -384,6 +387,61 @@ void tst_Preferences::aFailedAssociationStoresNothing() {
     QVERIFY(!QFileInfo::exists(CvpDesktopEntryPath()));
     // So the box still shows the old state.
     QCOMPARE(RunPreferences({}, Leave::Cancel).value(2), false);
+}
+
+void tst_Preferences::editingBoxes_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored"); // before; null: missing (the box shows ticked)
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("after"); // null: missing
+
+    const int nRecovery = frmPreferences::RecoveryCopies;
+    const int nSpelling = frmPreferences::CheckSpelling;
+    QTest::newRow("recovery copies, on at first, unticked")
+        << nRecovery << "RecoveryCopies" << QString() << QList<int>{nRecovery} << "False";
+    QTest::newRow("recovery copies stored off, ticked")
+        << nRecovery << "RecoveryCopies"
+        << "False" << QList<int>{nRecovery} << "True";
+    QTest::newRow("recovery copies flipped twice") << nRecovery << "RecoveryCopies" << QString()
+                                                   << QList<int>{nRecovery, nRecovery} << QString();
+    QTest::newRow("spelling, on at first, unticked")
+        << nSpelling << "CheckSpelling" << QString() << QList<int>{nSpelling} << "False";
+    QTest::newRow("spelling stored off, ticked") << nSpelling << "CheckSpelling"
+                                                 << "False" << QList<int>{nSpelling} << "True";
+}
+
+void tst_Preferences::editingBoxes() {
+    QFETCH(int, box);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, after);
+    SetSetting(QStringLiteral("Editing"), key, stored);
+    QCOMPARE(frmPreferences(m_window).chkPref(box)->text(),
+             box == frmPreferences::RecoveryCopies
+                 ? QStringLiteral("Save recovery copies of unsaved changes")
+                 : QStringLiteral("Check spelling as you type"));
+    // Changes not yet saved, with their recovery copy.
+    Drive::TypeInto(m_window, QStringLiteral("txtObj"), QStringLiteral("To lead"));
+    const bool bCopy = m_window->WriteRecoveryCopy();
+    QCOMPARE(bCopy, box != frmPreferences::RecoveryCopies || stored.isNull());
+    const QString sCopy = m_window->RecoveryCopyPath();
+
+    RunPreferences(clicks, Leave::OK);
+    QCOMPARE(Setting(QStringLiteral("Editing"), key), after);
+    if (box == frmPreferences::RecoveryCopies && bCopy)
+        QCOMPARE(QFile::exists(sCopy), after.isNull());
+    if (box == frmPreferences::CheckSpelling) {
+        QTRY_VERIFY(m_window->Spelling());
+        SpellUnderline* underline =
+            SpellUnderline::Of(m_window->findChild<QWidget*>(QStringLiteral("txtObj")));
+        QVERIFY(underline);
+        QCOMPARE(underline->isActive(), after != QLatin1String("False"));
+    }
+    QCOMPARE(m_prompt->texts(), QStringList());
+    m_prompt->queueAnswer(7); // the window closes without saving the typing
+    QVERIFY(m_window->close());
 }
 
 QTEST_MAIN(tst_Preferences)

@@ -1,0 +1,53 @@
+// Spelling in one box: a red wavy line under each misspelt word, and the box's context menu
+// with the suggestions, "Add to Dictionary" and "Ignore All" above its usual entries.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class CTextBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSyntaxHighlighter;
+class QTimer;
+class SpellChecker;
+
+class SpellUnderline : public QObject {
+    Q_OBJECT
+public:
+    // Checks box with checker (which outlives it); a child of the box's widget.
+    SpellUnderline(CTextBox* box, SpellChecker* checker);
+
+    // The box a spelling underline checks; null for a box that has none.
+    static SpellUnderline* Of(const QWidget* widget);
+
+    void setActive(bool bActive);
+    bool isActive() const { return m_bActive; }
+    // Underlines the whole text again (after a word was added or ignored in any box).
+    void Recheck();
+
+    // The context menu for a click at pos (widget coordinates); the caller owns and shows it.
+    QMenu* BuildMenu(const QPoint& pos);
+
+signals:
+    // A word was added to the dictionary or ignored: every box checks again.
+    void wordsChanged();
+
+private:
+    void ShowMenu(const QPoint& pos);
+    // The line box's underlines, set after its text changed (never inside its own change).
+    void UnderlineLine();
+    // The character position at pos in the box.
+    int PositionAt(const QPoint& pos) const;
+    void ReplaceWord(int nStart, int nLength, const QString& sWith);
+
+    QPointer<CTextBox> m_box;
+    SpellChecker* m_checker;
+    QLineEdit* m_pLine = nullptr;
+    QPlainTextEdit* m_pPlain = nullptr;
+    QSyntaxHighlighter* m_highlighter = nullptr;
+    QTimer* m_lineTimer = nullptr;
+    bool m_bActive = true;
+};

@@ -1,0 +1,241 @@
+// Spelling with the installed en_US dictionary: the words flagged and those left alone, the
+// suggestions, the user's word list kept for the next start, Ignore All for the run; and on the
+// real window, the underline and the box's menu.
+#include "document/CVSections.h"
+#include "platform/SpellChecker.h"
+#include "sections/SpellUnderline.h"
+#include "shell/frmMain.h"
+#include "tests/common/MainWindowDriver.h"
+#include "tests/common/MainWindowFixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
+
+QStringList Flagged(SpellChecker& checker, const QString& sText) {
+    QStringList words;
+    for (const SpellChecker::Word& word : checker.Misspelt(sText))
+        words << sText.mid(word.nStart, word.nLength);
+    return words;
+}
+
+// Whether the box shows the red of the spelling underline anywhere.
+bool ShowsRed(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 150 && colour.red() > colour.green() + 60 &&
+                colour.red() > colour.blue() + 60)
+                return true;
+        }
+    return false;
+}
+
+// The stretches of the tall box that carry the spelling underline.
+QStringList Underlined(const QPlainTextEdit* edit) {
+    QStringList words;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                words << block.text().mid(range.start, range.length);
+    return words;
+}
+} // namespace
+
+class tst_Spelling : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { initFixture(Word::TestedAbsent); }
+    void cleanup() { cleanupFixture(); }
+
+    void flaggedWords_data();
+    void flaggedWords();
+    void suggestions();
+    void addedWordsAreKeptForTheNextStart();
+    void ignoreAllLastsForTheRun();
+    void aMissingLanguageFallsBackToEnglish();
+    void theWindowUnderlinesAndOffersTheMenu();
+    void thePreferenceTurnsCheckingOff();
+    void lineBoxesAreUnderlinedWithoutDisturbingTheText();
+};
+
+void tst_Spelling::flaggedWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("flagged");
+    QTest::newRow("correct prose") << "Managed a team of five engineers." << QStringList();
+    QTest::newRow("misspelt words")
+        << "I have experiance in managment." << QStringList{"experiance", "managment"};
+    QTest::newRow("a misspelt word starting a sentence")
+        << "Speling is hard. Recieved awards." << QStringList{"Speling", "Recieved"};
+    QTest::newRow("a misspelt word starting a line")
+        << "Led a team\nRecieved awards" << QStringList{"Recieved"};
+    QTest::newRow("names inside a sentence")
+        << "Worked for Halvern and Qwertyco daily" << QStringList();
+    QTest::newRow("e-mail addresses and links")
+        << "Write to ann@exampel.com or see www.exampel.com and https://exampel.org/x"
+        << QStringList();
+    QTest::newRow("phone numbers") << "Call 01234 567890 or +44-7700-900123" << QStringList();
+    QTest::newRow("words in capitals") << "Used XYZZY and QWERTZ tools" << QStringList();
+    QTest::newRow("apostrophes and quotes")
+        << "The team's \"best\" year, don’t worry" << QStringList();
+    QTest::newRow("hyphenated words") << "A well-known self-startr" << QStringList{"startr"};
+}
+
+void tst_Spelling::flaggedWords() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, flagged);
+    SpellChecker checker(QStringLiteral("en_US"), kFolders, m_home->path() + "/words.txt");
+    QVERIFY(checker.IsReady());
+    QCOMPARE(checker.Language(), QStringLiteral("en_US"));
+    QCOMPARE(Flagged(checker, text), flagged);
+}
+
+void tst_Spelling::suggestions() {
+    SpellChecker checker(QStringLiteral("en_US"), kFolders, m_home->path() + "/words.txt");
+    const QStringList found = checker.Suggestions(QStringLiteral("experiance"));
+    QVERIFY(found.contains(QStringLiteral("experience")));
+    QVERIFY(found.size() <= 5);
+    QVERIFY(checker.Suggestions(QStringLiteral("managment"), 2).size() <= 2);
+}
+
+void tst_Spelling::addedWordsAreKeptForTheNextStart() {
+    const QString sList = m_home->path() + QStringLiteral("/data/words.txt");
+    {
+        SpellChecker checker(QStringLiteral("en_US"), kFolders, sList);
+        QVERIFY(!checker.IsCorrect(QStringLiteral("Quillofy")));
+        checker.AddToDictionary(QStringLiteral("Quillofy"));
+        QVERIFY(checker.IsCorrect(QStringLiteral("Quillofy")));
+        QCOMPARE(Flagged(checker, QStringLiteral("Quillofy it")), QStringList());
+    }
+    SpellChecker next(QStringLiteral("en_US"), kFolders, sList);
+    QVERIFY(next.IsCorrect(QStringLiteral("Quillofy")));
+    SpellChecker other(QStringLiteral("en_US"), kFolders, m_home->path() + "/other.txt");
+    QVERIFY(!other.IsCorrect(QStringLiteral("Quillofy")));
+}
+
+void tst_Spelling::ignoreAllLastsForTheRun() {
+    const QString sList = m_home->path() + QStringLiteral("/words.txt");
+    SpellChecker checker(QStringLiteral("en_US"), kFolders, sList);
+    QCOMPARE(Flagged(checker, QStringLiteral("zorbing")), QStringList{"zorbing"});
+    checker.IgnoreAll(QStringLiteral("zorbing"));
+    QCOMPARE(Flagged(checker, QStringLiteral("zorbing again")), QStringList());
+    SpellChecker next(QStringLiteral("en_US"), kFolders, sList);
+    QCOMPARE(Flagged(next, QStringLiteral("zorbing")), QStringList{"zorbing"});
+}
+
+void tst_Spelling::aMissingLanguageFallsBackToEnglish() {
+    SpellChecker checker(QStringLiteral("xx_YY"), kFolders, m_home->path() + "/words.txt");
+    QVERIFY(checker.IsReady());
+    QVERIFY(checker.Language().startsWith(QLatin1String("en_")));
+    SpellChecker british(QStringLiteral("en_GB"), kFolders, m_home->path() + "/words.txt");
+    QCOMPARE(british.Language(), QStringLiteral("en_GB"));
+    QVERIFY(british.IsCorrect(QStringLiteral("colour")));
+}
+
+void tst_Spelling::theWindowUnderlinesAndOffersTheMenu() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    // The name box holds a name: it has no checking at all.
+    QVERIFY(!SpellUnderline::Of(Drive::Child<QWidget>(m_window.get(), "txtPersonal_0")));
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    SpellUnderline* underline = SpellUnderline::Of(edit);
+    QVERIFY(underline);
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("To lead experiance"));
+    QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(12);
+    const QPoint at = edit->viewport()->mapTo(edit, edit->cursorRect(cursor).center());
+    std::unique_ptr<QMenu> menu(underline->BuildMenu(at));
+    QStringList captions;
+    for (QAction* action : menu->actions())
+        captions << action->text();
+    QVERIFY(captions.contains(QStringLiteral("experience")));
+    QVERIFY(captions.contains(QStringLiteral("Add to Dictionary")));
+    QVERIFY(captions.contains(QStringLiteral("Ignore All")));
+    QVERIFY(captions.indexOf(QStringLiteral("Ignore All")) < captions.size() - 1);
+    // A suggestion takes the word's place, as typing would.
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("experience"))
+            action->trigger();
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")),
+             QStringLiteral("To lead experience"));
+    QTRY_COMPARE(Underlined(edit), QStringList());
+    QVERIFY(m_window->IsChanged());
+
+    // Add to Dictionary: gone from every box at once, and kept in the user's word list.
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral(" flurbish"));
+    QTRY_COMPARE(Underlined(edit), QStringList{"flurbish"});
+    cursor.setPosition(21);
+    menu.reset(
+        underline->BuildMenu(edit->viewport()->mapTo(edit, edit->cursorRect(cursor).center())));
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Add to Dictionary"))
+            action->trigger();
+    QTRY_COMPARE(Underlined(edit), QStringList());
+    SpellChecker next;
+    QVERIFY(next.IsCorrect(QStringLiteral("flurbish")));
+    QVERIFY(QFile::exists(m_home->dataDir() +
+                          QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt")));
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_Spelling::thePreferenceTurnsCheckingOff() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
+    settings.setValue(QStringLiteral("Editing/CheckSpelling"), QStringLiteral("False"));
+    settings.sync();
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    QVERIFY(!SpellUnderline::Of(edit)->isActive());
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("experiance"));
+    QTest::qWait(50);
+    QCOMPARE(Underlined(edit), QStringList());
+}
+
+void tst_Spelling::lineBoxesAreUnderlinedWithoutDisturbingTheText() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    auto* line = Drive::Child<QLineEdit>(m_window.get(), "txtEdu_0");
+    QVERIFY(SpellUnderline::Of(line));
+    Drive::Child<QTabWidget>(m_window.get(), "sstEditPages")
+        ->setCurrentIndex(CVSections::Of(CVSections::Education).nTab);
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtEdu_0"), QStringLiteral("Bachelr degree"));
+    QTRY_VERIFY(ShowsRed(line));
+    // The underline is no edit: the text, the cursor and the history stay as typed.
+    QCOMPARE(line->text(), QStringLiteral("Bachelr degree"));
+    QCOMPARE(line->cursorPosition(), 14);
+    QCOMPARE(m_window->History().Stack().count(), 1);
+    line->selectAll();
+    SpellUnderline::Of(line)->Recheck();
+    QTest::qWait(20);
+    QCOMPARE(line->selectedText(), QStringLiteral("Bachelr degree"));
+    QTest::keyClicks(line, QStringLiteral("Bachelor degree"));
+    QTRY_VERIFY(!ShowsRed(line));
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtEdu_0")),
+             QStringLiteral("Bachelor degree"));
+}
+
+QTEST_MAIN(tst_Spelling)
+#include "tst_spelling.moc"
