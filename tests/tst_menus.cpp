@@ -55,6 +55,8 @@ private:
     // Carries out a clipboard command (0 cut, 1 copy, 2 paste) by "keys", "menu", "menu from the
     // keyboard" or "toolbar".
     void Clipboard(int nAction, const QString& sVia);
+    // Types "Hello World" into box on tab and saves the project; null when it stayed changed.
+    CTextBox* SavedBoxWithText(const QString& box, int tab);
 
 private slots:
     void init();
@@ -302,6 +304,17 @@ void tst_Menus::clipboardOnASectionBox_data() {
         << "Earth" << true;
 }
 
+CTextBox* tst_Menus::SavedBoxWithText(const QString& box, int tab) {
+    Tabs()->setCurrentIndex(tab);
+    Drive::TypeInto(m_window.get(), box, QStringLiteral("Hello World"));
+    // The typing counted as a change; the row starts from a saved state.
+    m_prompt->queueFile(m_home->path() + QStringLiteral("/clip.cvp"));
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuSaveCVProjectAs"));
+    if (m_window->IsChanged())
+        return nullptr;
+    return CTextBox::Wrap(Child<QWidget>(m_window.get(), box));
+}
+
 void tst_Menus::clipboardOnASectionBox() {
     QFETCH(QString, box);
     QFETCH(int, tab);
@@ -311,13 +324,8 @@ void tst_Menus::clipboardOnASectionBox() {
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
     QFETCH(bool, changed);
-    Tabs()->setCurrentIndex(tab);
-    Drive::TypeInto(m_window.get(), box, QStringLiteral("Hello World"));
-    CTextBox* pBox = CTextBox::Wrap(Child<QWidget>(m_window.get(), box));
-    // The typing counted as a change; start this row from a saved state.
-    m_prompt->queueFile(m_home->path() + QStringLiteral("/clip.cvp"));
-    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuSaveCVProjectAs"));
-    QVERIFY(!m_window->IsChanged());
+    CTextBox* pBox = SavedBoxWithText(box, tab);
+    QVERIFY(pBox);
     pBox->setSelStart(6);
     pBox->setSelLength(5);
     QGuiApplication::clipboard()->setText(QStringLiteral("Earth"));
@@ -349,12 +357,8 @@ void tst_Menus::clipboardWithNothingSelected() {
     QFETCH(int, tab);
     QFETCH(int, action);
     QFETCH(QString, via);
-    Tabs()->setCurrentIndex(tab);
-    Drive::TypeInto(m_window.get(), box, QStringLiteral("Hello World"));
-    CTextBox* pBox = CTextBox::Wrap(Child<QWidget>(m_window.get(), box));
-    m_prompt->queueFile(m_home->path() + QStringLiteral("/clip.cvp"));
-    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuSaveCVProjectAs"));
-    QVERIFY(!m_window->IsChanged());
+    CTextBox* pBox = SavedBoxWithText(box, tab);
+    QVERIFY(pBox);
     // Only the caret, in the middle of the text.
     pBox->setSelStart(6);
     pBox->setSelLength(0);

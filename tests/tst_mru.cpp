@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +21,6 @@ const QString kEmpty = QStringLiteral("Empty");
 const QString kNotAProject = QStringLiteral("Please select a CV Project (*.cvp) file");
 const QString kCannotLoad = QStringLiteral("Unable to load document - please check name");
 const QString kSaveChanges = QStringLiteral("Save changes to the CV project?");
-
-// Every stored key of the recent-files section with its value.
-QMap<QString, QString> StoredList() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    settings.beginGroup(QStringLiteral("MRUFiles"));
-    QMap<QString, QString> stored;
-    for (const QString& sKey : settings.childKeys())
-        stored.insert(sKey, settings.value(sKey).toString());
-    return stored;
-}
 
 // A menu caption as the menu draws it: "&&" is one "&", a lone "&" marks the access key.
 QString AsShown(const QString& sCaption) {

@@ -1,6 +1,7 @@
 // The recent-files list on its own, without a main window: the entries it keeps in a submenu,
 // the store it reads and writes, and the entry it reports as chosen.
 #include "shell/RecentFiles.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
 #include <QAction>
@@ -11,17 +12,7 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-// Every stored key of the recent-files section with its value.
-QMap<QString, QString> StoredList() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
-    settings.beginGroup(QStringLiteral("MRUFiles"));
-    QMap<QString, QString> stored;
-    for (const QString& sKey : settings.childKeys())
-        stored.insert(sKey, settings.value(sKey).toString());
-    return stored;
-}
-} // namespace
+namespace {} // namespace
 
 class tst_RecentFiles : public QObject {
     Q_OBJECT

@@ -1,10 +1,13 @@
-// Whole files read and written in one call, and the error log's text, for tests.
+// Whole files read and written in one call, the error log's text, the stored recent files.
+// tests.
 #pragma once
 
 #include "platform/ErrorHandling.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
+#include <QSettings>
 #include <QString>
 
 // The file's bytes; empty when it cannot be read.
@@ -27,4 +30,14 @@ inline bool WriteAll(const QString& sPath, const QByteArray& bytes) {
 // Everything Errors.log holds; empty when there is none.
 inline QString ReadLog() {
     return ReadText(ErrorLogPath());
+}
+
+// Every stored key of the recent-files section of the settings store, with its value.
+inline QMap<QString, QString> StoredList() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
+    settings.beginGroup(QStringLiteral("MRUFiles"));
+    QMap<QString, QString> stored;
+    for (const QString& sKey : settings.childKeys())
+        stored.insert(sKey, settings.value(sKey).toString());
+    return stored;
 }
