@@ -78,7 +78,7 @@ def connect(uno, office, pipe_name, timeout):
             return resolver.resolve(url)
         except NoConnect:
             pass
-        if office.poll() is not None:
+        if office is not None and office.poll() is not None:
             raise StepFailed(EXIT_CREATE, "Writer ended before it could be reached (exit %d)"
                              % office.returncode)
         if time.monotonic() > deadline:
@@ -156,6 +156,9 @@ def paste_page(page, doc):
     # Select-all, copy and paste from view to view: the transfer keeps the page's CSS formatting
     # (bold headings, italics, sizes), which inserting the file into the text drops. It never goes
     # through the user's clipboard.
+    # Writer lays the page out again after every change and selection while its view is live,
+    # which grows with the square of the page's length; nothing here needs it laid out.
+    page.lockControllers()
     text = page.getText()
     # A selection from the body's start stops at a table that opens the page; a paragraph before
     # it lets the selection take the whole page (the pasted page starts with it either way).
@@ -214,6 +217,8 @@ def build(uno, context, args):
             doc.close(True)
         raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % args.template)
     say("created")
+    # As for the page: no layout while the document is built, one when it is stored.
+    doc.lockControllers()
     page = None
     try:
         if not os.path.isfile(args.html):
@@ -238,9 +243,9 @@ def build(uno, context, args):
         for r in range(rows.getCount()):
             rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
-        out_url = uno.systemPathToFileUrl(os.path.abspath(args.output))
-        doc.storeToURL(out_url, (prop(uno, "FilterName", "MS Word 97"),
-                                 prop(uno, "Overwrite", True)))
+        doc.unlockControllers()
+        say("storing")
+        store(uno, doc, args.output, args.filter)
         say("stored")
     except StepFailed:
         raise
@@ -254,6 +259,12 @@ def build(uno, context, args):
                     component.close(True)
             except Exception:
                 pass
+
+
+def store(uno, doc, path, filter_name):
+    # The program gives a fresh file beside the chosen one and swaps it in only once it is whole.
+    out_url = uno.systemPathToFileUrl(os.path.abspath(path))
+    doc.storeToURL(out_url, (prop(uno, "FilterName", filter_name), prop(uno, "Overwrite", True)))
 
 
 def stop_office(context, office):
@@ -277,7 +288,11 @@ def main(argv):
         description="Store a Quillo CV preview page as a Word document.")
     parser.add_argument("--soffice", required=True)
     parser.add_argument("--profile", required=True,
-                        help="an empty private folder for Writer's profile")
+                        help="an empty private folder for Writer's profile, or with --connect "
+                        "one for the script's own files")
+    parser.add_argument("--connect", default="",
+                        help="the pipe of a running Writer to use instead of starting one")
+    parser.add_argument("--filter", default="MS Word 97", help="Writer's filter for the store")
     parser.add_argument("--template", required=True)
     parser.add_argument("--html", required=True)
     parser.add_argument("--font", required=True)
@@ -299,9 +314,13 @@ def main(argv):
     try:
         if not os.path.isfile(args.template):
             raise StepFailed(EXIT_CREATE, "the template is missing: %s" % args.template)
-        pipe_name = "qlcv-" + uuid.uuid4().hex
-        profile_url = uno.systemPathToFileUrl(os.path.abspath(args.profile))
-        office = start_office(args.soffice, profile_url, pipe_name)
+        if args.connect:
+            # The program's Writer: started before, and left running for the next export.
+            pipe_name = args.connect
+        else:
+            pipe_name = "qlcv-" + uuid.uuid4().hex
+            profile_url = uno.systemPathToFileUrl(os.path.abspath(args.profile))
+            office = start_office(args.soffice, profile_url, pipe_name)
         say("started")
         try:
             context = connect(uno, office, pipe_name, args.connect_timeout)
