@@ -12,11 +12,11 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QRandomGenerator>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -357,8 +357,8 @@ QString CreatePartialBeside(const QString& sTarget, QString* pReason) {
     for (int nTry = 0; nTry < 20; ++nTry) {
         const QString sName =
             target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-            QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                           QLatin1Char('0'));
+            QStringLiteral(".%1.part")
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(sName).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -446,6 +446,7 @@ bool CWarmWriter::Start(const WordTools& tools) {
     m_pProcess->setStandardInputFile(QProcess::nullDevice());
     m_pProcess->setStandardOutputFile(QProcess::nullDevice());
     m_pProcess->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_pProcess, &QProcess::finished, this, [this] { emit Ended(); });
     m_pProcess->start(
         tools.sSoffice,
         {QStringLiteral("-env:UserInstallation=") +
@@ -488,7 +489,8 @@ bool CWordExport::Start(const WordExportRequest& request) {
     if (m_bRunning)
         return false;
     m_bRunning = true;
-    m_bCreated = m_bStoring = m_bTimedOut = m_bAborted = m_bUsedWarm = false;
+    m_sPartialLock.clear();
+    m_bCreated = m_bStoring = m_bTimedOut = m_bAborted = m_bUsedWarm = m_bWarmEnded = false;
     m_sPartial.clear();
     m_nGroup = 0;
     m_sStdout.clear();
@@ -542,11 +544,15 @@ bool CWordExport::Start(const WordExportRequest& request) {
     // document.
     QString sWhyNot;
     m_sPartial = CreatePartialBeside(request.sTargetPath, &sWhyNot);
+    if (!m_sPartial.isEmpty()) {
+        const QFileInfo partial(m_sPartial);
+        m_sPartialLock = partial.absolutePath() + QStringLiteral("/.~lock.") + partial.fileName() +
+                         QLatin1Char('#');
+    }
     if (m_sPartial.isEmpty()) {
         QTimer::singleShot(0, this, [this, sWhyNot] {
             FinishWith(WordExportResult::ExportFailed,
-                       QStringLiteral("%1 cannot be written: %2").arg(m_sTarget, sWhyNot),
-                       sWhyNot);
+                       QStringLiteral("%1 cannot be written: %2").arg(m_sTarget, sWhyNot), sWhyNot);
         });
         return true;
     }
@@ -591,8 +597,16 @@ bool CWordExport::Start(const WordExportRequest& request) {
                           QStringLiteral("--font=") + request.sFontName,
                           QStringLiteral("--filter=") + m_tools.sFilter,
                           QStringLiteral("--output=") + m_sPartial};
-    if (m_bUsedWarm)
+    if (m_bUsedWarm) {
         arguments << QStringLiteral("--connect=") + m_pWarm->PipeName();
+        // The script cannot see that Writer went: it would wait for the pipe in vain.
+        connect(m_pWarm, &CWarmWriter::Ended, this, [this] {
+            if (!m_bRunning)
+                return;
+            m_bWarmEnded = true;
+            KillGroup();
+        });
+    }
     m_pProcess->start(m_tools.sPython, arguments);
     return true;
 }
@@ -631,6 +645,8 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
     if (m_bTimedOut) {
         FinishWith(failed, QStringLiteral("Writer did not finish within %1 s and was stopped")
                                .arg(m_tools.nTimeoutMs / 1000.0));
+    } else if (m_bWarmEnded) {
+        FinishWith(failed, QStringLiteral("LibreOffice Writer ended during the export"));
     } else if (m_bAborted) {
         FinishWith(failed, QStringLiteral("The Word export was stopped"));
     } else if (bCrashed) {
@@ -698,11 +714,18 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
         m_pProcess->deleteLater();
         m_pProcess = nullptr;
     }
+    if (m_pWarm)
+        m_pWarm->disconnect(this);
     m_pFolder.reset();
-    // What Writer wrote, or began to write, of a document that is not swapped in.
+    // What Writer wrote, or began to write, of a document that is not swapped in, and the lock
+    // file it keeps beside what it stores (left behind when the store failed): both are named
+    // after this export's own file, so no one else's goes.
     if (!m_sPartial.isEmpty())
         QFile::remove(m_sPartial);
+    if (!m_sPartialLock.isEmpty())
+        QFile::remove(m_sPartialLock);
     m_sPartial.clear();
+    m_sPartialLock.clear();
     // A Writer that hung or was stopped is not used again.
     if (m_bUsedWarm && (m_bTimedOut || m_bAborted) && m_pWarm)
         m_pWarm->Stop();

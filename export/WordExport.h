@@ -104,7 +104,7 @@ struct WordExportResult {
         ExportFailed  // a later step failed: nothing was stored
     };
     Outcome outcome = CreateFailed;
-    QString sDescription; // the reason, for the log; "" when stored
+    QString sDescription;    // the reason, for the log; "" when stored
     bool bTimedOut = false;  // Writer did not finish in time and was stopped
     int nTimeoutSeconds = 0; // the time it had
     QString sStoreFailure;   // the document was made but not stored: the reason, for the user
@@ -131,6 +131,10 @@ public:
     // What an export gives the script to reach it.
     QString PipeName() const { return m_sPipe; }
     qint64 ProcessId() const;
+
+signals:
+    // It ended by itself (crashed, or was killed from outside), not by Stop.
+    void Ended();
 
 private:
     QProcess* m_pProcess = nullptr;
@@ -182,8 +186,10 @@ private:
     QTimer* m_pTimer = nullptr;
     std::unique_ptr<QTemporaryDir> m_pFolder; // this export's own: page, profile, lock files
     QString m_sPartial;                       // the new document, beside the target until whole
+    QString m_sPartialLock;                   // Writer's lock file of it
     QPointer<CWarmWriter> m_pWarm;
     bool m_bUsedWarm = false;
+    bool m_bWarmEnded = false; // the running Writer it used ended under it
 };
 
 // Runs one conversion to its end while the event loop keeps running.
