@@ -1,9 +1,12 @@
 // Benchmark: the Word export (template, page, font, table, Word 97) against a bare command-line
 // conversion of the same page by soffice ("soffice --headless --convert-to doc"), in interleaved
 // runs (export, bare, export, bare ...) so that a machine busy with other work slows both alike.
-// Two pages: the six-entry CV, and the same CV with every field 10 KB long. The export runs as
-// the window runs it, on the Writer kept running in the background (started before the pair and
-// not timed), and once per page from a cold start too. Run by hand: bench_word [pairs].
+// The pages: the six-entry CV, and the same CV with every field stretched to the lengths given
+// (1 KB and 3 KB unless told; Writer's own conversion of such pages grows much faster than their
+// length, so at 10 KB the bare conversion alone takes minutes). The export runs as the window
+// runs it, on the Writer kept running in the background (started before the pairs and not
+// timed), and once per page from a cold start too.
+// Run by hand: bench_word [pairs [field lengths, as 1024,3072,10240 [keep]]].
 #include "bench/BenchReport.h"
 #include "export/WordExport.h"
 #include "platform/XmlDocument.h"
@@ -171,22 +174,32 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTemporaryDir work;
-    // bench_word pairs keep: the pages and documents stay, for a look at them afterwards.
-    if (argc > 2 && QByteArray(argv[2]) == "keep") {
+    // keep: the pages and documents stay, for a look at them afterwards.
+    if (argc > 3 && QByteArray(argv[3]) == "keep") {
         work.setAutoRemove(false);
         std::printf("kept in %s\n", qPrintable(work.path()));
     }
     tools.sTempFolder = work.path();
     const QString sFull = MakePage(work.path(), QStringLiteral("full6.htm"), 0);
-    const QString sLong = MakePage(work.path(), QStringLiteral("full6-10k.htm"), 10 * 1024);
-    if (sFull.isEmpty() || sLong.isEmpty()) {
-        std::printf("the pages of full6.cvp could not be made\n");
+    if (sFull.isEmpty()) {
+        std::printf("the page of full6.cvp could not be made\n");
         return 1;
     }
     std::printf("Word export against a bare soffice conversion of the same page; times from the "
                 "request to the stored document\n");
     bool bOk = MeasurePage("A full CV, six entries everywhere", sFull, work.path(), tools, nPairs);
-    bOk =
-        MeasurePage("The same CV with every field 10 KB", sLong, work.path(), tools, nPairs) && bOk;
+    const QStringList lengths =
+        QString::fromLocal8Bit(argc > 2 ? argv[2] : "1024,3072").split(QLatin1Char(','));
+    for (const QString& sLength : lengths) {
+        const int nLength = sLength.toInt();
+        if (nLength <= 0)
+            continue;
+        const QString sLong =
+            MakePage(work.path(), QStringLiteral("full6-%1.htm").arg(nLength), nLength);
+        const QByteArray what =
+            QStringLiteral("The same CV with every field %1 characters long").arg(nLength).toUtf8();
+        bOk = !sLong.isEmpty() &&
+              MeasurePage(what.constData(), sLong, work.path(), tools, nPairs) && bOk;
+    }
     return bOk ? 0 : 1;
 }

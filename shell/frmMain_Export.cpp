@@ -55,7 +55,8 @@ void frmMain::SetCanExport(bool bCanExport) {
             if (m_bWordInstalled) {
                 if (!m_oWarmWriter)
                     m_oWarmWriter = new CWarmWriter(this);
-                m_oWarmWriter->Start();
+                if (!m_oWarmWriter->IsRunning())
+                    m_oWarmWriter->Start();
             }
             EnableTbButton(QStringLiteral("ExportWeb"), true);
         } else {
