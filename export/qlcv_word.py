@@ -217,7 +217,7 @@ def build(uno, context, args):
             doc.close(True)
         raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % args.template)
     say("created")
-    # As for the page: no layout while the document is built, one when it is stored.
+    # As for the page: no layout while the document is built.
     doc.lockControllers()
     page = None
     try:
@@ -243,7 +243,8 @@ def build(uno, context, args):
         for r in range(rows.getCount()):
             rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
-        doc.unlockControllers()
+        # Stored still locked: the filter reads the document, not its layout, and unlocking
+        # would lay the whole document out first.
         say("storing")
         store(uno, doc, args.output, args.filter)
         say("stored")
