@@ -7,9 +7,9 @@
 # from breaking across pages and stores the document in the "MS Word 97" format.
 #
 # Progress goes to stdout one word a line ("started", "created", "storing", "stored"); a failure
-# is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be created (Writer,
-# its connection or the template); 3 a later step failed (nothing, or nothing complete, stored);
-# 4 bad arguments.
+# is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
+# created (Writer, its connection or the template); 3 a later step failed (nothing, or nothing
+# complete, stored); 4 bad arguments.
 
 import argparse
 import html.parser
