@@ -13,12 +13,20 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QUuid>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -96,6 +104,82 @@ int LibreOfficeMajorVersion(const QString& sVersionText) {
     return match.captured(1).toInt();
 }
 
+namespace {
+// What "soffice --version" came to, read the one way for the test that waits and the one that
+// does not; raises (for the caller's Guard) when it tells nothing.
+bool ReadVersionAnswer(const QString& soffice, QProcess& process, bool bStarted, bool bFinished) {
+    if (!bStarted)
+        QUILLO_RAISE(
+            QStringLiteral("%1 cannot be started: %2").arg(soffice, process.errorString()));
+    if (!bFinished)
+        QUILLO_RAISE(QStringLiteral("%1 --version gave no answer within %2 s")
+                         .arg(soffice)
+                         .arg(kVersionTimeoutMs / 1000));
+    const QString answer = QString::fromUtf8(process.readAllStandardOutput());
+    const int nMajor = LibreOfficeMajorVersion(answer);
+    if (nMajor < 0)
+        QUILLO_RAISE(QStringLiteral("The LibreOffice version cannot be read from \"%1\"")
+                         .arg(answer.trimmed().left(120)));
+    return nMajor >= 6;
+}
+
+// The first half of WordSetup: whether the test must run. Raises when "StartTest" cannot be read.
+bool WordTestScheduled() {
+    QString sTest = GetWordSetting(WordSettings::StartTestKey());
+    const QString sInstalled = GetWordSetting(WordSettings::InstalledKey());
+    // No test has ever run: run it, whatever "StartTest" says.
+    if (sInstalled != QLatin1String("False") && sInstalled != QLatin1String("True"))
+        sTest = QStringLiteral("True");
+    bool bReadable = false;
+    const bool bTest = ReadBoolean(sTest, &bReadable);
+    if (!bReadable)
+        QUILLO_RAISE_NUMBER(13, QStringLiteral("Type mismatch"));
+    return bTest;
+}
+
+// The second half: the test's outcome stored, the user told when Writer is missing.
+void StoreWordTestOutcome(bool bFound) {
+    if (!bFound) {
+        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("False"));
+        Prompt::MsgBox(WordTexts::NotInstalled(), Prompt::OKOnly);
+    } else {
+        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("True"));
+    }
+    SaveWordSetting(WordSettings::StartTestKey(), QStringLiteral("False"));
+}
+
+bool InstalledSetting() {
+    return GetWordSetting(WordSettings::InstalledKey()) == QLatin1String("True");
+}
+
+// "soffice --version" run without waiting; a test cut short by its owner's end takes its
+// process group with it.
+class VersionProbe : public QObject {
+public:
+    VersionProbe(QObject* owner, const QString& soffice) : QObject(owner), m_process(this) {
+        StartInOwnGroup(m_process);
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_timer.setSingleShot(true);
+        m_sSoffice = soffice;
+    }
+    void Run() {
+        m_timer.start(kVersionTimeoutMs);
+        m_process.start(m_sSoffice, {QStringLiteral("--version")});
+    }
+    ~VersionProbe() override {
+        m_process.disconnect();
+        if (m_process.state() != QProcess::NotRunning) {
+            KillProcessGroup(m_process.processId());
+            m_process.waitForFinished(2000);
+        }
+    }
+    QProcess m_process;
+    QTimer m_timer;
+    QString m_sSoffice;
+};
+} // namespace
+
 bool WordIsInstalled() {
     bool bResult = false;
     Guard(kModule, "WordIsInstalled", [&] {
@@ -106,22 +190,13 @@ bool WordIsInstalled() {
         StartInOwnGroup(process);
         process.setStandardInputFile(QProcess::nullDevice());
         process.start(soffice, {QStringLiteral("--version")});
-        if (!process.waitForStarted(kVersionTimeoutMs))
-            QUILLO_RAISE(
-                QStringLiteral("%1 cannot be started: %2").arg(soffice, process.errorString()));
-        if (!process.waitForFinished(kVersionTimeoutMs)) {
+        const bool bStarted = process.waitForStarted(kVersionTimeoutMs);
+        const bool bFinished = bStarted && process.waitForFinished(kVersionTimeoutMs);
+        if (bStarted && !bFinished) {
             KillProcessGroup(process.processId());
             process.waitForFinished(2000);
-            QUILLO_RAISE(QStringLiteral("%1 --version gave no answer within %2 s")
-                             .arg(soffice)
-                             .arg(kVersionTimeoutMs / 1000));
         }
-        const QString answer = QString::fromUtf8(process.readAllStandardOutput());
-        const int nMajor = LibreOfficeMajorVersion(answer);
-        if (nMajor < 0)
-            QUILLO_RAISE(QStringLiteral("The LibreOffice version cannot be read from \"%1\"")
-                             .arg(answer.trimmed().left(120)));
-        bResult = nMajor >= 6;
+        bResult = ReadVersionAnswer(soffice, process, bStarted, bFinished);
     });
     return bResult;
 }
@@ -129,27 +204,57 @@ bool WordIsInstalled() {
 bool WordSetup() {
     bool bInstalled = false;
     Guard(kModule, "WordSetup", [&] {
-        QString sTest = GetWordSetting(WordSettings::StartTestKey());
-        const QString sInstalled = GetWordSetting(WordSettings::InstalledKey());
-        // No test has ever run: run it, whatever "StartTest" says.
-        if (sInstalled != QLatin1String("False") && sInstalled != QLatin1String("True"))
-            sTest = QStringLiteral("True");
-        bool bReadable = false;
-        const bool bTest = ReadBoolean(sTest, &bReadable);
-        if (!bReadable)
-            QUILLO_RAISE_NUMBER(13, QStringLiteral("Type mismatch"));
-        if (bTest) {
-            if (!WordIsInstalled()) {
-                SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("False"));
-                Prompt::MsgBox(WordTexts::NotInstalled(), Prompt::OKOnly);
-            } else {
-                SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("True"));
-            }
-            SaveWordSetting(WordSettings::StartTestKey(), QStringLiteral("False"));
-        }
-        bInstalled = GetWordSetting(WordSettings::InstalledKey()) == QLatin1String("True");
+        if (WordTestScheduled())
+            StoreWordTestOutcome(WordIsInstalled());
+        bInstalled = InstalledSetting();
     });
     return bInstalled;
+}
+
+void StartWordSetup(QObject* owner, std::function<void(bool)> done) {
+    bool bInstalled = false;
+    bool bRunTest = false;
+    Guard(kModule, "WordSetup", [&] {
+        bRunTest = WordTestScheduled();
+        if (!bRunTest)
+            bInstalled = InstalledSetting();
+    });
+    const QString soffice = bRunTest ? FindSoffice() : QString();
+    if (!bRunTest || soffice.isEmpty()) {
+        // Nothing to wait for: the stored outcome, or a test that fails at once.
+        if (bRunTest)
+            bInstalled = WordSetup();
+        done(bInstalled);
+        return;
+    }
+    auto* probe = new VersionProbe(owner, soffice);
+    const auto finish = [probe, soffice, done](bool bStarted, bool bFinished) {
+        probe->m_timer.stop();
+        probe->m_process.disconnect();
+        if (bStarted && !bFinished) {
+            KillProcessGroup(probe->m_process.processId());
+            probe->m_process.waitForFinished(2000);
+        }
+        bool bFound = false;
+        Guard(kModule, "WordIsInstalled",
+              [&] { bFound = ReadVersionAnswer(soffice, probe->m_process, bStarted, bFinished); });
+        bool bResult = false;
+        Guard(kModule, "WordSetup", [&] {
+            StoreWordTestOutcome(bFound);
+            bResult = InstalledSetting();
+        });
+        probe->deleteLater();
+        done(bResult);
+    };
+    QObject::connect(&probe->m_process, &QProcess::finished, probe,
+                     [finish] { finish(true, true); });
+    QObject::connect(&probe->m_process, &QProcess::errorOccurred, probe,
+                     [finish](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             finish(false, false);
+                     });
+    QObject::connect(&probe->m_timer, &QTimer::timeout, probe, [finish] { finish(true, false); });
+    probe->Run();
 }
 
 QString WordResourcePath(const QString& sFileName) {
@@ -164,6 +269,206 @@ WordTools WordTools::Defaults() {
     tools.sTemplate = WordResourcePath(QStringLiteral("qlcv.ott"));
     return tools;
 }
+
+namespace {
+quint32 Le32(const QByteArray& bytes, qsizetype nAt) {
+    if (nAt < 0 || nAt + 4 > bytes.size())
+        return 0xFFFFFFFFu;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + nAt);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+// An OLE compound file is whole when every sector its allocation table uses is in the file.
+bool CompoundFileIsComplete(QFile& file, QString* pReason) {
+    const QByteArray header = file.read(512);
+    const int nShift = header.size() >= 0x20 ? (uchar(header[0x1E]) | uchar(header[0x1F]) << 8) : 0;
+    if (header.size() < 512 || (nShift != 9 && nShift != 12)) {
+        *pReason = QStringLiteral("its header is incomplete");
+        return false;
+    }
+    const qint64 nSector = qint64(1) << nShift;
+    const qint64 nSize = file.size();
+    const auto sectorAt = [&](quint32 nIndex) -> QByteArray {
+        const qint64 nOffset = (qint64(nIndex) + 1) * nSector;
+        if (nIndex >= 0xFFFFFFFAu || nOffset + nSector > nSize || !file.seek(nOffset))
+            return QByteArray();
+        const QByteArray sector = file.read(nSector);
+        return sector.size() == nSector ? sector : QByteArray();
+    };
+    // The allocation table's own sectors: 109 named in the header, the rest in a chain.
+    QList<quint32> fatSectors;
+    const quint32 nFatCount = Le32(header, 0x2C);
+    for (int i = 0; i < 109 && quint32(fatSectors.size()) < nFatCount; ++i)
+        fatSectors << Le32(header, 0x4C + 4 * i);
+    quint32 nDifat = Le32(header, 0x44);
+    for (quint32 nHops = 0; quint32(fatSectors.size()) < nFatCount && nHops < nFatCount; ++nHops) {
+        const QByteArray difat = sectorAt(nDifat);
+        if (difat.isEmpty())
+            break;
+        const int nEntries = int(nSector / 4) - 1;
+        for (int i = 0; i < nEntries && quint32(fatSectors.size()) < nFatCount; ++i)
+            fatSectors << Le32(difat, 4 * i);
+        nDifat = Le32(difat, 4 * nEntries);
+    }
+    if (nFatCount == 0 || quint32(fatSectors.size()) != nFatCount) {
+        *pReason = QStringLiteral("its allocation table is incomplete");
+        return false;
+    }
+    qint64 nLastUsed = -1;
+    qint64 nIndex = 0;
+    for (const quint32 nFat : fatSectors) {
+        const QByteArray fat = sectorAt(nFat);
+        if (fat.isEmpty()) {
+            *pReason = QStringLiteral("its allocation table is cut off");
+            return false;
+        }
+        for (qsizetype i = 0; i < fat.size(); i += 4, ++nIndex)
+            if (Le32(fat, i) != 0xFFFFFFFFu)
+                nLastUsed = nIndex;
+    }
+    if ((nLastUsed + 2) * nSector > nSize) {
+        *pReason = QStringLiteral("it is cut off after %1 bytes").arg(nSize);
+        return false;
+    }
+    return true;
+}
+
+// A zip package is whole when its end record, which comes last, is there.
+bool ZipIsComplete(QFile& file, QString* pReason) {
+    const qint64 nTail = qMin<qint64>(file.size(), 22 + 65535);
+    if (!file.seek(file.size() - nTail) || !file.read(nTail).contains("PK\x05\x06")) {
+        *pReason = QStringLiteral("it is cut off after %1 bytes").arg(file.size());
+        return false;
+    }
+    return true;
+}
+
+QString ErrnoText(int nError) {
+    return QString::fromLocal8Bit(std::strerror(nError));
+}
+
+// A new, empty file beside sTarget that only this export writes (O_EXCL); "" with the reason.
+QString CreatePartialBeside(const QString& sTarget, QString* pReason) {
+    const QFileInfo target(sTarget);
+    for (int nTry = 0; nTry < 20; ++nTry) {
+        const QString sName =
+            target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+            QStringLiteral(".%1.part")
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(sName).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return sName;
+        }
+        if (errno != EEXIST) {
+            *pReason = ErrnoText(errno);
+            return QString();
+        }
+    }
+    *pReason = ErrnoText(EEXIST);
+    return QString();
+}
+
+// Why a store came to nothing, in words the user can act on.
+QString StoreFailureReason(const QString& sTarget) {
+    const QStorageInfo disk(QFileInfo(sTarget).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < 64 * 1024)
+        return ErrnoText(ENOSPC);
+    return QStringLiteral("LibreOffice Writer could not write the document");
+}
+} // namespace
+
+bool StoredDocumentIsComplete(const QString& sPath, QString* pReason) {
+    QString sReason;
+    bool bComplete = false;
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        sReason = file.errorString();
+    } else if (file.size() == 0) {
+        sReason = QStringLiteral("it is empty");
+    } else {
+        const QByteArray magic = file.read(8);
+        file.seek(0);
+        if (magic == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+            bComplete = CompoundFileIsComplete(file, &sReason);
+        else if (magic.startsWith("PK\x03\x04"))
+            bComplete = ZipIsComplete(file, &sReason);
+        else
+            sReason = QStringLiteral("it is not a document");
+    }
+    if (!bComplete && pReason)
+        *pReason = sReason;
+    return bComplete;
+}
+
+// ---- the Writer kept running ----
+
+CWarmWriter::CWarmWriter(QObject* parent) : QObject(parent) {}
+
+CWarmWriter::~CWarmWriter() {
+    Stop();
+}
+
+bool CWarmWriter::IsRunning() const {
+    return m_pProcess && m_pProcess->state() != QProcess::NotRunning;
+}
+
+qint64 CWarmWriter::ProcessId() const {
+    return m_pProcess ? m_pProcess->processId() : 0;
+}
+
+bool CWarmWriter::Start(const WordTools& tools) {
+    if (IsRunning())
+        return true;
+    Stop();
+    if (tools.sSoffice.isEmpty())
+        return false;
+    QString sReason;
+    const QString sTempFolder =
+        tools.sTempFolder.isEmpty() ? GetUserTempFolder(&sReason) : tools.sTempFolder;
+    if (sTempFolder.isEmpty())
+        return false;
+    // Its own profile, as every Writer of the exports has: the user's may be in use.
+    m_pProfile =
+        std::make_unique<QTemporaryDir>(sTempFolder + QStringLiteral("/lo-profile-XXXXXX"));
+    if (!m_pProfile->isValid()) {
+        m_pProfile.reset();
+        return false;
+    }
+    m_sPipe = QStringLiteral("qlcv-") + QUuid::createUuid().toString(QUuid::Id128);
+    m_pProcess = new QProcess(this);
+    StartInOwnGroup(*m_pProcess);
+    m_pProcess->setStandardInputFile(QProcess::nullDevice());
+    m_pProcess->setStandardOutputFile(QProcess::nullDevice());
+    m_pProcess->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_pProcess, &QProcess::finished, this, [this] { emit Ended(); });
+    m_pProcess->start(
+        tools.sSoffice,
+        {QStringLiteral("-env:UserInstallation=") +
+             QUrl::fromLocalFile(m_pProfile->path()).toString(),
+         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
+         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_sPipe)});
+    return true;
+}
+
+void CWarmWriter::Stop() {
+    if (m_pProcess) {
+        m_pProcess->disconnect(this);
+        if (m_pProcess->state() != QProcess::NotRunning) {
+            // Writer's own children are in its group.
+            KillProcessGroup(m_pProcess->processId());
+            m_pProcess->waitForFinished(5000);
+        }
+        delete m_pProcess;
+        m_pProcess = nullptr;
+    }
+    m_pProfile.reset();
+    m_sPipe.clear();
+}
+
+// ---- one conversion ----
 
 CWordExport::CWordExport(QObject* parent) : QObject(parent), m_tools(WordTools::Defaults()) {}
 
@@ -180,7 +485,9 @@ bool CWordExport::Start(const WordExportRequest& request) {
     if (m_bRunning)
         return false;
     m_bRunning = true;
-    m_bCreated = m_bTimedOut = m_bAborted = false;
+    m_sPartialLock.clear();
+    m_bCreated = m_bStoring = m_bTimedOut = m_bAborted = m_bUsedWarm = m_bWarmEnded = false;
+    m_sPartial.clear();
     m_nGroup = 0;
     m_sStdout.clear();
     m_sStderr.clear();
@@ -215,14 +522,39 @@ bool CWordExport::Start(const WordExportRequest& request) {
     if (sTempFolder.isEmpty())
         return failNow(WordExportResult::CreateFailed,
                        QStringLiteral("No private temporary folder: %1").arg(sReason));
-    // Writer's own profile for this run only: runs that share one lose their output, and the
-    // user's LibreOffice may be open on the user's profile.
-    m_pProfile =
-        std::make_unique<QTemporaryDir>(sTempFolder + QStringLiteral("/lo-profile-XXXXXX"));
-    if (!m_pProfile->isValid())
+    // A folder of this export's own, gone at its end: the page it reads, the lock files Writer
+    // leaves beside it (also when Writer is killed), and unless a running Writer is used,
+    // Writer's profile for this run only (runs that share one lose their output, and the user's
+    // LibreOffice may be open on the user's profile).
+    m_pFolder = std::make_unique<QTemporaryDir>(sTempFolder + QStringLiteral("/word-XXXXXX"));
+    if (!m_pFolder->isValid())
         return failNow(
             WordExportResult::CreateFailed,
-            QStringLiteral("No profile folder for Writer: %1").arg(m_pProfile->errorString()));
+            QStringLiteral("No profile folder for Writer: %1").arg(m_pFolder->errorString()));
+    // The page as it is now: a preview made meanwhile does not change the document half-way.
+    QString sPage = request.sPagePath;
+    const QString sPageCopy = m_pFolder->filePath(QStringLiteral("cv-word.htm"));
+    if (QFileInfo(sPage).isFile() && QFile::copy(sPage, sPageCopy))
+        sPage = sPageCopy;
+    // Writer stores into a new file beside the target; the target is replaced only by a whole
+    // document.
+    QString sWhyNot;
+    m_sPartial = CreatePartialBeside(request.sTargetPath, &sWhyNot);
+    if (!m_sPartial.isEmpty()) {
+        const QFileInfo partial(m_sPartial);
+        m_sPartialLock = partial.absolutePath() + QStringLiteral("/.~lock.") + partial.fileName() +
+                         QLatin1Char('#');
+    }
+    if (m_sPartial.isEmpty()) {
+        QTimer::singleShot(0, this, [this, sWhyNot] {
+            FinishWith(WordExportResult::ExportFailed,
+                       QStringLiteral("%1 cannot be written: %2").arg(m_sTarget, sWhyNot), sWhyNot);
+        });
+        return true;
+    }
+    m_bUsedWarm = m_pWarm && m_pWarm->IsRunning();
+    const QString sProfile =
+        m_bUsedWarm ? m_pFolder->path() : m_pFolder->filePath(QStringLiteral("profile"));
 
     m_pProcess = new QProcess(this);
     StartInOwnGroup(*m_pProcess);
@@ -252,14 +584,28 @@ bool CWordExport::Start(const WordExportRequest& request) {
 
     // Every value as "--name=value": a font or path that begins with "-" stays a value.
     // -I: the script sees only the system's Python, whatever PYTHONPATH says.
-    m_pProcess->start(m_tools.sPython, {QStringLiteral("-I"), m_tools.sScript,
-                                        QStringLiteral("--soffice=") + m_tools.sSoffice,
-                                        QStringLiteral("--profile=") + m_pProfile->path(),
-                                        QStringLiteral("--template=") + m_tools.sTemplate,
-                                        QStringLiteral("--html=") + request.sPagePath,
-                                        QStringLiteral("--font=") + request.sFontName,
-                                        QStringLiteral("--output=") + request.sTargetPath,
-                                        QStringLiteral("--filter=") + request.sFilterName});
+    QStringList arguments{QStringLiteral("-I"),
+                          m_tools.sScript,
+                          QStringLiteral("--soffice=") + m_tools.sSoffice,
+                          QStringLiteral("--profile=") + sProfile,
+                          QStringLiteral("--template=") + m_tools.sTemplate,
+                          QStringLiteral("--html=") + sPage,
+                          QStringLiteral("--font=") + request.sFontName,
+                          QStringLiteral("--filter=") + (request.sFilterName.isEmpty()
+                                                             ? m_tools.sFilter
+                                                             : request.sFilterName),
+                          QStringLiteral("--output=") + m_sPartial};
+    if (m_bUsedWarm) {
+        arguments << QStringLiteral("--connect=") + m_pWarm->PipeName();
+        // The script cannot see that Writer went: it would wait for the pipe in vain.
+        connect(m_pWarm, &CWarmWriter::Ended, this, [this] {
+            if (!m_bRunning)
+                return;
+            m_bWarmEnded = true;
+            KillGroup();
+        });
+    }
+    m_pProcess->start(m_tools.sPython, arguments);
     return true;
 }
 
@@ -280,8 +626,11 @@ void CWordExport::KillGroup() {
 
 void CWordExport::ReadProgress() {
     m_sStdout += QString::fromUtf8(m_pProcess->readAllStandardOutput());
-    if (!m_bCreated && m_sStdout.split(QLatin1Char('\n')).contains(QLatin1String("created")))
+    const QStringList said = m_sStdout.split(QLatin1Char('\n'));
+    if (!m_bCreated && said.contains(QLatin1String("created")))
         m_bCreated = true;
+    if (!m_bStoring && said.contains(QLatin1String("storing")))
+        m_bStoring = true;
 }
 
 void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
@@ -294,17 +643,21 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
     if (m_bTimedOut) {
         FinishWith(failed, QStringLiteral("Writer did not finish within %1 s and was stopped")
                                .arg(m_tools.nTimeoutMs / 1000.0));
+    } else if (m_bWarmEnded) {
+        FinishWith(failed, QStringLiteral("LibreOffice Writer ended during the export"));
     } else if (m_bAborted) {
         FinishWith(failed, QStringLiteral("The Word export was stopped"));
     } else if (bCrashed) {
         FinishWith(failed, QStringLiteral("The Word export ended abnormally") +
                                (sReason.isEmpty() ? QString() : QStringLiteral(": ") + sReason));
     } else if (nExitCode == 0) {
-        if (QFileInfo(m_sTarget).isFile())
-            FinishWith(WordExportResult::Stored, QString());
-        else
-            FinishWith(WordExportResult::ExportFailed,
-                       QStringLiteral("Writer stored no document at %1").arg(m_sTarget));
+        SwapInStored();
+    } else if (m_bStoring) {
+        const QString sWhy = StoreFailureReason(m_sTarget);
+        FinishWith(WordExportResult::ExportFailed,
+                   QStringLiteral("%1 cannot be written (%2)")
+                       .arg(m_sTarget, sReason.isEmpty() ? sWhy : sReason),
+                   sWhy);
     } else {
         const WordExportResult::Outcome outcome =
             nExitCode == kExitCreate   ? WordExportResult::CreateFailed
@@ -317,7 +670,32 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
     }
 }
 
-void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& sDescription) {
+void CWordExport::SwapInStored() {
+    QString sWhy;
+    if (!StoredDocumentIsComplete(m_sPartial, &sWhy)) {
+        const QString sUser = StoreFailureReason(m_sTarget);
+        FinishWith(WordExportResult::ExportFailed,
+                   QStringLiteral("Writer stored no whole document at %1: %2").arg(m_sTarget, sWhy),
+                   sUser);
+        return;
+    }
+    // A file replaced keeps its permissions; a new one has the umask's, as it was created.
+    struct stat old {};
+    if (::stat(QFile::encodeName(m_sTarget).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::chmod(QFile::encodeName(m_sPartial).constData(), old.st_mode & 07777);
+    if (::rename(QFile::encodeName(m_sPartial).constData(),
+                 QFile::encodeName(m_sTarget).constData()) != 0) {
+        const QString sError = ErrnoText(errno);
+        FinishWith(WordExportResult::ExportFailed,
+                   QStringLiteral("%1 cannot be replaced: %2").arg(m_sTarget, sError), sError);
+        return;
+    }
+    m_sPartial.clear();
+    FinishWith(WordExportResult::Stored, QString());
+}
+
+void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& sDescription,
+                             const QString& sStoreFailure) {
     if (!m_bRunning)
         return;
     m_bRunning = false;
@@ -334,18 +712,38 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
         m_pProcess->deleteLater();
         m_pProcess = nullptr;
     }
-    m_pProfile.reset();
+    if (m_pWarm)
+        m_pWarm->disconnect(this);
+    m_pFolder.reset();
+    // What Writer wrote, or began to write, of a document that is not swapped in, and the lock
+    // file it keeps beside what it stores (left behind when the store failed): both are named
+    // after this export's own file, so no one else's goes.
+    if (!m_sPartial.isEmpty())
+        QFile::remove(m_sPartial);
+    if (!m_sPartialLock.isEmpty())
+        QFile::remove(m_sPartialLock);
+    m_sPartial.clear();
+    m_sPartialLock.clear();
+    // A Writer that hung or was stopped is not used again.
+    if (m_bUsedWarm && (m_bTimedOut || m_bAborted) && m_pWarm)
+        m_pWarm->Stop();
 
     WordExportResult result;
     result.outcome = outcome;
     result.sDescription = sDescription;
+    result.bTimedOut = m_bTimedOut;
+    result.nTimeoutSeconds = m_tools.nTimeoutMs / 1000;
+    result.sStoreFailure = sStoreFailure;
+    result.sTargetPath = m_sTarget;
     result.nElapsedMs = m_clock.elapsed();
     emit Finished(result);
 }
 
-WordExportResult RunWordExport(const WordExportRequest& request, const WordTools& tools) {
+WordExportResult RunWordExport(const WordExportRequest& request, const WordTools& tools,
+                               CWarmWriter* pWarm) {
     CWordExport job;
     job.SetTools(tools);
+    job.SetWarmWriter(pWarm);
     WordExportResult result;
     QEventLoop loop;
     QObject::connect(&job, &CWordExport::Finished, &loop, [&](const WordExportResult& r) {
@@ -359,6 +757,20 @@ WordExportResult RunWordExport(const WordExportRequest& request, const WordTools
 }
 
 void ReportWordExportFailure(const WordExportResult& result) {
+    if (result.bTimedOut && !result.ok()) {
+        Prompt::MsgBox(WordTexts::TimedOut(result.nTimeoutSeconds), Prompt::OKOnly);
+        Guard(kModule,
+              result.outcome == WordExportResult::CreateFailed ? "CreateWordDoc"
+                                                               : "WordExportRequested",
+              [&] { QUILLO_RAISE(result.sDescription); });
+        return;
+    }
+    if (result.outcome == WordExportResult::ExportFailed && !result.sStoreFailure.isEmpty()) {
+        Prompt::MsgBox(WordTexts::CannotStore(result.sTargetPath, result.sStoreFailure),
+                       Prompt::OKOnly);
+        Guard(kModule, "WordExportRequested", [&] { QUILLO_RAISE(result.sDescription); });
+        return;
+    }
     if (result.outcome == WordExportResult::CreateFailed) {
         Prompt::MsgBox(WordTexts::CannotCreate(), Prompt::OKOnly);
         Guard(kModule, "CreateWordDoc", [&] { QUILLO_RAISE(result.sDescription); });

@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -34,6 +36,17 @@ inline QString CannotCreate() {
     return QStringLiteral(
         "Unable to create Word document. If problems persists, please re-install this program.");
 }
+// The document could not be stored at sPath; an earlier file there is kept as it was.
+inline QString CannotStore(const QString& sPath, const QString& sReason) {
+    return QStringLiteral("Unable to export as Word document. %1 could not be written: %2. Any "
+                          "earlier file of that name is kept as it was.")
+        .arg(sPath, sReason);
+}
+inline QString TimedOut(int nSeconds) {
+    return QStringLiteral("LibreOffice Writer did not finish the Word document within %1 seconds "
+                          "and was stopped. Nothing was stored; please try again.")
+        .arg(nSeconds);
+}
 } // namespace WordTexts
 
 // soffice on the search path, or "" when there is none.
@@ -51,6 +64,11 @@ bool WordIsInstalled();
 // outcome, tells the user once when Writer is missing. Returns m_bWordInstalled.
 bool WordSetup();
 
+// WordSetup without waiting for soffice: the settings, the message and the log lines are the
+// same, and done gets m_bWordInstalled once it is known, at once when no test must run or
+// soffice is not there at all. A test still running when owner goes is dropped, storing nothing.
+void StartWordSetup(QObject* owner, std::function<void(bool)> done);
+
 // What the conversion is run with. Defaults() finds everything where the program keeps it.
 struct WordTools {
     QString sSoffice;                                     // soffice; "" when none was found
@@ -59,6 +77,7 @@ struct WordTools {
     QString sTemplate;                                    // qlcv.ott
     QString sTempFolder;                                  // "": the user's private temporary folder
     int nTimeoutMs = 120000;                              // then Writer is killed
+    QString sFilter = QStringLiteral("MS Word 97");       // Writer's filter for the store
 
     static WordTools Defaults();
 };
@@ -68,12 +87,16 @@ struct WordTools {
 QString WordResourcePath(const QString& sFileName);
 
 struct WordExportRequest {
-    QString sPagePath;   // the page the preview shows ("cv.htm")
-    QString sFontName;   // the preview's font (m_sFontName)
-    QString sTargetPath; // where the Word document goes
-    QString sFilterName =
-        QStringLiteral("MS Word 97"); // Writer's filter the document is stored with
+    QString sPagePath;        // the page the preview shows ("cv.htm")
+    QString sFontName;        // the preview's font (m_sFontName)
+    QString sTargetPath;      // where the Word document goes
+    QString sFilterName = {}; // Writer's filter to store with; "" takes the tools' own
 };
+
+// The file a Word export stored is whole: an OLE compound file (.doc) whose sectors are all
+// there, or a zip package (.docx, .odt) that ends in its central directory. False with the
+// reason otherwise.
+bool StoredDocumentIsComplete(const QString& sPath, QString* pReason = nullptr);
 
 struct WordExportResult {
     enum Outcome {
@@ -82,7 +105,11 @@ struct WordExportResult {
         ExportFailed  // a later step failed: nothing was stored
     };
     Outcome outcome = CreateFailed;
-    QString sDescription; // the reason, for the log; "" when stored
+    QString sDescription;    // the reason, for the log; "" when stored
+    bool bTimedOut = false;  // Writer did not finish in time and was stopped
+    int nTimeoutSeconds = 0; // the time it had
+    QString sStoreFailure;   // the document was made but not stored: the reason, for the user
+    QString sTargetPath;
     qint64 nElapsedMs = 0;
     bool ok() const { return outcome == Stored; }
 };
@@ -90,6 +117,32 @@ Q_DECLARE_METATYPE(WordExportResult)
 
 // One conversion at a time, run as a separate process so the window keeps running. Finished
 // comes exactly once for every Start that returned true, also when the export fails at once.
+// One Writer kept running in the background on a throw-away profile of its own, for the exports
+// to use instead of starting one each. Stopped, and its profile removed, when it goes.
+class CWarmWriter : public QObject {
+    Q_OBJECT
+public:
+    explicit CWarmWriter(QObject* parent = nullptr);
+    ~CWarmWriter() override;
+
+    // Starts it unless it runs already (or soffice is missing); true when it runs now.
+    bool Start(const WordTools& tools = WordTools::Defaults());
+    void Stop();
+    bool IsRunning() const;
+    // What an export gives the script to reach it.
+    QString PipeName() const { return m_sPipe; }
+    qint64 ProcessId() const;
+
+signals:
+    // It ended by itself (crashed, or was killed from outside), not by Stop.
+    void Ended();
+
+private:
+    QProcess* m_pProcess = nullptr;
+    std::unique_ptr<QTemporaryDir> m_pProfile;
+    QString m_sPipe;
+};
+
 class CWordExport : public QObject {
     Q_OBJECT
 public:
@@ -98,6 +151,8 @@ public:
     ~CWordExport() override;
 
     void SetTools(const WordTools& tools) { m_tools = tools; }
+    // A running Writer to use; one of its own is started when there is none or it has ended.
+    void SetWarmWriter(CWarmWriter* pWriter) { m_pWarm = pWriter; }
     const WordTools& Tools() const { return m_tools; }
 
     // False only while another conversion runs (then nothing happens).
@@ -110,7 +165,9 @@ signals:
     void Finished(const WordExportResult& result);
 
 private:
-    void FinishWith(WordExportResult::Outcome outcome, const QString& sDescription);
+    void FinishWith(WordExportResult::Outcome outcome, const QString& sDescription,
+                    const QString& sStoreFailure = QString());
+    void SwapInStored();
     void ProcessEnded(int nExitCode, bool bCrashed);
     void KillGroup();
     void ReadProgress();
@@ -118,6 +175,7 @@ private:
     WordTools m_tools;
     bool m_bRunning = false;
     bool m_bCreated = false; // the script reported the document made from the template
+    bool m_bStoring = false; // ... and that Writer is storing it
     bool m_bTimedOut = false;
     bool m_bAborted = false;
     QString m_sTarget;
@@ -127,16 +185,23 @@ private:
     QProcess* m_pProcess = nullptr;
     qint64 m_nGroup = 0; // the script's process group, which Writer joins
     QTimer* m_pTimer = nullptr;
-    std::unique_ptr<QTemporaryDir> m_pProfile;
+    std::unique_ptr<QTemporaryDir> m_pFolder; // this export's own: page, profile, lock files
+    QString m_sPartial;                       // the new document, beside the target until whole
+    QString m_sPartialLock;                   // Writer's lock file of it
+    QPointer<CWarmWriter> m_pWarm;
+    bool m_bUsedWarm = false;
+    bool m_bWarmEnded = false; // the running Writer it used ended under it
 };
 
 // Runs one conversion to its end while the event loop keeps running.
 WordExportResult RunWordExport(const WordExportRequest& request,
-                               const WordTools& tools = WordTools::Defaults());
+                               const WordTools& tools = WordTools::Defaults(),
+                               CWarmWriter* pWarm = nullptr);
 
 // What a failed export leaves in the program's convention: CreateFailed shows "Unable to create
 // Word document..." and logs under "CreateWordDoc"; ExportFailed logs under
-// "WordExportRequested" without a message. Nothing for a stored document.
+// "WordExportRequested", with a message only when the document could not be stored. A timed-out
+// export tells so instead. Nothing for a stored document.
 void ReportWordExportFailure(const WordExportResult& result);
 
 // "Open in Word": the saved document in the user's own LibreOffice; the process id, 0 on failure.

@@ -6,10 +6,10 @@
 # gives the whole text the preview's font, fits the first table to the page width, keeps its rows
 # from breaking across pages and stores the document in the "MS Word 97" format.
 #
-# Progress goes to stdout one word a line ("started", "created", "stored"); a failure is one line
-# "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be created (Writer,
-# its connection or the template); 3 a later step failed (nothing, or nothing complete, stored);
-# 4 bad arguments.
+# Progress goes to stdout one word a line ("started", "created", "storing", "stored"); a failure
+# is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
+# created (Writer, its connection or the template); 3 a later step failed (nothing, or nothing
+# complete, stored); 4 bad arguments.
 
 import argparse
 import html.parser
@@ -81,7 +81,7 @@ def connect(uno, office, pipe_name, timeout):
             return resolver.resolve(url)
         except NoConnect:
             pass
-        if office.poll() is not None:
+        if office is not None and office.poll() is not None:
             raise StepFailed(EXIT_CREATE, "Writer ended before it could be reached (exit %d)"
                              % office.returncode)
         if time.monotonic() > deadline:
@@ -301,6 +301,9 @@ def paste_page(page, doc):
     # Select-all, copy and paste from view to view: the transfer keeps the page's CSS formatting
     # (bold headings, italics, sizes), which inserting the file into the text drops. It never goes
     # through the user's clipboard.
+    # Writer lays the page out again after every change and selection while its view is live,
+    # which grows with the square of the page's length; nothing here needs it laid out.
+    page.lockControllers()
     text = page.getText()
     # A selection from the body's start stops at a table that opens the page; a paragraph before
     # it lets the selection take the whole page (the pasted page starts with it either way).
@@ -359,6 +362,8 @@ def build(uno, context, args):
             doc.close(True)
         raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % args.template)
     say("created")
+    # As for the page: no layout while the document is built.
+    doc.lockControllers()
     page = None
     try:
         if not os.path.isfile(args.html):
@@ -385,9 +390,10 @@ def build(uno, context, args):
         for r in range(rows.getCount()):
             rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
-        out_url = uno.systemPathToFileUrl(os.path.abspath(args.output))
-        doc.storeToURL(out_url, (prop(uno, "FilterName", args.filter),
-                                 prop(uno, "Overwrite", True)))
+        # Stored still locked: the filter reads the document, not its layout, and unlocking
+        # would lay the whole document out first.
+        say("storing")
+        store(uno, doc, args.output, args.filter)
         say("stored")
     except StepFailed:
         raise
@@ -401,6 +407,12 @@ def build(uno, context, args):
                     component.close(True)
             except Exception:
                 pass
+
+
+def store(uno, doc, path, filter_name):
+    # The program gives a fresh file beside the chosen one and swaps it in only once it is whole.
+    out_url = uno.systemPathToFileUrl(os.path.abspath(path))
+    doc.storeToURL(out_url, (prop(uno, "FilterName", filter_name), prop(uno, "Overwrite", True)))
 
 
 def stop_office(context, office):
@@ -424,13 +436,15 @@ def main(argv):
         description="Store a Quillo CV preview page as a Word document.")
     parser.add_argument("--soffice", required=True)
     parser.add_argument("--profile", required=True,
-                        help="an empty private folder for Writer's profile")
+                        help="an empty private folder for Writer's profile, or with --connect "
+                        "one for the script's own files")
+    parser.add_argument("--connect", default="",
+                        help="the pipe of a running Writer to use instead of starting one")
+    parser.add_argument("--filter", default="MS Word 97", help="Writer's filter for the store")
     parser.add_argument("--template", required=True)
     parser.add_argument("--html", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--output", required=True)
-    parser.add_argument("--filter", default="MS Word 97",
-                        help="Writer's filter the document is stored with")
     parser.add_argument("--connect-timeout", type=float, default=60)
     try:
         args = parser.parse_args(argv)
@@ -448,9 +462,13 @@ def main(argv):
     try:
         if not os.path.isfile(args.template):
             raise StepFailed(EXIT_CREATE, "the template is missing: %s" % args.template)
-        pipe_name = "qlcv-" + uuid.uuid4().hex
-        profile_url = uno.systemPathToFileUrl(os.path.abspath(args.profile))
-        office = start_office(args.soffice, profile_url, pipe_name)
+        if args.connect:
+            # The program's Writer: started before, and left running for the next export.
+            pipe_name = args.connect
+        else:
+            pipe_name = "qlcv-" + uuid.uuid4().hex
+            profile_url = uno.systemPathToFileUrl(os.path.abspath(args.profile))
+            office = start_office(args.soffice, profile_url, pipe_name)
         say("started")
         try:
             context = connect(uno, office, pipe_name, args.connect_timeout)

@@ -47,6 +47,7 @@ class CBrowserView;
 // Exports and printing.
 class CPreviewPrinter;
 class CWordExport;
+class CWarmWriter;
 struct WordExportResult;
 
 // The window is split over several files: frmMain.cpp (construction of the pages),
@@ -267,6 +268,11 @@ public:
     void CreateWordDoc(bool& bOk);
     // A Word conversion, or a print or PDF job, is running; the window goes on meanwhile.
     bool IsWordExportRunning() const;
+    // The start-up's Word test still waits for soffice; the export button follows its end.
+    bool IsWordTestRunning() const { return m_bWordTestRunning; }
+    // The Writer kept running for the Word exports; null until the Preview tab first showed
+    // with Writer found.
+    CWarmWriter* WarmWriter() const { return m_oWarmWriter; }
     bool IsPrintRunning() const;
     // The run's one printer with the print and PDF jobs of the preview.
     CPreviewPrinter* PreviewPrinter();
@@ -277,10 +283,11 @@ private:
 private:
     CPreviewPrinter* m_oPrinter = nullptr; // made on first use, a child of the window
     CWordExport* m_oWordExport = nullptr;  // likewise
+    CWarmWriter* m_oWarmWriter = nullptr;  // likewise
+    bool m_bWordTestRunning = false;       // WordSetup waits for soffice --version
     QObject* m_pWordBusy = nullptr;        // the busy cursor of a running Word export
     int m_nWordAnswer = 0;                 // the export question's answer of that export
     QString m_sWordPath;                   // where it stores the document
-    QString m_sWordPage;                   // the copy of the shown page it converts
     bool m_bCanExport = false;             // the last SetCanExport
     // ---- end of exports and printing ----
 

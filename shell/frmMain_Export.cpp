@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,10 +33,6 @@ const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)|*.pdf|All Files 
 
 const QString kPdfCaption = QStringLiteral("Export as PDF file");
 const QString kPdfMessage = QStringLiteral("Open file in your PDF viewer after saving?");
-
-// The copy of the shown page that a Word conversion reads, so that a preview made meanwhile
-// does not change the document half-way.
-const QString kWordPage = QStringLiteral("cv-word.htm");
 
 // A failure that arrives after its procedure has returned (the end of a job) is logged under
 // that procedure's name all the same.
@@ -53,6 +50,14 @@ void frmMain::SetCanExport(bool bCanExport) {
             // A Word export still running keeps its button off until it ends.
             if (m_bWordInstalled && !IsWordExportRunning())
                 EnableTbButton(QStringLiteral("ExportWord"), true);
+            // Writer's own start is most of an export: it starts now, in the background, so
+            // the export finds it running.
+            if (m_bWordInstalled) {
+                if (!m_oWarmWriter)
+                    m_oWarmWriter = new CWarmWriter(this);
+                if (!m_oWarmWriter->IsRunning())
+                    m_oWarmWriter->Start();
+            }
             EnableTbButton(QStringLiteral("ExportWeb"), true);
         } else {
             EnableTbButton(QStringLiteral("ExportWord"), false);
@@ -123,8 +128,14 @@ bool frmMain::TextExportSave(const QString& sPath, const QString& sText) {
 
 void frmMain::WordSetup() {
     // The test, its settings and its message are the Word layer's; its failures are logged
-    // under this procedure's name there.
-    m_bWordInstalled = ::WordSetup();
+    // under this procedure's name there. soffice answers while the window goes on.
+    m_bWordTestRunning = true;
+    StartWordSetup(this, [this](bool bInstalled) {
+        m_bWordTestRunning = false;
+        m_bWordInstalled = bInstalled;
+        if (m_bCanExport)
+            SetCanExport(true);
+    });
 }
 
 bool frmMain::IsWordExportRunning() const {
@@ -159,17 +170,17 @@ void frmMain::CreateWordDoc(bool& bOk) {
             m_oWordExport = new CWordExport(this);
             connect(m_oWordExport, &CWordExport::Finished, this, &frmMain::WordExportFinished);
         }
-        // Writer reads the page as it is shown now; a preview made while it works changes
-        // only the page, not this copy.
-        m_sWordPage = PreviewFolder() + QLatin1Char('/') + kWordPage;
-        if (Launcher::CopyFileReplacing(PreviewFilePath(), m_sWordPage) != 0) {
+        m_oWordExport->SetWarmWriter(m_oWarmWriter);
+        // Writer reads the page as it is shown now (the export takes a copy of it into a
+        // folder of its own); a preview made while it works changes only the page.
+        if (!QFileInfo(PreviewFilePath()).isFile()) {
             // No page, no document: told as every other failure to create it is.
             Prompt::MsgBox(WordTexts::CannotCreate(), Prompt::OKOnly);
             QUILLO_RAISE(QStringLiteral("The shown page %1 cannot be read").arg(PreviewFilePath()));
         }
 
         WordExportRequest request;
-        request.sPagePath = m_sWordPage;
+        request.sPagePath = PreviewFilePath();
         // The font of the page: the one chosen, or the style's own, which the preview took.
         request.sFontName =
             m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
@@ -188,13 +199,12 @@ void frmMain::WordExportFinished(const WordExportResult& result) {
     Guard(kModule, "WordExportRequested", [&] {
         delete m_pWordBusy;
         m_pWordBusy = nullptr;
-        QFile::remove(m_sWordPage);
         // The button follows the tab again.
         if (m_bCanExport && m_bWordInstalled)
             EnableTbButton(QStringLiteral("ExportWord"), true);
         if (!result.ok()) {
-            // "Unable to create Word document..." when Writer or the template failed, a log line
-            // only when a later step did.
+            // "Unable to create Word document..." when Writer or the template failed, the reason
+            // when the document could not be stored or Writer took too long, else a log line.
             ReportWordExportFailure(result);
             return;
         }

@@ -1,6 +1,7 @@
 // Spelling with the installed en_US dictionary: the words flagged and those left alone, the
 // suggestions, the user's word list kept for the next start, Ignore All for the run; and on the
 // real window, the underline and the box's menu.
+#include "document/CCVDOM.h"
 #include "document/CVSections.h"
 #include "platform/SpellChecker.h"
 #include "sections/SpellUnderline.h"
@@ -68,6 +69,7 @@ private slots:
     void theWindowUnderlinesAndOffersTheMenu();
     void thePreferenceTurnsCheckingOff();
     void lineBoxesAreUnderlinedWithoutDisturbingTheText();
+    void underliningAnOpenedProjectChangesNothing();
 };
 
 void tst_Spelling::flaggedWords_data() {
@@ -235,6 +237,33 @@ void tst_Spelling::lineBoxesAreUnderlinedWithoutDisturbingTheText() {
     QTRY_VERIFY(!ShowsRed(line));
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtEdu_0")),
              QStringLiteral("Bachelor degree"));
+}
+
+void tst_Spelling::underliningAnOpenedProjectChangesNothing() {
+    // A tall box reports the underline as a change of its content; that must not count as an
+    // edit, or every opened CV would ask to be saved.
+    const QString sPath = m_home->path() + QStringLiteral("/typo.cvp");
+    {
+        CCVDOM document;
+        document.LoadTheXML(CCVDOM::EmptyTemplate());
+        document.SetNodeText(QStringLiteral("To lead experiance"), QStringLiteral("cv"), 0,
+                             QStringLiteral("objective"));
+        QVERIFY(document.SaveToFile(sPath));
+    }
+    // Opened before the window's first activation, which sets the checking up over the text
+    // already in the boxes.
+    m_window = new frmMain;
+    m_window->OpenRequested(sPath);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+    QTest::qWait(50);
+    QVERIFY(!m_window->IsChanged());
+    QCOMPARE(m_window->History().Stack().count(), 0);
 }
 
 QTEST_MAIN(tst_Spelling)

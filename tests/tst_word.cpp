@@ -19,13 +19,52 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <csignal>
 #include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
+
+// A tmpfs of 256 KB at a fresh folder (root only); unmounted when it goes.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (::geteuid() != 0 || !m_dir.isValid())
+            return;
+        m_bMounted = ::mount("quillo-test", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                             "size=256k") == 0;
+    }
+    ~SmallDisk() {
+        if (m_bMounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_bMounted; }
+    QString path(const QString& sName) const { return m_dir.path() + QLatin1Char('/') + sName; }
+    // Writes a filler until the disk refuses.
+    bool fill() {
+        QFile filler(path(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return true;
+    }
+    bool makeReadOnly() {
+        return ::mount("quillo-test", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY, "size=256k") == 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_bMounted = false;
+};
 
 const QString kWordData = QStringLiteral(QUILLO_TEST_DATA "/word");
 
@@ -267,6 +306,12 @@ private slots:
     void exportFailsBeforeAnythingRuns();
     void exportWithoutPythonUno();
     void exportStopsAWriterThatHangs();
+    void storeFailureKeepsTheOldFile_data();
+    void storeFailureKeepsTheOldFile();
+    void storedDocumentIsComplete_data();
+    void storedDocumentIsComplete();
+    void warmWriterIsReused();
+    void killedWriterDoesNotBreakTheNextExport();
     void exportKeepsTheEventLoopRunning();
     void abortStopsWriter();
     void reportShowsOneMessageAndLogsOneLine_data();
@@ -788,6 +833,12 @@ void TestWord::exportStopsAWriterThatHangs() {
              qPrintable(result.sDescription));
     QVERIFY(clock.elapsed() >= 2500); // a coarse timer may fire a little early
     QVERIFY(clock.elapsed() < 15000);
+    // The user hears that it took too long, not only that something failed.
+    QVERIFY(result.bTimedOut);
+    m_prompt->queueAnswer(Prompt::OK);
+    ReportWordExportFailure(result);
+    QCOMPARE(m_prompt->texts(), QStringList{WordTexts::TimedOut(3)});
+    QCOMPARE(logLinesFor(QStringLiteral("CreateWordDoc")).size(), 1);
 
     const qint64 pid = ReadAll(pidFile).trimmed().toLongLong();
     QVERIFY(pid > 0);
@@ -870,28 +921,284 @@ void TestWord::abortStopsWriter() {
     QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 5000);
 }
 
+void TestWord::storeFailureKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("reason"); // what the user is told
+
+    QTest::newRow("a full disk keeps the old file") << "full"
+                                                    << "No space left on device";
+    QTest::newRow("a read-only disk keeps the old file") << "read-only"
+                                                         << "Read-only file system";
+    QTest::newRow("a folder that is gone") << "gone"
+                                           << "No such file or directory";
+}
+
+void TestWord::storeFailureKeepsTheOldFile() {
+    QFETCH(QString, where);
+    QFETCH(QString, reason);
+    SmallDisk disk;
+    const QByteArray old = "the CV exported last week";
+    QString target = m_home->path() + QStringLiteral("/gone/cv.doc");
+    if (where != QLatin1String("gone")) {
+        if (!disk.mounted())
+            QSKIP("needs root to mount a small tmpfs (run the tests as root to cover full disks)");
+        if (!m_bRealWriter)
+            QSKIP("LibreOffice Writer with Python-UNO is not installed");
+        target = disk.path(QStringLiteral("cv.doc"));
+        QVERIFY(WriteAll(target, old));
+        if (where == QLatin1String("full"))
+            QVERIFY(disk.fill());
+        else
+            QVERIFY(disk.makeReadOnly());
+    }
+
+    const WordExportResult result = RunWordExport(
+        {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target});
+    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
+    QCOMPARE(result.sStoreFailure, reason);
+    QVERIFY(!result.sDescription.isEmpty());
+    // The old file as it was, and nothing Writer began beside it.
+    QStringList left =
+        QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.removeAll(QStringLiteral(".filler"));
+    if (where == QLatin1String("gone")) {
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(ReadAll(target), old);
+        QCOMPARE(left.join(QLatin1Char(',')), QStringLiteral("cv.doc"));
+    }
+    // Nothing of the export is left in the private folder either.
+    QCOMPARE(QDir(m_home->runtimeDir()).entryList(QStringList{QStringLiteral("word-*")}),
+             QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 5000);
+
+    // The user hears which file and why.
+    m_prompt->queueAnswer(Prompt::OK);
+    ReportWordExportFailure(result);
+    QCOMPARE(m_prompt->texts(), QStringList{WordTexts::CannotStore(target, reason)});
+    QCOMPARE(logLinesFor(QStringLiteral("WordExportRequested")).size(), 1);
+}
+
+void TestWord::storedDocumentIsComplete_data() {
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("a Word 97 file as Writer stored it") << "doc" << true;
+    QTest::newRow("the same cut in half") << "doc half" << false;
+    QTest::newRow("the same without its last 4 KB, cut at a sector") << "doc sectors" << false;
+    QTest::newRow("only its header") << "doc header" << false;
+    QTest::newRow("an empty file") << "empty" << false;
+    QTest::newRow("a text file") << "text" << false;
+    QTest::newRow("a zip package (.docx, .odt)") << "zip" << true;
+    QTest::newRow("a zip package cut off") << "zip cut" << false;
+    QTest::newRow("no file at all") << "none" << false;
+}
+
+void TestWord::storedDocumentIsComplete() {
+    QFETCH(QString, make);
+    QFETCH(bool, complete);
+    const QString path = m_home->path() + QStringLiteral("/stored");
+    if (make.startsWith(QLatin1String("doc"))) {
+        if (!m_bRealWriter)
+            QSKIP("LibreOffice Writer with Python-UNO is not installed");
+        const QString whole = m_home->path() + QStringLiteral("/whole.doc");
+        QVERIFY(RunWordExport(
+                    {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), whole})
+                    .ok());
+        QByteArray bytes = ReadAll(whole);
+        QVERIFY(bytes.size() > 8192 && bytes.size() % 512 == 0);
+        if (make == QLatin1String("doc half"))
+            bytes.truncate(bytes.size() / 2 + 100);
+        else if (make == QLatin1String("doc sectors"))
+            bytes.truncate(bytes.size() - 4096);
+        else if (make == QLatin1String("doc header"))
+            bytes.truncate(512);
+        QVERIFY(WriteAll(path, bytes));
+    } else if (make == QLatin1String("empty")) {
+        QVERIFY(WriteAll(path, QByteArray()));
+    } else if (make == QLatin1String("text")) {
+        QVERIFY(WriteAll(path, "Ada Quillfeather, 12 Harbour Row\n"));
+    } else if (make.startsWith(QLatin1String("zip"))) {
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, zipfile\n"
+                            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                            "    z.writestr('mimetype', 'application/x')\n"
+                            "    z.writestr('content.xml', '<a>' + 'x' * 5000 + '</a>')\n"),
+             path});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+        if (make == QLatin1String("zip cut")) {
+            QByteArray bytes = ReadAll(path);
+            QVERIFY(WriteAll(path, bytes.left(bytes.size() - 30)));
+        }
+    }
+    QString why;
+    QCOMPARE(StoredDocumentIsComplete(path, &why), complete);
+    QCOMPARE(why.isEmpty(), complete);
+}
+
+void TestWord::warmWriterIsReused() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    // Writer's own process, not its launcher.
+    const auto writers = [this] {
+        return ProcessesMentioning(m_home->runtimeDir()).filter(QStringLiteral("soffice.bin"));
+    };
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    {
+        CWarmWriter warm;
+        QVERIFY(warm.Start());
+        const qint64 pid = warm.ProcessId();
+        QVERIFY(warm.Start()); // the one running is kept
+        QCOMPARE(warm.ProcessId(), pid);
+        QTRY_COMPARE_WITH_TIMEOUT(writers().size(), 1, 30000);
+
+        for (int i = 0; i < 2; ++i) {
+            QFile::remove(target);
+            // No second Writer at any time of the export.
+            int nMost = 0;
+            QTimer sampler;
+            connect(&sampler, &QTimer::timeout,
+                    [&] { nMost = qMax(nMost, int(writers().size())); });
+            sampler.start(50);
+            const WordExportResult result = RunWordExport(
+                {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target},
+                WordTools::Defaults(), &warm);
+            sampler.stop();
+            QVERIFY2(result.ok(), qPrintable(result.sDescription));
+            QVERIFY(ReadAll(target).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+            QCOMPARE(nMost, 1);
+            QVERIFY(warm.IsRunning());
+            QCOMPARE(warm.ProcessId(), pid);
+        }
+        // Each export's folder is gone; the kept Writer's profile stays while it runs.
+        QCOMPARE(QDir(m_home->runtimeDir()).entryList(QStringList{QStringLiteral("word-*")}),
+                 QStringList());
+        QCOMPARE(QDir(m_home->runtimeDir())
+                     .entryList(QStringList{QStringLiteral("lo-profile-*")}, QDir::Dirs)
+                     .size(),
+                 1);
+    }
+    // Gone with it: Writer and its profile.
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 10000);
+    QCOMPARE(QDir(m_home->runtimeDir())
+                 .entryList(QStringList{QStringLiteral("lo-profile-*")}, QDir::AllEntries),
+             QStringList());
+}
+
+void TestWord::killedWriterDoesNotBreakTheNextExport() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    // A page long enough that Writer is still at it when it is killed, beside the lock file an
+    // earlier killed Writer left for it.
+    QString page = QString::fromUtf8(ReadAll(kWordData + QStringLiteral("/preview.htm")));
+    QString longer;
+    for (int i = 0; i < 2000; ++i)
+        longer += QStringLiteral("To build engines that compute with care, part %1. ").arg(i);
+    page.replace(QStringLiteral("To build engines that compute with care"), longer);
+    const QString pagePath = m_home->path() + QStringLiteral("/cv.htm");
+    QVERIFY(WriteAll(pagePath, page.toUtf8()));
+    QVERIFY(WriteAll(m_home->path() + QStringLiteral("/.~lock.cv.htm#"),
+                     "ada,host,host,24.12.2026 08:00,file:///tmp/lo;\n"));
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    const WordExportRequest request{pagePath, QStringLiteral("Arial"), target};
+
+    CWarmWriter warm;
+    QVERIFY(warm.Start());
+    {
+        CWordExport job;
+        job.SetWarmWriter(&warm);
+        QSignalSpy finished(&job, &CWordExport::Finished);
+        QVERIFY(job.Start(request));
+        // Writer has the page open once its lock file is in the export's folder.
+        const auto pageOpen = [this] {
+            const QStringList folders =
+                QDir(m_home->runtimeDir())
+                    .entryList(QStringList{QStringLiteral("word-*")}, QDir::Dirs);
+            for (const QString& folder : folders)
+                if (!QDir(m_home->runtimeDir() + QLatin1Char('/') + folder)
+                         .entryList(QStringList{QStringLiteral(".~lock.*")},
+                                    QDir::Files | QDir::Hidden)
+                         .isEmpty())
+                    return true;
+            return false;
+        };
+        // (Killed sooner when no lock file shows: the case is the same.)
+        const bool bOpen = QTest::qWaitFor(pageOpen, 60000);
+        Q_UNUSED(bOpen);
+        QVERIFY(::kill(-pid_t(warm.ProcessId()), SIGKILL) == 0);
+        QVERIFY(finished.wait(30000));
+        const WordExportResult result = finished.first().first().value<WordExportResult>();
+        QVERIFY(!result.ok());
+        QVERIFY2(result.sDescription.contains(QStringLiteral("ended")),
+                 qPrintable(result.sDescription));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    // Its folder went with it, lock files and all.
+    QCOMPARE(QDir(m_home->runtimeDir()).entryList(QStringList{QStringLiteral("word-*")}),
+             QStringList());
+
+    // The next exports store the document: on a Writer started again, and on one of their own.
+    QVERIFY(warm.Start());
+    WordExportResult result = RunWordExport(request, WordTools::Defaults(), &warm);
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY(StoredDocumentIsComplete(target));
+    QVERIFY(QFile::remove(target));
+    result = RunWordExport(request);
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY(StoredDocumentIsComplete(target));
+}
+
 void TestWord::reportShowsOneMessageAndLogsOneLine_data() {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("procedure");
+    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<QString>("storeFailure");
 
     QTest::newRow("no document: the re-install message, logged under CreateWordDoc")
         << int(WordExportResult::CreateFailed) << QStringList{WordTexts::CannotCreate()}
-        << "CreateWordDoc";
+        << "CreateWordDoc" << false << "";
     QTest::newRow("a later step: logged under WordExportRequested, nothing shown")
-        << int(WordExportResult::ExportFailed) << QStringList() << "WordExportRequested";
-    QTest::newRow("stored: nothing at all") << int(WordExportResult::Stored) << QStringList() << "";
+        << int(WordExportResult::ExportFailed) << QStringList() << "WordExportRequested" << false
+        << "";
+    QTest::newRow("stored: nothing at all")
+        << int(WordExportResult::Stored) << QStringList() << "" << false << "";
+    QTest::newRow("not stored: the file and the reason, logged under WordExportRequested")
+        << int(WordExportResult::ExportFailed)
+        << QStringList{QStringLiteral(
+               "Unable to export as Word document. /data/cv.doc could not be written: No space "
+               "left on device. Any earlier file of that name is kept as it was.")}
+        << "WordExportRequested" << false << "No space left on device";
+    QTest::newRow("timed out before the document was made: told so, logged under CreateWordDoc")
+        << int(WordExportResult::CreateFailed)
+        << QStringList{QStringLiteral("LibreOffice Writer did not finish the Word document within "
+                                      "120 seconds and was stopped. Nothing was stored; please "
+                                      "try again.")}
+        << "CreateWordDoc" << true << "";
+    QTest::newRow("timed out later: told so, logged under WordExportRequested")
+        << int(WordExportResult::ExportFailed) << QStringList{WordTexts::TimedOut(120)}
+        << "WordExportRequested" << true << "";
 }
 
 void TestWord::reportShowsOneMessageAndLogsOneLine() {
     QFETCH(int, outcome);
     QFETCH(QStringList, messages);
     QFETCH(QString, procedure);
+    QFETCH(bool, timedOut);
+    QFETCH(QString, storeFailure);
     if (!messages.isEmpty())
         m_prompt->queueAnswer(Prompt::OK);
 
     WordExportResult result;
     result.outcome = WordExportResult::Outcome(outcome);
+    result.bTimedOut = timedOut;
+    result.nTimeoutSeconds = 120;
+    result.sStoreFailure = storeFailure;
+    result.sTargetPath = QStringLiteral("/data/cv.doc");
     result.sDescription =
         outcome == WordExportResult::Stored ? QString() : QStringLiteral("Writer went away");
     ReportWordExportFailure(result);

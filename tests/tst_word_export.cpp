@@ -135,6 +135,8 @@ private:
         m_window->resize(1024, 768);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The Word test answers while the window runs.
+        QVERIFY(WaitUntil([&] { return !m_window->IsWordTestRunning(); }, kWriterTimeout));
     }
     bool WordEnabled() const {
         return Drive::ToolbarAction(m_window.get(), QStringLiteral("ExportWord"))->isEnabled();
@@ -186,6 +188,10 @@ private slots:
     void startUpTest_data();
     void startUpTest();
     void noWriterToldOnceOnly();
+    void startUpTestKeepsTheWindowRunning();
+    void closingDuringTheStartUpTest();
+    void warmWriterOnThePreviewTab();
+    void storeFailureIsTold();
 };
 
 void tst_WordExport::initTestCase() {
@@ -544,6 +550,127 @@ void tst_WordExport::noWriterToldOnceOnly() {
     QCOMPARE(m_prompt->texts().size(), 1);
     QVERIFY(ShowPreview(m_window.get()));
     QVERIFY(!WordEnabled());
+}
+
+void tst_WordExport::startUpTestKeepsTheWindowRunning() {
+    // A soffice that takes its time to answer.
+    QVERIFY(WriteScript(m_binDir + QStringLiteral("/soffice"),
+                        "sleep 2\necho 'LibreOffice 7.4.7.2 40(Build:2)'\n"));
+    qputenv("PATH", m_binDir.toUtf8() + ":/usr/bin:/bin");
+    m_window = std::make_unique<frmMain>();
+    m_window->resize(1024, 768);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The window is up and takes the user's work while the test waits for its answer.
+    QVERIFY(m_window->IsWordTestRunning());
+    QCOMPARE(WordSetting("Installed"), QStringLiteral("<missing>"));
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(!WordEnabled());
+    // Its end stores the outcome as ever and gives the Preview tab its button.
+    QVERIFY(WaitUntil([&] { return !m_window->IsWordTestRunning(); }, kWriterTimeout));
+    QCOMPARE(WordSetting("Installed"), QStringLiteral("True"));
+    QCOMPARE(WordSetting("StartTest"), QStringLiteral("False"));
+    QVERIFY(WordEnabled());
+    QCOMPARE(m_prompt->texts(), QStringList());
+    QCOMPARE(LogLinesFor(QStringLiteral("WordSetup")), QStringList());
+}
+
+void tst_WordExport::closingDuringTheStartUpTest() {
+    const QString pidFile = m_home->path() + QStringLiteral("/soffice.pid");
+    QVERIFY(WriteScript(m_binDir + QStringLiteral("/soffice"),
+                        "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n"));
+    qputenv("PATH", m_binDir.toUtf8() + ":/usr/bin:/bin");
+    m_window = std::make_unique<frmMain>();
+    QVERIFY(WaitUntil([&] { return QFileInfo(pidFile).size() > 0; }, 10000));
+    QVERIFY(m_window->IsWordTestRunning());
+    m_window.reset();
+    // The test goes with the window, storing nothing: the next start tests again.
+    const QString pid = QString::fromUtf8(ReadAll(pidFile)).trimmed();
+    QVERIFY(WaitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/") + pid); }, 5000) ||
+            ReadAll(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(") Z"));
+    QCOMPARE(WordSetting("Installed"), QStringLiteral("<missing>"));
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_WordExport::warmWriterOnThePreviewTab() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    // Writer's own process, not its launcher.
+    const auto writers = [&] {
+        return QString::fromUtf8(Run(QStringLiteral("pgrep"),
+                                     {QStringLiteral("-f"),
+                                      QStringLiteral("soffice.bin.*") + m_home->runtimeDir()}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    // No Writer before the Preview tab is shown.
+    QCOMPARE(m_window->WarmWriter(), nullptr);
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(m_window->WarmWriter());
+    QVERIFY(m_window->WarmWriter()->IsRunning());
+    const qint64 pid = m_window->WarmWriter()->ProcessId();
+    // Coming back to the tab again and again keeps the one.
+    for (int i = 0; i < 3; ++i) {
+        Tabs()->setCurrentIndex(2);
+        Tabs()->setCurrentIndex(kPreviewTab);
+    }
+    QCOMPARE(m_window->WarmWriter()->ProcessId(), pid);
+    QVERIFY(WaitUntil([&] { return writers().size() == 1; }, 30000));
+
+    for (int i = 0; i < 2; ++i) {
+        AnswerQuestion(m_prompt, 7);
+        const QString sDoc = OutPath(QStringLiteral("cv%1.doc").arg(i));
+        m_prompt->queueFile(sDoc);
+        Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+        int nMost = 0;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, this,
+                [&] { nMost = qMax(nMost, int(writers().size())); });
+        sampler.start(50);
+        QVERIFY(WaitForWord());
+        sampler.stop();
+        QVERIFY(StoredDocumentIsComplete(sDoc));
+        // The export used the Writer that was running: no second one came.
+        QCOMPARE(nMost, 1);
+        QCOMPARE(m_window->WarmWriter()->ProcessId(), pid);
+    }
+    QCOMPARE(m_prompt->texts(), QStringList());
+    QCOMPARE(QDir(m_home->runtimeDir()).entryList(QStringList{QStringLiteral("word-*")}),
+             QStringList());
+
+    // Closing the program stops it and removes every folder the Word export made.
+    QVERIFY(m_window->close());
+    m_window.reset();
+    QVERIFY(WaitUntil([&] { return writers().isEmpty(); }, 10000));
+    QCOMPARE(QDir(m_home->runtimeDir())
+                 .entryList(QStringList{QStringLiteral("word-*"), QStringLiteral("lo-profile-*")},
+                            QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+void tst_WordExport::storeFailureIsTold() {
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    StartWindow();
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerQuestion(m_prompt, 6);
+    // A folder removed after it was chosen (an unplugged drive, a deleted folder).
+    const QString sDoc = OutPath(QStringLiteral("gone/cv.doc"));
+    m_prompt->queueFile(sDoc);
+    m_prompt->queueAnswer(Prompt::OK);
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QVERIFY(WaitForWord());
+    QCOMPARE(m_prompt->texts(),
+             QStringList{QStringLiteral("Unable to export as Word document. %1 could not be "
+                                        "written: No such file or directory. Any earlier file of "
+                                        "that name is kept as it was.")
+                             .arg(sDoc)});
+    QCOMPARE(LogLinesFor(QStringLiteral("WordExportRequested")).size(), 1);
+    // Nothing is opened, and the button is there for the next try.
+    QCOMPARE(m_launcher->launches.size(), 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(WordEnabled());
 }
 
 QUILLO_WEB_TEST_MAIN(tst_WordExport)
