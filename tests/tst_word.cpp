@@ -1056,13 +1056,17 @@ void TestWord::warmWriterIsReused() {
         QCOMPARE(warm.ProcessId(), pid);
         QTRY_COMPARE_WITH_TIMEOUT(writers().size(), 1, 30000);
 
+        // Writer restarts itself once on a fresh profile; those are the kept Writer's own.
+        const QString sWarmPipe = QStringLiteral("name=") + warm.PipeName();
         for (int i = 0; i < 2; ++i) {
             QFile::remove(target);
-            // No second Writer at any time of the export.
+            // No Writer of the export's own at any time of it.
             int nMost = 0;
             QTimer sampler;
-            connect(&sampler, &QTimer::timeout,
-                    [&] { nMost = qMax(nMost, int(writers().size())); });
+            connect(&sampler, &QTimer::timeout, [&] {
+                const QStringList running = writers();
+                nMost = qMax(nMost, int(running.size() - running.filter(sWarmPipe).size()));
+            });
             sampler.start(50);
             const WordExportResult result = RunWordExport(
                 {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target},
@@ -1070,7 +1074,7 @@ void TestWord::warmWriterIsReused() {
             sampler.stop();
             QVERIFY2(result.ok(), qPrintable(result.sDescription));
             QVERIFY(ReadAll(target).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
-            QCOMPARE(nMost, 1);
+            QCOMPARE(nMost, 0);
             QVERIFY(warm.IsRunning());
             QCOMPARE(warm.ProcessId(), pid);
         }

@@ -595,10 +595,10 @@ void tst_WordExport::closingDuringTheStartUpTest() {
 void tst_WordExport::warmWriterOnThePreviewTab() {
     if (!m_bRealWriter)
         QSKIP("LibreOffice Writer with Python-UNO is not installed");
-    // Writer's own process, not its launcher.
+    // Writer's own process, not its launcher; each with its command line.
     const auto writers = [&] {
         return QString::fromUtf8(Run(QStringLiteral("pgrep"),
-                                     {QStringLiteral("-f"),
+                                     {QStringLiteral("-af"),
                                       QStringLiteral("soffice.bin.*") + m_home->runtimeDir()}))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
@@ -624,16 +624,20 @@ void tst_WordExport::warmWriterOnThePreviewTab() {
         const QString sDoc = OutPath(QStringLiteral("cv%1.doc").arg(i));
         m_prompt->queueFile(sDoc);
         Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+        // Writer restarts itself once on a fresh profile; those are the kept Writer's own.
+        const QString sWarmPipe = QStringLiteral("name=") + m_window->WarmWriter()->PipeName();
         int nMost = 0;
         QTimer sampler;
-        connect(&sampler, &QTimer::timeout, this,
-                [&] { nMost = qMax(nMost, int(writers().size())); });
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            const QStringList running = writers();
+            nMost = qMax(nMost, int(running.size() - running.filter(sWarmPipe).size()));
+        });
         sampler.start(50);
         QVERIFY(WaitForWord());
         sampler.stop();
         QVERIFY(StoredDocumentIsComplete(sDoc));
         // The export used the Writer that was running: no second one came.
-        QCOMPARE(nMost, 1);
+        QCOMPARE(nMost, 0);
         QCOMPARE(m_window->WarmWriter()->ProcessId(), pid);
     }
     QCOMPARE(m_prompt->texts(), QStringList());
