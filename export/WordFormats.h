@@ -39,6 +39,15 @@ inline const WordFormat& WordFormatForPath(const QString& sPath, int nChosen = -
     return kWordFormats[0];
 }
 
+// The path to store into: a name typed without an ending takes the chosen format's ending.
+inline QString WithWordEnding(const QString& sPath, int nChosen) {
+    const int nDot = sPath.lastIndexOf(QLatin1Char('.'));
+    const int nSlash = sPath.lastIndexOf(QLatin1Char('/'));
+    if (nDot > nSlash || nChosen < 0 || nChosen >= kWordFormatCount)
+        return sPath;
+    return sPath + QLatin1Char('.') + QLatin1String(kWordFormats[nChosen].sEnding);
+}
+
 // The file dialog's filter: the three formats, then all files.
 inline QString WordDialogFilter() {
     QStringList parts;

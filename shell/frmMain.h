@@ -288,6 +288,7 @@ private:
     QObject* m_pWordBusy = nullptr;        // the busy cursor of a running Word export
     int m_nWordAnswer = 0;                 // the export question's answer of that export
     QString m_sWordPath;                   // where it stores the document
+    int m_nWordFilter = -1;                // the file dialog's filter chosen for it
     bool m_bCanExport = false;             // the last SetCanExport
     // ---- end of exports and printing ----
 

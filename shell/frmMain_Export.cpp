@@ -149,11 +149,22 @@ void frmMain::WordExportRequested() {
             return;
         const int nAnswer =
             frmExportMsg::Ask(frmExportMsg::WordCaption(), frmExportMsg::WordMessage(), this);
-        // .doc, .docx or .odt: the typed ending decides what Writer stores.
-        const QString sPath = SaveFileAs(WordDialogFilter());
-        if (sPath.isEmpty())
+        // .doc, .docx or .odt: the typed ending decides what Writer stores, else the filter
+        // chosen, whose ending a name typed without one gets.
+        int nFilter = -1;
+        const QString sTyped = SaveFileAs(WordDialogFilter(), &nFilter);
+        if (sTyped.isEmpty())
+            return;
+        const QString sPath = WithWordEnding(sTyped, nFilter);
+        // The dialog asked about the name as typed, not about this one.
+        if (sPath != sTyped && QFileInfo::exists(sPath) &&
+            Prompt::MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
+                               .arg(QFileInfo(sPath).fileName()),
+                           Prompt::YesNo, Prompt::Exclamation,
+                           Prompt::DefaultButton2) != Prompt::Yes)
             return;
         m_nWordAnswer = nAnswer;
+        m_nWordFilter = nFilter;
         m_sWordPath = sPath;
         bool bOk = false;
         CreateWordDoc(bOk);
@@ -185,7 +196,7 @@ void frmMain::CreateWordDoc(bool& bOk) {
         request.sFontName =
             m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
         request.sTargetPath = m_sWordPath;
-        request.sFilterName = QLatin1String(WordFormatForPath(m_sWordPath).sFilter);
+        request.sFilterName = QLatin1String(WordFormatForPath(m_sWordPath, m_nWordFilter).sFilter);
         if (!m_oWordExport->Start(request))
             return;
         bOk = true;

@@ -27,6 +27,9 @@ private slots:
         m_window->resize(1024, 768);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The Word test of the first start answers while the window runs; the Word button
+        // waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsWordTestRunning(), 120000);
     }
     void cleanup() { cleanupFixture(); }
 
@@ -38,25 +41,31 @@ private slots:
 };
 
 void tst_InterchangeWindow::wordFormats_data() {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("file");      // the name typed
+    QTest::addColumn<int>("filter");        // the dialog's filter chosen (0 .doc, 1 .docx, 2 .odt)
+    QTest::addColumn<QString>("stored");    // the file Writer stores
     QTest::addColumn<QByteArray>("inside"); // what the container holds
-    QTest::newRow("docx") << "cv.docx" << QByteArray("word/document.xml");
-    QTest::newRow("odt") << "cv.odt" << QByteArray("application/vnd.oasis.opendocument.text");
+    QTest::newRow("docx") << "cv.docx" << 0 << "cv.docx" << QByteArray("word/document.xml");
+    QTest::newRow("odt") << "cv.odt" << 0 << "cv.odt"
+                         << QByteArray("application/vnd.oasis.opendocument.text");
+    QTest::newRow("no ending typed, DOCX chosen")
+        << "cv" << 1 << "cv.docx" << QByteArray("word/document.xml");
 }
 
 void tst_InterchangeWindow::wordFormats() {
     QFETCH(QString, file);
+    QFETCH(int, filter);
+    QFETCH(QString, stored);
     QFETCH(QByteArray, inside);
     if (FindSoffice().isEmpty())
         QSKIP("LibreOffice Writer is not installed");
     m_window->OpenRequested(DataPath("sample.cvp"));
     QVERIFY(ExportDriver::ShowPreview(m_window.get()));
     ExportDriver::AnswerQuestion(m_prompt, Prompt::No);
-    const QString sPath = m_home->tmpDir() + QLatin1Char('/') + file;
-    m_prompt->queueFile(sPath);
+    m_prompt->queueFile(m_home->tmpDir() + QLatin1Char('/') + file, filter);
     Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsWordExportRunning(), 240000);
-    const QByteArray bytes = ReadAll(sPath);
+    const QByteArray bytes = ReadAll(m_home->tmpDir() + QLatin1Char('/') + stored);
     QVERIFY(bytes.startsWith("PK"));
     QVERIFY(bytes.contains(inside));
     QCOMPARE(m_prompt->texts(), QStringList());
