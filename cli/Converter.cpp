@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -196,7 +197,12 @@ private:
         request.sFontName = m_sWordFont;
         request.sTargetPath = QFileInfo(sTarget).absoluteFilePath();
         request.sFilterName = QLatin1String(WordFormatOf(m_options.sFormat)->sFilter);
-        const WordExportResult result = RunWordExport(request, m_tools);
+        // One Writer for every input of the run, started with the first Word document; when it
+        // cannot be kept, each export starts its own.
+        if (!m_warm)
+            m_warm = std::make_unique<CWarmWriter>();
+        CWarmWriter* pWarm = m_warm->Start(m_tools) ? m_warm.get() : nullptr;
+        const WordExportResult result = RunWordExport(request, m_tools, pWarm);
         QFile::remove(sPagePath);
         if (result.ok())
             return QString();
@@ -212,6 +218,7 @@ private:
     PdfOptions m_pdf;
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
+    std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
 };
 
 // Where each input's output goes; "" with a reason when the command line cannot say.
