@@ -3,6 +3,7 @@
 // printing (to a PDF file, and as sheets for a printer). The engine-level Word figures are
 // bench_word's. Run by hand.
 #include "bench/BenchReport.h"
+#include "bench/ExportPrompt.h"
 #include "export/CPreviewPrinter.h"
 #include "export/WordExport.h"
 #include "platform/FontConfig.h"
@@ -36,23 +37,6 @@ namespace {
 
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
 constexpr int kTimeout = 120000;
-
-// Answers as a user exporting over and over: No to the question, the next file name to the
-// file dialog.
-class ExportPrompt : public Prompt::Backend {
-public:
-    QString sNextFile;
-    int messageBox(const Prompt::MessageRequest& request) override {
-        std::printf("message: %s\n", qPrintable(request.text));
-        return Prompt::OK;
-    }
-    QString fileDialog(const Prompt::FileRequest&) override { return sNextFile; }
-    int modalDialog(QObject* dialog, const std::function<int()>&) override {
-        if (dialog && dialog->objectName() == QLatin1String("frmExportMsg"))
-            return Prompt::No;
-        return 0;
-    }
-};
 
 // One export of the window from its request to the file being complete.
 template <class Request, class Running>

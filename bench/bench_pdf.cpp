@@ -2,6 +2,7 @@
 // runs (Chromium, program, Chromium, program ...). Warm: the preview is shown and the engine
 // is up, as when a user exports the CV being looked at. Skipped where Chromium is not installed.
 #include "bench/BenchReport.h"
+#include "bench/ExportPrompt.h"
 #include "platform/FontConfig.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
@@ -28,22 +29,6 @@ namespace {
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
 constexpr int kPairs = 9;
 constexpr int kTimeout = 120000;
-
-// Answers as a user exporting over and over: No to opening the PDF, the next file name.
-class ExportPrompt : public Prompt::Backend {
-public:
-    QString sNextFile;
-    int messageBox(const Prompt::MessageRequest& request) override {
-        std::printf("message: %s\n", qPrintable(request.text));
-        return Prompt::OK;
-    }
-    QString fileDialog(const Prompt::FileRequest&) override { return sNextFile; }
-    int modalDialog(QObject* dialog, const std::function<int()>&) override {
-        if (dialog && dialog->objectName() == QLatin1String("frmExportMsg"))
-            return Prompt::No;
-        return 0;
-    }
-};
 
 bool WaitFor(const std::function<bool()>& done, int nMs) {
     QElapsedTimer clock;
