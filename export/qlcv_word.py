@@ -2,9 +2,10 @@
 # Quillo CV - Resume: builds the Word document of the preview page in a private, headless Writer.
 #
 # Run by the program with Debian's /usr/bin/python3 (python3-uno). It starts its own soffice on a
-# throw-away profile, makes a document from the program's template, inserts the preview page,
-# gives the whole text the preview's font, fits the first table to the page width, keeps its rows
-# from breaking across pages and stores the document in the "MS Word 97" format.
+# throw-away profile (or uses the program's), reads the preview page into a document that has no
+# view, so Writer never lays it out, gives it the template's page and paragraph styles, the
+# preview's font and text size through the styles, fits the first table to the page width, keeps
+# its rows from breaking across pages and stores the document with the filter asked for.
 #
 # Progress goes to stdout one word a line ("started", "created", "storing", "stored"); a failure
 # is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
@@ -12,6 +13,7 @@
 # complete, stored); 4 bad arguments.
 
 import argparse
+import html
 import html.parser
 import os
 import re
@@ -19,6 +21,8 @@ import subprocess
 import sys
 import time
 import uuid
+import xml.etree.ElementTree
+import zipfile
 
 EXIT_OK = 0
 EXIT_CREATE = 2
@@ -89,13 +93,6 @@ def connect(uno, office, pipe_name, timeout):
         time.sleep(0.05)
 
 
-def set_font(text, font):
-    cursor = text.createTextCursor()
-    cursor.gotoStart(False)
-    cursor.gotoEnd(True)
-    cursor.setPropertyValue("CharFontName", font)
-
-
 class _FirstTable(html.parser.HTMLParser):
     """Finds where the page's first table tag is and what it says."""
 
@@ -163,14 +160,67 @@ def gaps_as_blanks(data, rules, size):
     return GAP.sub(blanks, data)
 
 
-def prepared_page(path, folder):
-    """A copy of the page as Writer should read it, or path itself when nothing needs to change.
+FONT_FAMILY = re.compile(r"""font-family\s*:[^;}]*;?\s*""", re.IGNORECASE)
+UTF8_PAGE = re.compile(r"""<meta[^>]*charset\s*=\s*["']?utf-8""", re.IGNORECASE)
+BODY = re.compile(r"""<body\b""", re.IGNORECASE)
+TEXT_RUN = re.compile(r""">([^<]+)<""")
+# HTML's own blanks; the page is read as Latin-1, so a byte of a UTF-8 letter never counts.
+WS = " \t\n\r\f"
+LONG_MIDDLE = re.compile(r"""^([%s]*[^%s]+[%s]+)([^%s](?:.*[^%s])?)([%s]+[^%s]+[%s]*)$"""
+                         % ((WS,) * 8), re.DOTALL)
+BLANKS = re.compile(r"""[%s]+""" % WS)
+# A text of at least this many characters is put into the document after the import.
+LONG_TEXT = 256
+MARK_OPEN, MARK_CLOSE = "\ue000", "\ue001"
+MARK = re.compile(MARK_OPEN + "[0-9]+" + MARK_CLOSE)
 
-    The copy writes padding gaps and a cell's empty last line as blanks and takes the first
-    table's alignment out. The page is read as bytes so its encoding is kept."""
+
+def without_fonts(data):
+    # The whole text takes the export's font from the styles; a font of the page's own on the
+    # text (its font class, Italics' headings) would stand above them.
+    found = STYLE.search(data)
+    if found is None:
+        return data
+    return data[:found.start(1)] + FONT_FAMILY.sub("", found.group(1)) + data[found.end(1):]
+
+
+def marked_long_texts(data):
+    """The page with the middle of each long text replaced by a mark, and {mark: text}.
+
+    Writer's HTML import measures every word of a table cell against the whole paragraph, which
+    grows with the square of its length (a 10 KB field takes seconds); a mark is measured at once
+    and the text is put in its place afterwards. A text keeps its first and last word, so the
+    mark stands inside the text's formatting and HTML's blanks around it are read as before."""
+    mark_bytes = MARK_OPEN.encode("utf-8").decode("latin-1")
+    body = BODY.search(data)
+    if body is None or not UTF8_PAGE.search(data[:body.start()]) or mark_bytes in data:
+        return data, {}
+    texts = {}
+
+    def mark(run):
+        parts = LONG_MIDDLE.match(run.group(1)) if len(run.group(1)) >= LONG_TEXT else None
+        if parts is None:
+            return run.group(0)
+        try:
+            middle = parts.group(2).encode("latin-1").decode("utf-8")
+        except UnicodeDecodeError:
+            return run.group(0)
+        token = "%s%d%s" % (MARK_OPEN, len(texts), MARK_CLOSE)
+        texts[token] = html.unescape(BLANKS.sub(" ", middle))
+        return ">%s%s%s<" % (parts.group(1), token.encode("utf-8").decode("latin-1"),
+                              parts.group(3))
+
+    return data[:body.start()] + TEXT_RUN.sub(mark, data[body.start():]), texts
+
+
+def prepared_page(path, folder, marked=True):
+    """A copy of the page as Writer should read it, and the texts to put in after the import.
+
+    The copy writes padding gaps and a cell's empty last line as blanks, takes the first table's
+    alignment and the page's fonts out and marks long texts. The page is read as bytes so its
+    encoding is kept."""
     with open(path, "rb") as f:
         data = f.read().decode("latin-1")
-    original = data
     rules = screen_rules(data)
     size = base_size(data, rules)
 
@@ -190,13 +240,14 @@ def prepared_page(path, folder):
     # A cell that ends in two line breaks shows an empty last line, the gap between entries;
     # Writer drops a cell's last line break, so the empty line is given a hard blank.
     data = CELL_END_GAP.sub("<br>&nbsp;</td>", data)
+    data, texts = without_fonts(data), {}
+    if marked:
+        data, texts = marked_long_texts(data)
 
-    if data == original:
-        return path
     copy = os.path.join(folder, "page.htm")
     with open(copy, "wb") as f:
         f.write(data.encode("latin-1"))
-    return copy
+    return copy, texts
 
 
 TOP_ROWS = re.compile(r"""(?:^|[\s}])tr\s*\{[^}]*vertical-align\s*:\s*top""")
@@ -221,15 +272,15 @@ def page_size(path):
     return base_size(data, screen_rules(data))
 
 
-def size_unsized_text(doc, size):
-    # Text the page gives no size of its own takes the paragraph styles' size, Writer's 12 pt;
-    # on the page it is the size of the table's font class (10 pt, 8 pt in Verdana).
-    if size is None:
-        return
+def style_the_text(doc, font, size):
+    # Every paragraph style takes the export's font. Text the page gives no size of its own
+    # takes the paragraph styles' size, Writer's 12 pt; on the page it is the size of the table's
+    # font class (10 pt, 8 pt in Verdana).
     styles = doc.getStyleFamilies().getByName("ParagraphStyles")
     for name in styles.getElementNames():
         style = styles.getByName(name)
-        if style.getPropertyValue("CharHeight") == WRITER_SIZE:
+        style.setPropertyValue("CharFontName", font)
+        if size is not None and style.getPropertyValue("CharHeight") == WRITER_SIZE:
             style.setPropertyValue("CharHeight", size)
 
 
@@ -277,14 +328,102 @@ def match_cells(doc, top):
             widen_bands(cell.getText())
 
 
-def load_page(uno, desktop, path):
+ODF_TEMPLATE = "application/vnd.oasis.opendocument.text-template"
+DC_TITLE = "{http://purl.org/dc/elements/1.1/}title"
+
+
+def template_title(path):
+    """The title of the Writer template at path; fails when it is not one."""
+    try:
+        with zipfile.ZipFile(path) as template:
+            if template.read("mimetype").decode("ascii", "replace").strip() != ODF_TEMPLATE:
+                raise ValueError("not a Writer template")
+            meta = xml.etree.ElementTree.fromstring(template.read("meta.xml"))
+    except (OSError, KeyError, ValueError, zipfile.BadZipFile,
+            xml.etree.ElementTree.ParseError) as error:
+        raise StepFailed(EXIT_CREATE, "the template cannot be used: %s: %s" % (path, error))
+    title = meta.find(".//" + DC_TITLE)
+    return (title.text or "") if title is not None else ""
+
+
+def new_document(uno, context):
+    # A document made as a service, not through the desktop, has no frame and no view: Writer
+    # keeps no layout of it, which for a long CV took most of the export's time.
+    try:
+        doc = context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.text.TextDocument", context)
+    except Exception as error:
+        raise StepFailed(EXIT_CREATE, "Writer cannot make a document: %s" % error)
+    if doc is None:
+        raise StepFailed(EXIT_CREATE, "Writer cannot make a document")
+    return doc
+
+
+def read_page(uno, doc, path):
     url = uno.systemPathToFileUrl(os.path.abspath(path))
-    page = desktop.loadComponentFromURL(url, "_blank", 0, (
-        prop(uno, "Hidden", True),
-        prop(uno, "FilterName", "HTML (StarWriter)"), prop(uno, "MacroExecutionMode", 0)))
-    if page is None:
-        raise StepFailed(EXIT_EXPORT, "the page cannot be read: %s" % path)
-    return page
+    try:
+        doc.load((prop(uno, "URL", url), prop(uno, "FilterName", "HTML (StarWriter)"),
+                  prop(uno, "MacroExecutionMode", 0)))
+    except Exception as error:
+        raise StepFailed(EXIT_EXPORT, "the page cannot be read: %s: %s"
+                         % (path, getattr(error, "Message", error)))
+
+
+class MarkNotFound(Exception):
+    pass
+
+
+def put_in_marked(text, paragraph, texts):
+    # Writer's cursor counts characters as Python does; a mark not found where it should be
+    # means it does not here, and the page is read again without marks.
+    line = paragraph.getString()
+    marks = [m for m in MARK.finditer(line) if m.group(0) in texts]
+    for found in reversed(marks):
+        cursor = text.createTextCursorByRange(paragraph.getStart())
+        cursor.goRight(found.start(), False)
+        cursor.goRight(len(found.group(0)), True)
+        if cursor.getString() != found.group(0):
+            raise MarkNotFound()
+        cursor.setString(texts[found.group(0)])
+
+
+def put_in_long_texts(doc, texts):
+    # The document has no view, so Writer's search finds nothing: the marks are looked for in
+    # the paragraphs of the body and of every cell.
+    if not texts:
+        return
+    tables = doc.getTextTables()
+    texts_of_doc = [doc.getText()]
+    for t in range(tables.getCount()):
+        table = tables.getByIndex(t)
+        texts_of_doc.extend(table.getCellByName(name) for name in table.getCellNames())
+    for text in texts_of_doc:
+        for paragraph in paragraphs(text):
+            put_in_marked(text, paragraph, texts)
+
+
+def apply_template(uno, doc, template, title):
+    # The document takes the template's page and paragraph layout and its title; its first
+    # element starts the template's page, and no other one starts a page of its own.
+    url = uno.systemPathToFileUrl(os.path.abspath(template))
+    doc.getStyleFamilies().loadStylesFromURL(url, (
+        prop(uno, "OverwriteStyles", True), prop(uno, "LoadPageStyles", True),
+        prop(uno, "LoadTextStyles", True)))
+    doc.getDocumentProperties().Title = title
+    elements = doc.getText().createEnumeration()
+    first = True
+    while elements.hasMoreElements():
+        element = elements.nextElement()
+        info = element.getPropertySetInfo()
+        if info.hasPropertyByName("PageDescName"):
+            page = "Standard" if first else ""
+            if element.getPropertyValue("PageDescName") != page:
+                element.setPropertyValue("PageDescName", page)
+        if not first and info.hasPropertyByName("BreakType"):
+            if element.getPropertyValue("BreakType").value != "NONE":
+                element.setPropertyValue("BreakType",
+                                         uno.Enum("com.sun.star.style.BreakType", "NONE"))
+        first = False
 
 
 def first_table(doc):
@@ -297,116 +436,138 @@ def first_table(doc):
     return None
 
 
-def paste_page(page, doc):
-    # Select-all, copy and paste from view to view: the transfer keeps the page's CSS formatting
-    # (bold headings, italics, sizes), which inserting the file into the text drops. It never goes
-    # through the user's clipboard.
-    # Writer lays the page out again after every change and selection while its view is live,
-    # which grows with the square of the page's length; nothing here needs it laid out.
-    page.lockControllers()
-    text = page.getText()
-    # A selection from the body's start stops at a table that opens the page; a paragraph before
-    # it lets the selection take the whole page (the pasted page starts with it either way).
-    start = text.createEnumeration()
-    if start.hasMoreElements():
-        element = start.nextElement()
-        if element.supportsService("com.sun.star.text.TextTable"):
-            text.insertTextContentBefore(page.createInstance("com.sun.star.text.Paragraph"), element)
-    everything = text.createTextCursor()
-    everything.gotoStart(False)
-    everything.gotoEnd(True)
-    source = page.getCurrentController()
-    source.select(everything)
-    copied = source.getTransferable()
-    if copied is None:
-        raise StepFailed(EXIT_EXPORT, "the page cannot be copied")
-    doc.getCurrentController().insertTransferable(copied)
-    keep_template_page(doc)
+def fit_first_table(doc):
+    first = first_table(doc)
+    if first is None:
+        raise StepFailed(EXIT_EXPORT, "the page has no table")
+    first.setPropertyValue("HoriOrient", HORI_FULL)
+    rows = first.getRows()
+    for r in range(rows.getCount()):
+        rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
 
-def keep_template_page(doc):
-    # The pasted page brings its own page style, which Writer starts on a new page: the CV
-    # would begin on page two. Every body element keeps the template's page instead.
-    elements = doc.getText().createEnumeration()
-    body = []
-    while elements.hasMoreElements():
-        body.append(elements.nextElement())
-    # The empty paragraph the paste needed before a leading table would push a table taller
-    # than the rest of the page (one unbreakable row) onto page two.
-    if (len(body) > 1 and body[0].supportsService("com.sun.star.text.Paragraph")
-            and body[0].getString() == ""
-            and body[1].supportsService("com.sun.star.text.TextTable")):
-        body.pop(0).dispose()
-    for element in body:
-        info = element.getPropertySetInfo()
-        if info.hasPropertyByName("PageDescName") and element.getPropertyValue("PageDescName"):
-            element.setPropertyValue("PageDescName", "")
-        if info.hasPropertyByName("BreakType"):
-            if element.getPropertyValue("BreakType").value != "NONE":
-                import uno
-                element.setPropertyValue("BreakType", uno.Enum("com.sun.star.style.BreakType", "NONE"))
+class Document:
+    """The export's document, made and kept inside Writer's process (see WordBuilder)."""
+
+    def __init__(self, uno, context):
+        self.uno = uno
+        self.context = context
+        self.doc = None
+        self.title = ""
+
+    def create(self, values):
+        self.title = template_title(values["template"])
+        self.doc = new_document(self.uno, self.context)
+
+    def build(self, values):
+        uno, page_path = self.uno, values["html"]
+        if not os.path.isfile(page_path):
+            raise StepFailed(EXIT_EXPORT, "the page is missing: %s" % page_path)
+        page, texts = prepared_page(page_path, values["profile"])
+        read_page(uno, self.doc, page)
+        try:
+            put_in_long_texts(self.doc, texts)
+        except MarkNotFound:
+            self.close({})
+            self.doc = new_document(uno, self.context)
+            read_page(uno, self.doc, prepared_page(page_path, values["profile"], False)[0])
+        apply_template(uno, self.doc, values["template"], self.title)
+        style_the_text(self.doc, values["font"], page_size(page_path))
+        match_cells(self.doc, rows_on_top(page_path))
+        fit_first_table(self.doc)
+
+    def store(self, values):
+        store(self.uno, self.doc, values["output"], values["filter"])
+
+    def close(self, values):
+        doc, self.doc = self.doc, None
+        if doc is not None:
+            doc.close(True)
+
+
+BUILDER = "org.quillocv.WordBuilder"
+
+
+def builder_helper():
+    # Every call from this script into Writer crosses a pipe (half a millisecond or more each,
+    # thousands of them for a CV); the document is therefore built by this same file loaded into
+    # Writer's process as a component, which the script drives in four calls.
+    try:
+        import unohelper
+        from com.sun.star.task import XJob
+    except ImportError:
+        return None
+
+    class WordBuilder(unohelper.Base, XJob):
+        def __init__(self, context):
+            self.context = context
+            self.document = None
+
+        def execute(self, arguments):
+            import uno
+            values = {argument.Name: argument.Value for argument in arguments}
+            if self.document is None:
+                self.document = Document(uno, self.context)
+            try:
+                getattr(self.document, values["step"])(values)
+                return ""
+            except StepFailed as failure:
+                return "%d %s" % (failure.code, failure.reason)
+            except Exception as error:
+                return "%d %s: %s" % (EXIT_EXPORT, type(error).__name__,
+                                      getattr(error, "Message", error))
+
+    helper = unohelper.ImplementationHelper()
+    helper.addImplementation(WordBuilder, BUILDER, (BUILDER,))
+    return helper
+
+
+# Read by Writer's Python loader when this file is loaded as a component.
+g_ImplementationHelper = builder_helper()
+
+
+def start_builder(uno, context):
+    try:
+        loader = context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.loader.Python", context)
+        url = uno.systemPathToFileUrl(os.path.abspath(__file__))
+        return loader.activate(BUILDER, "", url, None).createInstanceWithContext(context)
+    except Exception as error:
+        raise StepFailed(EXIT_CREATE, "Writer cannot run the export: %s"
+                         % getattr(error, "Message", error))
+
+
+def run_step(uno, builder, step, **values):
+    arguments = []
+    for name, value in [("step", step)] + sorted(values.items()):
+        argument = uno.createUnoStruct("com.sun.star.beans.NamedValue")
+        argument.Name, argument.Value = name, value
+        arguments.append(argument)
+    try:
+        failure = builder.execute(tuple(arguments))
+    except Exception as error:
+        raise StepFailed(EXIT_CREATE if step == "create" else EXIT_EXPORT,
+                         "%s: %s" % (type(error).__name__, getattr(error, "Message", error)))
+    if failure:
+        code, _, reason = failure.partition(" ")
+        raise StepFailed(int(code), reason)
 
 
 def build(uno, context, args):
-    smgr = context.ServiceManager
-    desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-    template_url = uno.systemPathToFileUrl(os.path.abspath(args.template))
-    try:
-        doc = desktop.loadComponentFromURL(template_url, "_blank", 0, (
-            prop(uno, "Hidden", True), prop(uno, "AsTemplate", True),
-            prop(uno, "MacroExecutionMode", 0)))
-    except Exception as error:
-        raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % error)
-    if doc is None or not doc.supportsService("com.sun.star.text.TextDocument"):
-        if doc is not None:
-            doc.close(True)
-        raise StepFailed(EXIT_CREATE, "the template cannot be used: %s" % args.template)
+    builder = start_builder(uno, context)
+    run_step(uno, builder, "create", template=args.template)
     say("created")
-    # As for the page: no layout while the document is built.
-    doc.lockControllers()
-    page = None
     try:
-        if not os.path.isfile(args.html):
-            raise StepFailed(EXIT_EXPORT, "the page is missing: %s" % args.html)
-        page = load_page(uno, desktop, prepared_page(args.html, args.profile))
-        paste_page(page, doc)
-        text = doc.getText()
-        set_font(text, args.font)
-        tables = doc.getTextTables()
-        # And in every cell of every table, nested ones too: what the whole-text selection
-        # covers inside tables is Writer's affair, the cells are not left to it.
-        for t in range(tables.getCount()):
-            table = tables.getByIndex(t)
-            for name in table.getCellNames():
-                set_font(table.getCellByName(name), args.font)
-
-        first = first_table(doc)
-        if first is None:
-            raise StepFailed(EXIT_EXPORT, "the page has no table")
-        size_unsized_text(doc, page_size(args.html))
-        match_cells(doc, rows_on_top(args.html))
-        first.setPropertyValue("HoriOrient", HORI_FULL)
-        rows = first.getRows()
-        for r in range(rows.getCount()):
-            rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
-
-        # Stored still locked: the filter reads the document, not its layout, and unlocking
-        # would lay the whole document out first.
+        run_step(uno, builder, "build", template=args.template, html=args.html,
+                 profile=args.profile, font=args.font)
         say("storing")
-        store(uno, doc, args.output, args.filter)
+        run_step(uno, builder, "store", output=args.output, filter=args.filter)
         say("stored")
-    except StepFailed:
-        raise
-    except Exception as error:
-        raise StepFailed(EXIT_EXPORT, "%s: %s" % (type(error).__name__,
-                                                  getattr(error, "Message", error)))
     finally:
-        for component in (page, doc):
-            try:
-                if component is not None:
-                    component.close(True)
-            except Exception:
-                pass
+        try:
+            run_step(uno, builder, "close")
+        except StepFailed:
+            pass
 
 
 def store(uno, doc, path, filter_name):

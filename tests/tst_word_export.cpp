@@ -59,6 +59,40 @@ QStringList FieldTexts(const QString& sPath) {
     return texts;
 }
 
+// The font families that the styles of one section of a flat ODF document name (of one style
+// family, or of all when family is empty), through the document's font-face table.
+QStringList FontsNamed(const QString& sFlat, const QString& sSection, const QString& family) {
+    static const QRegularExpression face(
+        QStringLiteral("<style:font-face style:name=\"([^\"]+)\" svg:font-family=\"([^\"]+)\""));
+    QHash<QString, QString> families;
+    for (auto it = face.globalMatch(sFlat); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        families.insert(
+            match.captured(1),
+            match.captured(2).remove(QStringLiteral("&apos;")).remove(QLatin1Char('\'')));
+    }
+    const qsizetype nFrom = sFlat.indexOf(QLatin1Char('<') + sSection + QLatin1Char('>'));
+    const qsizetype nTo = sFlat.indexOf(QStringLiteral("</") + sSection + QLatin1Char('>'));
+    if (nFrom < 0 || nTo < nFrom)
+        return {QStringLiteral("(no %1)").arg(sSection)};
+    const QRegularExpression style(
+        QStringLiteral("<style:style [^>]*style:family=\"%1\"[^>]*>(.*?)</style:style>")
+            .arg(family.isEmpty() ? QStringLiteral("[^\"]+") : family),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression named(QStringLiteral("style:font-name=\"([^\"]+)\""));
+    QSet<QString> found;
+    for (auto it = style.globalMatch(sFlat.mid(nFrom, nTo - nFrom)); it.hasNext();) {
+        const QString sBody = it.next().captured(1);
+        for (auto names = named.globalMatch(sBody); names.hasNext();) {
+            const QString sName = names.next().captured(1);
+            found.insert(families.value(sName, sName));
+        }
+    }
+    QStringList list(found.begin(), found.end());
+    list.sort();
+    return list;
+}
+
 // Counts every paint of a widget.
 class PaintCounter : public QObject {
 public:
@@ -362,16 +396,13 @@ void tst_WordExport::exportsTheShownPage() {
         ++nRows;
     }
     QVERIFY(nRows > 0);
-    // The text's own formatting (the automatic styles) names the preview's font and no other.
-    const qsizetype nFrom = sFlat.indexOf(QStringLiteral("<office:automatic-styles>"));
-    const qsizetype nTo = sFlat.indexOf(QStringLiteral("</office:automatic-styles>"));
-    QVERIFY(nFrom >= 0 && nTo > nFrom);
-    static const QRegularExpression named(QStringLiteral("style:font-name=\"([^\"]+)\""));
-    QSet<QString> faces;
-    auto matches = named.globalMatch(sFlat.mid(nFrom, nTo - nFrom));
-    while (matches.hasNext())
-        faces.insert(matches.next().captured(1));
-    QCOMPARE(QStringList(faces.values()), QStringList{expectedFont});
+    // The paragraph styles name the preview's font, and the text's own formatting (the
+    // automatic styles) no other.
+    QCOMPARE(FontsNamed(sFlat, QStringLiteral("office:styles"), QStringLiteral("paragraph")),
+             QStringList{expectedFont});
+    const QStringList direct =
+        FontsNamed(sFlat, QStringLiteral("office:automatic-styles"), QString());
+    QVERIFY2(direct.isEmpty() || direct == QStringList{expectedFont}, qPrintable(direct.join(',')));
 
     // The CV begins on the first page.
     ReadBack(sDoc, QStringLiteral("pdf"));
