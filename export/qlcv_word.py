@@ -166,13 +166,17 @@ BODY = re.compile(r"""<body\b""", re.IGNORECASE)
 TEXT_RUN = re.compile(r""">([^<]+)<""")
 # HTML's own blanks; the page is read as Latin-1, so a byte of a UTF-8 letter never counts.
 WS = " \t\n\r\f"
-LONG_MIDDLE = re.compile(r"""^([%s]*[^%s]+[%s]+)([^%s](?:.*[^%s])?)([%s]+[^%s]+[%s]*)$"""
-                         % ((WS,) * 8), re.DOTALL)
+WORD = re.compile(r"""[^%s]+""" % WS)
 BLANKS = re.compile(r"""[%s]+""" % WS)
-# A text of at least this many characters is put into the document after the import.
+# A text of at least this many characters is put into the document after the import, all but
+# its first, last and longest words, which the import measures for the table's column widths.
 LONG_TEXT = 256
-MARK_OPEN, MARK_CLOSE = "\ue000", "\ue001"
-MARK = re.compile(MARK_OPEN + "[0-9]+" + MARK_CLOSE)
+KEEP_LONGEST = 3
+SHORT_GAP = 16
+# A mark is one Latin word, which the import gives the formatting of Western text around it
+# (a private-use or other weak letter takes the script of the letter before it).
+MARK_WORD = "qlcvmark"
+MARK = re.compile(MARK_WORD + "[a-j]+q")
 
 
 def without_fonts(data):
@@ -184,31 +188,56 @@ def without_fonts(data):
     return data[:found.start(1)] + FONT_FAMILY.sub("", found.group(1)) + data[found.end(1):]
 
 
+def western(raw):
+    """Whether a text of the page is Latin letters and common signs only.
+
+    Writer formats the letters of Western, Asian and right-to-left script apart, each as the
+    import finds them; text put in later takes the formatting of the Western text around the
+    mark, so other scripts are left to the import."""
+    try:
+        text = html.unescape(raw.encode("latin-1").decode("utf-8"))
+    except UnicodeDecodeError:
+        return False
+    return all(ord(c) < 0x250 or 0x2000 <= ord(c) < 0x20d0 or 0x2100 <= ord(c) < 0x2150
+               for c in text)
+
+
 def marked_long_texts(data):
-    """The page with the middle of each long text replaced by a mark, and {mark: text}.
+    """The page with most of each long text replaced by marks, and {mark: text}.
 
     Writer's HTML import measures every word of a table cell against the whole paragraph, which
     grows with the square of its length (a 10 KB field takes seconds); a mark is measured at once
-    and the text is put in its place afterwards. A text keeps its first and last word, so the
-    mark stands inside the text's formatting and HTML's blanks around it are read as before."""
-    mark_bytes = MARK_OPEN.encode("utf-8").decode("latin-1")
+    and the text is put in its place afterwards. The words the column widths depend on stay, a
+    mark stands between two words inside the text's formatting, and HTML's blanks around it are
+    read as before."""
     body = BODY.search(data)
-    if body is None or not UTF8_PAGE.search(data[:body.start()]) or mark_bytes in data:
+    if body is None or not UTF8_PAGE.search(data[:body.start()]) or MARK_WORD in data:
         return data, {}
     texts = {}
 
+    def marked(raw):
+        token = MARK_WORD + "".join(chr(ord("a") + int(d)) for d in str(len(texts))) + "q"
+        texts[token] = html.unescape(BLANKS.sub(" ", raw.encode("latin-1").decode("utf-8")))
+        return token
+
     def mark(run):
-        parts = LONG_MIDDLE.match(run.group(1)) if len(run.group(1)) >= LONG_TEXT else None
-        if parts is None:
+        raw = run.group(1)
+        words = list(WORD.finditer(raw)) if len(raw) >= LONG_TEXT and western(raw) else []
+        if len(words) < 3:
             return run.group(0)
-        try:
-            middle = parts.group(2).encode("latin-1").decode("utf-8")
-        except UnicodeDecodeError:
-            return run.group(0)
-        token = "%s%d%s" % (MARK_OPEN, len(texts), MARK_CLOSE)
-        texts[token] = html.unescape(BLANKS.sub(" ", middle))
-        return ">%s%s%s<" % (parts.group(1), token.encode("utf-8").decode("latin-1"),
-                              parts.group(3))
+        longest = sorted(range(len(words)), key=lambda i: -len(words[i].group(0)))
+        kept = sorted({0, len(words) - 1, *longest[:KEEP_LONGEST]})
+        out = [raw[:words[0].end()]]
+        for a, b in zip(kept, kept[1:]):
+            start, end = words[a + 1].start(), words[b - 1].end()
+            if b > a + 1 and end - start >= SHORT_GAP:
+                out.append(raw[words[a].end():start] + marked(raw[start:end]) +
+                           raw[end:words[b].start()])
+            else:
+                out.append(raw[words[a].end():words[b].start()])
+            out.append(words[b].group(0))
+        out.append(raw[words[-1].end():])
+        return ">%s<" % "".join(out)
 
     return data[:body.start()] + TEXT_RUN.sub(mark, data[body.start():]), texts
 

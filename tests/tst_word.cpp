@@ -300,6 +300,8 @@ private slots:
     void exportStoresTheShownPage();
     void exportEveryStyle_data();
     void exportEveryStyle();
+    void exportKeepsLongTextsWhole_data();
+    void exportKeepsLongTextsWhole();
     void exportFailsAfterTheDocumentWasMade_data();
     void exportFailsAfterTheDocumentWasMade();
     void exportFailsBeforeAnythingRuns_data();
@@ -705,6 +707,108 @@ void TestWord::exportEveryStyle() {
             QVERIFY2(doc.runFont(run) == font,
                      qPrintable(QStringLiteral("\"%1\" is in %2").arg(run.text, doc.runFont(run))));
     }
+}
+
+// The weight property Writer reads for a run of text: of its script (runs change with it);
+// "" for a run without letters, which takes the script of the letters before it.
+QString WeightFor(const QString& sRun) {
+    for (const QChar c : sRun) {
+        switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+            return QStringLiteral("style:font-weight-asian");
+        case QChar::Script_Hebrew:
+        case QChar::Script_Arabic:
+            return QStringLiteral("style:font-weight-complex");
+        case QChar::Script_Latin:
+            return QStringLiteral("fo:font-weight");
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
+// Words repeated as often as the page's words must be for nLength characters.
+QString Repeated(const QString& sWords, const QString& sPageWords, int nLength) {
+    return sWords.repeated((nLength + sPageWords.size() - 1) / sPageWords.size());
+}
+
+void TestWord::exportKeepsLongTextsWhole_data() {
+    QTest::addColumn<QString>("words"); // as the page writes them
+    QTest::addColumn<QString>("text");  // as the document must hold them
+    QTest::addColumn<QString>("extra"); // a short text of the page, "" none
+
+    QTest::newRow("plain words") << "punched cards and engines "
+                                 << "punched cards and engines "
+                                 << "";
+    QTest::newRow("references, hard blanks and HTML's blanks")
+        << QString::fromUtf8("Ada &amp; Babbage&nbsp;met   at\n  the &#233;cole &lt;8&gt; in "
+                             "\u0141\u00f3d\u017a \u2013 \u201cq\u201d \u20ac ")
+        << QString::fromUtf8("Ada & Babbage\u00a0met at the \u00e9cole <8> in "
+                             "\u0141\u00f3d\u017a \u2013 \u201cq\u201d \u20ac ")
+        << "";
+    QTest::newRow("letters outside Latin-1, emoji, right to left")
+        << QString::fromUtf8("caf\u00e9 \u4f1a\u8bae \U0001F600 \u05e9\u05dc\u05d5\u05dd ")
+        << QString::fromUtf8("caf\u00e9 \u4f1a\u8bae \U0001F600 \u05e9\u05dc\u05d5\u05dd ") << "";
+    QTest::newRow("a page that holds the program's mark word itself")
+        << "punched cards and engines "
+        << "punched cards and engines "
+        << "qlcvmarkaq here";
+}
+
+void TestWord::exportKeepsLongTextsWhole() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(QString, words);
+    QFETCH(QString, text);
+    QFETCH(QString, extra);
+
+    // Long texts in a heading cell, in bold with a short tail, and as two lines of one cell;
+    // each must come whole, where it stood, in its formatting.
+    const int nLength = 3000;
+    const QString sPage =
+        QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<html><head>"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+                       "<style type=\"text/css\">.head1 { font-weight: bold; }</style></head>"
+                       "<body><table width=\"620\"><tr><td class=\"head1\">Heading %1</td>"
+                       "<td><b>Bold %1</b> tail %3</td></tr>\n<tr><td></td><td>First %2<br>"
+                       "Second %2</td></tr></table></body></html>\n")
+            .arg(Repeated(words, words, nLength), Repeated(words, words, nLength / 2), extra);
+    const QString page = m_home->path() + QStringLiteral("/cv.htm");
+    QVERIFY(WriteAll(page, sPage.toUtf8()));
+    const QString target = m_home->path() + QStringLiteral("/cv.doc");
+    const WordExportResult result = RunWordExport({page, QStringLiteral("Arial"), target});
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+
+    FlatOdt doc;
+    QVERIFY(doc.load(readBack(target)));
+    const QString sLong = Repeated(text, words, nLength).trimmed();
+    const QString sHalf = Repeated(text, words, nLength / 2).trimmed();
+    for (const QString& sExpected :
+         {QStringLiteral("Heading ") + sLong, QStringLiteral("Bold ") + sLong,
+          QStringLiteral("First ") + sHalf, QStringLiteral("Second ") + sHalf})
+        QVERIFY2(doc.text().count(sExpected) == 1, qPrintable(sExpected.left(80)));
+    if (!extra.isEmpty())
+        QVERIFY(doc.text().contains(extra));
+    else
+        QVERIFY(!doc.text().contains(QStringLiteral("qlcvmark")));
+
+    // The bold text is bold to its end, in every script, and the tail is not.
+    QString sBold;
+    QString sWeight = QStringLiteral("fo:font-weight");
+    for (const FlatOdt::Run& run : doc.runs()) {
+        if (!WeightFor(run.text).isEmpty())
+            sWeight = WeightFor(run.text);
+        const bool bBold = doc.runProperty(run, sWeight) == QLatin1String("bold");
+        if (bBold)
+            sBold += run.text;
+        QVERIFY2(!bBold || !run.text.contains(QStringLiteral("tail")), qPrintable(run.text));
+    }
+    QVERIFY(sBold.contains(QStringLiteral("Bold ") + sLong));
+    QVERIFY(sBold.contains(QStringLiteral("Heading ") + sLong));
 }
 
 void TestWord::exportFailsAfterTheDocumentWasMade_data() {
