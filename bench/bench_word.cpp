@@ -3,9 +3,9 @@
 // runs (export, bare, export, bare ...) so that a machine busy with other work slows both alike.
 // The pages: the six-entry CV, and the same CV with every field stretched to the lengths given
 // (1 KB and 3 KB unless told; Writer's own conversion of such pages grows much faster than their
-// length, so at 10 KB the bare conversion alone takes minutes). The export runs as the window
-// runs it, on the Writer kept running in the background (started before the pairs and not
-// timed), and once per page from a cold start too.
+// length: at 10 KB the bare conversion alone takes several minutes a run, the export seconds).
+// The export runs as the window runs it, on the Writer kept running in the background (started
+// before the pairs and not timed), and once per page from a cold start too.
 // Run by hand: bench_word [pairs [field lengths, as 1024,3072,10240 [keep]]].
 #include "bench/BenchReport.h"
 #include "export/WordExport.h"
@@ -28,7 +28,8 @@ using Bench::Report;
 
 namespace {
 
-constexpr int kTimeoutMs = 300000;
+// Long enough for a bare conversion of the 10 KB page.
+constexpr int kTimeoutMs = 1200000;
 
 // Every field of the CV given nLength characters of words (0 keeps the fields as they are).
 void StretchFields(XmlNode node, int nLength) {
