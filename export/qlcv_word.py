@@ -414,11 +414,13 @@ def put_in_marked(text, paragraph, texts):
         if cursor.getString() != found.group(0):
             raise MarkNotFound()
         cursor.setString(texts[found.group(0)])
+    return len(marks)
 
 
 def put_in_long_texts(doc, texts):
     # The document has no view, so Writer's search finds nothing: the marks are looked for in
-    # the paragraphs of the body and of every cell.
+    # the paragraphs of the body and of every cell. A mark anywhere else (a frame, a header)
+    # would lose its text: then the page is read again without marks.
     if not texts:
         return
     tables = doc.getTextTables()
@@ -426,9 +428,12 @@ def put_in_long_texts(doc, texts):
     for t in range(tables.getCount()):
         table = tables.getByIndex(t)
         texts_of_doc.extend(table.getCellByName(name) for name in table.getCellNames())
+    put = 0
     for text in texts_of_doc:
         for paragraph in paragraphs(text):
-            put_in_marked(text, paragraph, texts)
+            put += put_in_marked(text, paragraph, texts)
+    if put != len(texts):
+        raise MarkNotFound()
 
 
 def apply_template(uno, doc, template, title):

@@ -740,23 +740,28 @@ void TestWord::exportKeepsLongTextsWhole_data() {
     QTest::addColumn<QString>("words"); // as the page writes them
     QTest::addColumn<QString>("text");  // as the document must hold them
     QTest::addColumn<QString>("extra"); // a short text of the page, "" none
+    QTest::addColumn<bool>("framed");   // one long text more, in a frame of its own
 
     QTest::newRow("plain words") << "punched cards and engines "
                                  << "punched cards and engines "
-                                 << "";
+                                 << "" << false;
     QTest::newRow("references, hard blanks and HTML's blanks")
         << QString::fromUtf8("Ada &amp; Babbage&nbsp;met   at\n  the &#233;cole &lt;8&gt; in "
                              "\u0141\u00f3d\u017a \u2013 \u201cq\u201d \u20ac ")
         << QString::fromUtf8("Ada & Babbage\u00a0met at the \u00e9cole <8> in "
                              "\u0141\u00f3d\u017a \u2013 \u201cq\u201d \u20ac ")
-        << "";
+        << "" << false;
     QTest::newRow("letters outside Latin-1, emoji, right to left")
         << QString::fromUtf8("caf\u00e9 \u4f1a\u8bae \U0001F600 \u05e9\u05dc\u05d5\u05dd ")
-        << QString::fromUtf8("caf\u00e9 \u4f1a\u8bae \U0001F600 \u05e9\u05dc\u05d5\u05dd ") << "";
+        << QString::fromUtf8("caf\u00e9 \u4f1a\u8bae \U0001F600 \u05e9\u05dc\u05d5\u05dd ") << ""
+        << false;
     QTest::newRow("a page that holds the program's mark word itself")
         << "punched cards and engines "
         << "punched cards and engines "
-        << "qlcvmarkaq here";
+        << "qlcvmarkaq here" << false;
+    QTest::newRow("a long text outside the table and its cells") << "punched cards and engines "
+                                                                 << "punched cards and engines "
+                                                                 << "" << true;
 }
 
 void TestWord::exportKeepsLongTextsWhole() {
@@ -765,6 +770,7 @@ void TestWord::exportKeepsLongTextsWhole() {
     QFETCH(QString, words);
     QFETCH(QString, text);
     QFETCH(QString, extra);
+    QFETCH(bool, framed);
 
     // Long texts in a heading cell, in bold with a short tail, and as two lines of one cell;
     // each must come whole, where it stood, in its formatting.
@@ -775,12 +781,20 @@ void TestWord::exportKeepsLongTextsWhole() {
                        "<style type=\"text/css\">.head1 { font-weight: bold; }</style></head>"
                        "<body><table width=\"620\"><tr><td class=\"head1\">Heading %1</td>"
                        "<td><b>Bold %1</b> tail %3</td></tr>\n<tr><td></td><td>First %2<br>"
-                       "Second %2</td></tr></table></body></html>\n")
-            .arg(Repeated(words, words, nLength), Repeated(words, words, nLength / 2), extra);
+                       "Second %2</td></tr></table>%4</body></html>\n")
+            .arg(Repeated(words, words, nLength), Repeated(words, words, nLength / 2), extra,
+                 framed ? QStringLiteral("<div style=\"position: absolute; left: 10px; top: 300px; "
+                                         "width: 200px; height: 100px\">Framed ") +
+                              Repeated(words, words, nLength) + QStringLiteral("</div>")
+                        : QString());
     const QString page = m_home->path() + QStringLiteral("/cv.htm");
     QVERIFY(WriteAll(page, sPage.toUtf8()));
-    const QString target = m_home->path() + QStringLiteral("/cv.doc");
-    const WordExportResult result = RunWordExport({page, QStringLiteral("Arial"), target});
+    // The Word 97 format keeps no positioned frame (with or without long texts): the framed
+    // text is looked for in an OpenDocument text.
+    const QString target =
+        m_home->path() + (framed ? QStringLiteral("/cv.odt") : QStringLiteral("/cv.doc"));
+    const WordExportResult result = RunWordExport(
+        {page, QStringLiteral("Arial"), target, framed ? QStringLiteral("writer8") : QString()});
     QVERIFY2(result.ok(), qPrintable(result.sDescription));
 
     FlatOdt doc;
@@ -791,6 +805,8 @@ void TestWord::exportKeepsLongTextsWhole() {
          {QStringLiteral("Heading ") + sLong, QStringLiteral("Bold ") + sLong,
           QStringLiteral("First ") + sHalf, QStringLiteral("Second ") + sHalf})
         QVERIFY2(doc.text().count(sExpected) == 1, qPrintable(sExpected.left(80)));
+    if (framed)
+        QCOMPARE(doc.text().count(QStringLiteral("Framed ") + sLong), 1);
     if (!extra.isEmpty())
         QVERIFY(doc.text().contains(extra));
     else
