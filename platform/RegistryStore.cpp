@@ -4,6 +4,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/SafeSave.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -200,6 +202,19 @@ long WriteTree(const QString& sPath, HKEY root, const Key& tree) {
     }
     return ERROR_SUCCESS;
 }
+// QLockFile's own wait doubles its sleep from 100 ms on, so it tries about seven times in ten
+// seconds, and a copy that writes value after value can hold the lock at each try: this one
+// tries every few milliseconds until the time is up.
+bool LockWithin(QLockFile& lock, int nTimeoutMs) {
+    QDeadlineTimer deadline(nTimeoutMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(const QString& folder) : m_sFolder(folder) {}
@@ -263,7 +278,7 @@ template <typename Change> long RegistryStore::Modify(HKEY root, Change change) 
     if (sFolder.isEmpty() || !QDir().mkpath(sFolder))
         return ERROR_ACCESS_DENIED;
     QLockFile lock(sFolder + QStringLiteral("/registry.lock"));
-    if (!lock.tryLock(kLockTimeoutMs))
+    if (!LockWithin(lock, kLockTimeoutMs))
         return lock.error() == QLockFile::LockFailedError ? ERROR_LOCK_VIOLATION
                                                           : ERROR_ACCESS_DENIED;
     // Read again under the lock: another copy may have written since this one last looked.
