@@ -4,9 +4,9 @@
 // bench_word's. Run by hand.
 #include "bench/BenchReport.h"
 #include "bench/ExportPrompt.h"
+#include "bench/WebEnvironment.h"
 #include "export/CPreviewPrinter.h"
 #include "export/WordExport.h"
-#include "platform/FontConfig.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,11 +60,7 @@ using Bench::Report;
 
 int main(int argc, char* argv[]) {
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    SetUpFontConfig();
+    Bench::PrepareWebEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     const int nRuns = argc > 1 ? std::max(1, atoi(argv[1])) : 5;

@@ -3,7 +3,7 @@
 // is up, as when a user exports the CV being looked at. Skipped where Chromium is not installed.
 #include "bench/BenchReport.h"
 #include "bench/ExportPrompt.h"
-#include "platform/FontConfig.h"
+#include "bench/WebEnvironment.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
@@ -45,11 +45,7 @@ bool WaitFor(const std::function<bool()>& done, int nMs) {
 
 int main(int argc, char* argv[]) {
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    SetUpFontConfig();
+    Bench::PrepareWebEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     auto prompt = std::make_unique<ExportPrompt>();

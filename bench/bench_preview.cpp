@@ -2,8 +2,8 @@
 // warm), and the program's start up to its main window being shown, with and without the web
 // engine. Run by hand; prints one line per figure.
 #include "bench/BenchReport.h"
+#include "bench/WebEnvironment.h"
 #include "document/CCVDOM.h"
-#include "platform/FontConfig.h"
 #include "platform/Prompt.h"
 #include "platform/XmlDocument.h"
 #include "preview/CBrowserView.h"
@@ -43,14 +43,6 @@ public:
     QString fileDialog(const Prompt::FileRequest&) override { return QString(); }
     int modalDialog(QObject*, const std::function<int()>&) override { return 0; }
 };
-
-void PrepareEnvironment() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    SetUpFontConfig();
-}
 
 void BenchTransformation() {
     XmlDocument cv;
@@ -156,7 +148,7 @@ int StartupChild(const QString& sMode, int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
-    PrepareEnvironment();
+    Bench::PrepareWebEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     Prompt::SetBackend(std::make_unique<QuietPrompt>());
@@ -265,7 +257,7 @@ int main(int argc, char* argv[]) {
         return StartupChild(QString::fromLatin1(argv[2]), argc, argv);
 
     TestHome home; // the run's settings, log and temporary folders in a folder of its own
-    PrepareEnvironment();
+    Bench::PrepareWebEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     Prompt::SetBackend(std::make_unique<QuietPrompt>());
