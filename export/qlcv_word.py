@@ -13,6 +13,7 @@
 # complete, stored); 4 bad arguments.
 
 import argparse
+import collections
 import html
 import html.parser
 import os
@@ -242,8 +243,27 @@ def marked_long_texts(data):
     return data[:body.start()] + TEXT_RUN.sub(mark, data[body.start():]), texts
 
 
+TOP_ROWS = re.compile(r"""(?:^|[\s}])tr\s*\{[^}]*vertical-align\s*:\s*top""")
+
+
+def rows_on_top(data):
+    """Whether the page puts its cells' text at the top (tr { vertical-align: top; })."""
+    found = STYLE.search(data)
+    if found is None:
+        return False
+    css = found.group(1)
+    media = css.find("@media")
+    return TOP_ROWS.search(css[:media] if media >= 0 else css) is not None
+
+
+# The copy Writer reads, the texts to put in after the import, the preview's text size (the
+# size of the page's first table's font class, or None) and whether its rows put their text at
+# the top.
+PreparedPage = collections.namedtuple("PreparedPage", "path texts size top")
+
+
 def prepared_page(path, folder, marked=True):
-    """A copy of the page as Writer should read it, and the texts to put in after the import.
+    """A copy of the page as Writer should read it, with what the export needs of the page.
 
     The copy writes padding gaps and a cell's empty last line as blanks, takes the first table's
     alignment and the page's fonts out and marks long texts. The page is read as bytes so its
@@ -252,6 +272,7 @@ def prepared_page(path, folder, marked=True):
         data = f.read().decode("latin-1")
     rules = screen_rules(data)
     size = base_size(data, rules)
+    top = rows_on_top(data)
 
     # Writer reads a table with align="left" or "right" as a floating frame, which never breaks
     # across pages and is not a table of the body; the first table is fitted to the page width
@@ -276,29 +297,7 @@ def prepared_page(path, folder, marked=True):
     copy = os.path.join(folder, "page.htm")
     with open(copy, "wb") as f:
         f.write(data.encode("latin-1"))
-    return copy, texts
-
-
-TOP_ROWS = re.compile(r"""(?:^|[\s}])tr\s*\{[^}]*vertical-align\s*:\s*top""")
-
-
-def rows_on_top(path):
-    """Whether the page puts its cells' text at the top (tr { vertical-align: top; })."""
-    with open(path, "rb") as f:
-        data = f.read().decode("latin-1")
-    found = STYLE.search(data)
-    if found is None:
-        return False
-    css = found.group(1)
-    media = css.find("@media")
-    return TOP_ROWS.search(css[:media] if media >= 0 else css) is not None
-
-
-def page_size(path):
-    """The preview's text size: the size of the page's first table's font class, or None."""
-    with open(path, "rb") as f:
-        data = f.read().decode("latin-1")
-    return base_size(data, screen_rules(data))
+    return PreparedPage(copy, texts, size, top)
 
 
 def style_the_text(doc, font, size):
@@ -424,12 +423,12 @@ def put_in_long_texts(doc, texts):
     if not texts:
         return
     tables = doc.getTextTables()
-    texts_of_doc = [doc.getText()]
+    places = [doc.getText()]
     for t in range(tables.getCount()):
         table = tables.getByIndex(t)
-        texts_of_doc.extend(table.getCellByName(name) for name in table.getCellNames())
+        places.extend(table.getCellByName(name) for name in table.getCellNames())
     put = 0
-    for text in texts_of_doc:
+    for text in places:
         for paragraph in paragraphs(text):
             put += put_in_marked(text, paragraph, texts)
     if put != len(texts):
@@ -497,17 +496,17 @@ class Document:
         uno, page_path = self.uno, values["html"]
         if not os.path.isfile(page_path):
             raise StepFailed(EXIT_EXPORT, "the page is missing: %s" % page_path)
-        page, texts = prepared_page(page_path, values["profile"])
-        read_page(uno, self.doc, page)
+        page = prepared_page(page_path, values["profile"])
+        read_page(uno, self.doc, page.path)
         try:
-            put_in_long_texts(self.doc, texts)
+            put_in_long_texts(self.doc, page.texts)
         except MarkNotFound:
             self.close({})
             self.doc = new_document(uno, self.context)
-            read_page(uno, self.doc, prepared_page(page_path, values["profile"], False)[0])
+            read_page(uno, self.doc, prepared_page(page_path, values["profile"], False).path)
         apply_template(uno, self.doc, values["template"], self.title)
-        style_the_text(self.doc, values["font"], page_size(page_path))
-        match_cells(self.doc, rows_on_top(page_path))
+        style_the_text(self.doc, values["font"], page.size)
+        match_cells(self.doc, page.top)
         fit_first_table(self.doc)
 
     def store(self, values):

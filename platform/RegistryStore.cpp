@@ -202,6 +202,7 @@ long WriteTree(const QString& sPath, HKEY root, const Key& tree) {
     }
     return ERROR_SUCCESS;
 }
+
 // QLockFile's own wait doubles its sleep from 100 ms on, so it tries about seven times in ten
 // seconds, and a copy that writes value after value can hold the lock at each try: this one
 // tries every few milliseconds until the time is up.
