@@ -2,6 +2,7 @@
 // question, the file dialog, what is written and what is opened.
 #include "document/CCVDOM.h"
 #include "export/CPreviewPrinter.h"
+#include "export/WordFormats.h"
 #include "platform/Launcher.h"
 #include "platform/RegistryStore.h"
 #include "platform/Settings.h"
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <memory>
@@ -139,6 +141,8 @@ private slots:
     void pdfThatCannotBeWritten();
     void fileDialogShowsEachLabelAsWritten_data();
     void fileDialogShowsEachLabelAsWritten();
+    void fileDialogTellsTheChosenType_data();
+    void fileDialogTellsTheChosenType();
 };
 
 void tst_Exports::init() {
@@ -551,6 +555,40 @@ void tst_Exports::fileDialogShowsEachLabelAsWritten() {
     QCOMPARE(shown, labels);
     QCOMPARE(nSelected, 0);
     QCOMPARE(listed, patterns);
+}
+
+void tst_Exports::fileDialogTellsTheChosenType_data() {
+    QTest::addColumn<int>("type");
+    for (int i = 0; i < kWordFormatCount + 1; ++i)
+        QTest::newRow(qPrintable(WordDialogFilter().split(QLatin1Char('|')).value(2 * i))) << i;
+}
+
+void tst_Exports::fileDialogTellsTheChosenType() {
+    QFETCH(int, type);
+    // The real file dialog: a type chosen in its list, a name typed, Save.
+    WidgetPrompt prompt;
+    Prompt::FileRequest request;
+    request.kind = Prompt::FileRequest::Save;
+    request.filter = WordDialogFilter();
+    request.initialDir = m_home->tmpDir();
+    int nChosen = -2;
+    request.chosenFilter = &nChosen;
+    const QString sTyped = m_home->tmpDir() + QStringLiteral("/My CV");
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            types->setCurrentIndex(type);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(sTyped);
+        QMetaObject::invokeMethod(dialog, "accept"); // as Save does
+    });
+    poll.start(10);
+    QCOMPARE(prompt.fileDialog(request), sTyped);
+    QCOMPARE(nChosen, type);
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Exports)

@@ -76,6 +76,19 @@ QStringList WidgetPrompt::QtFilters(const QString& sFilter) {
     return filters;
 }
 
+int WidgetPrompt::ChosenFilter(const QStringList& filters, const QString& sSelected) {
+    // With the patterns hidden, Qt 6.4's dialog reports the filter as its list shows it: the
+    // label without the list QtFilters appended.
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString& sFilter = filters[i];
+        if (sFilter == sSelected ||
+            sFilter.left(sFilter.lastIndexOf(QLatin1String(" ("))).simplified() ==
+                sSelected.simplified())
+            return i;
+    }
+    return -1;
+}
+
 QString WidgetPrompt::fileDialog(const Prompt::FileRequest& request) {
     QFileDialog dialog(DialogParent(), request.title, request.initialDir);
     const QStringList filters = QtFilters(request.filter);
@@ -100,7 +113,7 @@ QString WidgetPrompt::fileDialog(const Prompt::FileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (request.chosenFilter)
-        *request.chosenFilter = int(filters.indexOf(dialog.selectedNameFilter()));
+        *request.chosenFilter = ChosenFilter(filters, dialog.selectedNameFilter());
     return dialog.selectedFiles().constFirst();
 }
 

@@ -16,6 +16,8 @@ public:
     // "Label (*.a)|*.a|All Files (*.*)|*.*" as Qt name filters: each label as written, followed
     // by its patterns in Qt's form ("Label (*.a) (*.a)"); the dialog shows only the label.
     static QStringList QtFilters(const QString& sFilter);
+    // The position in filters of what the dialog reports as its chosen filter; -1 when none.
+    static int ChosenFilter(const QStringList& filters, const QString& sSelected);
 };
 
 // Installs WidgetPrompt as the program's prompt backend.
