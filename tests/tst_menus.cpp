@@ -132,6 +132,7 @@ void tst_Menus::menuTree_data() {
                             {"-", "Separator3", ""},
                             {"mnuPrint", "&Print...", "Ctrl+P"},
                             {"mnuPrintSetUp", "Print Set&up...", ""},
+                            {"mnuPrintPreview", "Print Previe&w...", "Ctrl+Shift+P"},
                             {"-", "Separator4", ""},
                             {"mnuExit", "E&xit", ""}};
     QTest::newRow("Edit") << "mnEdit"
