@@ -43,7 +43,7 @@ class PrintPreviewWindow : public QWidget {
     Q_OBJECT
 public:
     // How long the CV must rest after a change before its pages are made anew.
-    static constexpr int kRefreshDelayMs = 120;
+    static constexpr int kRefreshDelayMs = 30;
     // The zoom list: two fitted zooms, then these factors.
     static const QList<double>& ZoomSteps();
 
