@@ -37,9 +37,9 @@ void EnsureShareContext() {
 
 QStringList PluginPaths() {
     const QString sDir = QCoreApplication::applicationDirPath();
-    return {
-        sDir + QLatin1Char('/') + QLatin1String(kPluginName),
-        QDir::cleanPath(sDir + QStringLiteral("/../lib/quillocv/") + QLatin1String(kPluginName))};
+    return {sDir + QLatin1Char('/') + QLatin1String(kPluginName),
+            QDir::cleanPath(sDir + QStringLiteral("/../lib/quillocv/plugins/") +
+                            QLatin1String(kPluginName))};
 }
 } // namespace
 
