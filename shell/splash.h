@@ -15,3 +15,7 @@ QString Command();
 // Tests start the program as if it had this command-line text; a null string restores the
 // real one.
 void SetCommandOverride(const QString& sCommand);
+
+// A SIGTERM, SIGINT or SIGHUP arrived: every main window ends as at a session's end (unsaved
+// changes kept as recovery copies), then the program.
+void EndOnSignal(int nSignal);
