@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -143,6 +144,7 @@ private:
     static FileStamp StampOf(const QString& sPath);
     FileStamp m_projectStamp;
     QString m_sTempPath;
+    QString m_sPreviewFolder; // this window's own, "cv-<pid>-<n>" in m_sTempPath
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
     bool m_bIsXP = true;
@@ -208,7 +210,8 @@ public:
     // The preview's browser view, put into the Preview tab on first use. Its web engine starts
     // after the window has painted, or at once when a page must be shown.
     CBrowserView* Browser();
-    // The preview folder (m_sTempPath + "/cv") and the preview page "cv.htm" in it.
+    // The window's own preview folder (m_sTempPath + "/cv-<pid>-<n>") and the preview page
+    // "cv.htm" in it.
     QString PreviewFolder() const;
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.
@@ -335,6 +338,21 @@ private:
     QTimer* m_recoveryTimer = nullptr;
     std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
     // ---- end of history, recovery copies and spelling ----
+
+    // ---- the desktop: files dropped on the window, its place on the screen ----
+    // (shell/frmMain_Desktop.cpp)
+public:
+    // Opens the first local file of a drop as File > Open does, the save question first.
+    void FilesDropped(const QList<QUrl>& urls);
+    // The window's place and size as the user last left them (settings section "Window"),
+    // within the size bounds and on a screen; nothing stored leaves the system's choice.
+    void RestoreWindowPlace();
+    void SaveWindowPlace();
+
+private:
+    // The window and every box in it take drops of files (a box still takes dropped text).
+    void SetUpFileDrop();
+    // ---- end of the desktop ----
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)

@@ -46,6 +46,7 @@ void frmMain::Form_Load() {
         SetHookedWindow(this);
         Hook();
     });
+    Guard(kModule, "Form_Load", [&] { RestoreWindowPlace(); });
     Guard(kModule, "Form_Load", [&] { SetIcon(this, QStringLiteral("AAA"), true); });
     Guard(kModule, "Form_Load", [&] { NewRequested(); });
     Guard(kModule, "Form_Load", [&] {
@@ -132,6 +133,7 @@ void frmMain::Form_Unload(qint16&) {
     Guard(kModule, "Form_Unload",
           [&] { QUILLO_RAISE_NUMBER(2001, QStringLiteral("Program closing")); });
     Guard(kModule, "Form_Unload", [&] { SaveMRUFileList(); });
+    Guard(kModule, "Form_Unload", [&] { SaveWindowPlace(); });
     // A clean close: the changes were saved or declined, so no recovery copy stays.
     Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
@@ -146,6 +148,9 @@ void frmMain::Form_Unload(qint16&) {
             const Qt::WindowType type = window->windowType();
             if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
                 continue;
+            // Another main window (each has its own project) closes only when asked itself.
+            if (qobject_cast<frmMain*>(window))
+                continue;
             window->close();
         }
     });
@@ -154,6 +159,10 @@ void frmMain::Form_Unload(qint16&) {
 }
 
 void frmMain::RemoveRunFolders() {
+    // The window's own preview folder: no one reads it once the window has gone.
+    if (!m_sPreviewFolder.isEmpty() && !RemovePreviewFolder(m_sPreviewFolder))
+        QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sPreviewFolder);
+    m_sPreviewFolder.clear();
     // Only a folder made for this run goes (a link inside is removed, never followed); the
     // shared runtime folder and the named one stay for the next start.
     if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
@@ -180,7 +189,10 @@ void frmMain::SetUpTempFolder() {
         m_sTempPath = GetUserTempFolder(&sReason, &m_bTempMadeForRun);
         if (m_sTempPath.isEmpty())
             QUILLO_RAISE(sReason);
-        if (!PreparePreviewFolder(m_sTempPath + QStringLiteral("/cv"), &sReason))
+        // Folders that ended runs left go; a live window's stay.
+        RemoveDeadPreviewFolders(m_sTempPath);
+        m_sPreviewFolder = MakeWindowPreviewFolder(m_sTempPath, &sReason);
+        if (m_sPreviewFolder.isEmpty())
             QUILLO_RAISE(sReason);
     });
 }
