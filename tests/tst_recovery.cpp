@@ -17,6 +17,7 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTest>
+#include <QUrl>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -88,10 +89,11 @@ private:
         return Folder() + QLatin1Char('/') + sBase + QStringLiteral(".cvr");
     }
     // A copy whose window has ended, as the program writes it.
-    QString Plant(const QString& sProject, const QString& sName, const QString& sBase = kBase) {
+    QString Plant(const QString& sProject, const QString& sName, const QString& sBase = kBase,
+                  const QByteArray& stamp = QByteArray()) {
         const QString sPath = CopyPath(sBase);
         if (!QDir().mkpath(Folder()) ||
-            !WriteAll(sPath, RecoveryStore::Encode(sProject, ProjectXml(sName))))
+            !WriteAll(sPath, RecoveryStore::Encode(sProject, ProjectXml(sName), stamp)))
             return QString();
         QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner);
         return sPath;
@@ -125,6 +127,7 @@ private slots:
     void aCopyCutShortBeforeItsRenameIsTakenWhole();
     void aProjectChangedSinceIsSaidAndNotReplacedUnasked_data();
     void aProjectChangedSinceIsSaidAndNotReplacedUnasked();
+    void aCopyWithoutAStampIsAskedAboutAtTheFirstSave();
     void severalCopiesAreOfferedInOneQuestion_data();
     void severalCopiesAreOfferedInOneQuestion();
     void aLockOfARunningWindowOrAnotherHostKeepsItsCopy_data();
@@ -377,6 +380,28 @@ void tst_Recovery::aProjectChangedSinceIsSaidAndNotReplacedUnasked() {
              QStringLiteral("Ann Lee"));
 }
 
+void tst_Recovery::aCopyWithoutAStampIsAskedAboutAtTheFirstSave() {
+    // A copy of the first form, written before copies kept the file's stamp.
+    const QString sProject = m_home->path() + QStringLiteral("/cv.cvp");
+    QVERIFY(Drive::WriteProject(sProject, QStringLiteral("Ann")));
+    const QByteArray onDisk = ReadAll(sProject);
+    QVERIFY(QDir().mkpath(Folder()));
+    QVERIFY(WriteAll(CopyPath(), "Quillo CV - Resume recovery copy 1\n" +
+                                     QUrl::toPercentEncoding(sProject) + '\n' +
+                                     ProjectXml(QStringLiteral("Ann Lee"))));
+    m_prompt->queueAnswer(6);
+    m_window->OfferRecovery();
+    QCOMPARE(m_prompt->texts(), QStringList{Offer(QStringLiteral("cv.cvp"))});
+    QCOMPARE(Name(), QStringLiteral("Ann Lee"));
+    // Whether the file changed since cannot be told: the save asks rather than replace it.
+    m_prompt->queueAnswer(7);
+    QVERIFY(!m_window->SaveRequested());
+    QCOMPARE(m_prompt->texts().last(),
+             QStringLiteral("cv.cvp has been changed by another program since it was opened. "
+                            "Replace it with your version?"));
+    QCOMPARE(ReadAll(sProject), onDisk);
+}
+
 void tst_Recovery::severalCopiesAreOfferedInOneQuestion_data() {
     QTest::addColumn<int>("answer");            // to the question about all
     QTest::addColumn<QList<int>>("oneByOne");   // then to each copy's own
@@ -395,7 +420,9 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
     const QString sChanged = m_home->path() + QStringLiteral("/bob.cvp");
     Plant(QString(), QStringLiteral("Ann"), QStringLiteral("999999999-1"));
     QVERIFY(SetAge(CopyPath(QStringLiteral("999999999-1")), 300));
-    Plant(sChanged, QStringLiteral("Bob"), QStringLiteral("999999999-2"));
+    // Bob's file is not as it was when the changes began.
+    QVERIFY(Drive::WriteProject(sChanged, QStringLiteral("Bob")));
+    Plant(sChanged, QStringLiteral("Bob"), QStringLiteral("999999999-2"), "1 2 3 4");
     QVERIFY(SetAge(CopyPath(QStringLiteral("999999999-2")), 200));
     Plant(m_home->path() + QStringLiteral("/cy.cvp"), QStringLiteral("Cy"),
           QStringLiteral("999999999-3"));
@@ -404,11 +431,15 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
         m_prompt->queueAnswer(each);
     m_window->OfferRecovery();
 
-    QStringList expected{QStringLiteral("Quillo CV - Resume closed without saving your changes to "
-                                        "these projects:\n\nUnsaved project\nbob.cvp\ncy.cvp\n\n"
-                                        "Recover them?")};
+    QStringList expected{
+        QStringLiteral("Quillo CV - Resume closed without saving your changes to "
+                       "these projects:\n\nUnsaved project\nbob.cvp (changed since)\ncy.cvp\n\n"
+                       "Recover them?")};
     if (!oneByOne.isEmpty())
-        expected << Offer(QStringLiteral("Unsaved project")) << Offer(QStringLiteral("bob.cvp"))
+        expected << Offer(QStringLiteral("Unsaved project"))
+                 << QStringLiteral("Quillo CV - Resume closed without saving your changes to "
+                                   "bob.cvp. bob.cvp has been changed since. Recover your changes "
+                                   "anyway?")
                  << Offer(QStringLiteral("cy.cvp"));
     QCOMPARE(m_prompt->texts(), expected);
     QCOMPARE(m_prompt->messages.constFirst().buttonTexts,
