@@ -26,6 +26,9 @@ struct MessageRequest {
     int icon = NoIcon;    // Icon
     int defaultButton = DefaultButton1;
     QString title = AppTitle();
+    // A text that may run to thousands of lines: its first line above a box that scrolls, the
+    // whole never larger than the screen.
+    bool scrolling = false;
 };
 
 struct FileRequest {
