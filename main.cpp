@@ -1,5 +1,6 @@
 // The program's entry: the environment the web view needs, the application, then the start-up.
 #include "cli/Converter.h"
+#include "platform/EngineMessages.h"
 #include "platform/FontConfig.h"
 #include "platform/SafeSave.h"
 #include "platform/gui/WidgetPrompt.h"
@@ -25,6 +26,10 @@ int main(int argc, char* argv[]) {
         args << QString::fromLocal8Bit(argv[i]);
     if (IsConverterCommandLine(args))
         return RunConverter(argc, argv);
+    // The web engine's start-up information goes to the error log when asked for, not to the
+    // terminal; the engine's views share one GL context, set before the application.
+    InstallEngineMessageFilter();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));

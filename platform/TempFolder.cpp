@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <csignal>
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,4 +132,59 @@ bool PreparePreviewFolder(const QString& sFolder, QString* pReason) {
     }
     ::closedir(entries);
     return bOk;
+}
+
+namespace {
+
+const QRegularExpression& PreviewFolderName() {
+    static const QRegularExpression name(QStringLiteral("^cv-([0-9]+)-[0-9]+$"));
+    return name;
+}
+
+bool ProcessIsAlive(qint64 nPid) {
+    if (nPid <= 0 || nPid > std::numeric_limits<pid_t>::max())
+        return false;
+    // EPERM: it runs, under another user.
+    return ::kill(pid_t(nPid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+QString MakeWindowPreviewFolder(const QString& sTempPath, QString* pReason) {
+    static std::atomic<int> s_nWindows{0};
+    const QString sFolder =
+        sTempPath + QStringLiteral("/cv-%1-%2").arg(::getpid()).arg(s_nWindows.fetch_add(1) + 1);
+    if (!PreparePreviewFolder(sFolder, pReason))
+        return QString();
+    return sFolder;
+}
+
+bool RemovePreviewFolder(const QString& sFolder) {
+    const QByteArray path = QFile::encodeName(sFolder);
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (!IsOwnFolder(path))
+        return S_ISDIR(info.st_mode) ? false : ::unlink(path.constData()) == 0;
+    // removeRecursively removes links as entries; it never goes through them.
+    return QDir(sFolder).removeRecursively();
+}
+
+int RemoveDeadPreviewFolders(const QString& sTempPath) {
+    if (sTempPath.isEmpty())
+        return 0;
+    int nRemoved = 0;
+    const QStringList entries = QDir(sTempPath).entryList(
+        {QStringLiteral("cv-*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QString& sName : entries) {
+        const QRegularExpressionMatch match = PreviewFolderName().match(sName);
+        if (!match.hasMatch())
+            continue;
+        const qint64 nPid = match.captured(1).toLongLong();
+        if (nPid == ::getpid() || ProcessIsAlive(nPid))
+            continue;
+        if (RemovePreviewFolder(sTempPath + QLatin1Char('/') + sName))
+            ++nRemoved;
+    }
+    return nRemoved;
 }

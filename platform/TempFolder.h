@@ -15,3 +15,15 @@ QString GetUserTempFolder(QString* pReason = nullptr, bool* pbMadeForRun = nullp
 // earlier run: a link or file in its place is removed (never followed), and of its entries only
 // this user's regular files are deleted. False with the reason when that failed.
 bool PreparePreviewFolder(const QString& sFolder, QString* pReason = nullptr);
+
+// A window's own preview folder inside sTempPath: "cv-<pid>-<n>", n counting the windows of this
+// process, made ready as PreparePreviewFolder does. "" with the reason when that failed.
+QString MakeWindowPreviewFolder(const QString& sTempPath, QString* pReason = nullptr);
+
+// Removes the preview folders ("cv-<pid>-<n>") in sTempPath that processes which are gone left
+// behind. Folders of a live process (this one among them) stay; a link in place of a folder is
+// removed, never followed. Returns how many went.
+int RemoveDeadPreviewFolders(const QString& sTempPath);
+
+// Removes one preview folder and what it holds without following links.
+bool RemovePreviewFolder(const QString& sFolder);

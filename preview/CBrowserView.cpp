@@ -1,6 +1,7 @@
 // The preview's browser view: a local-only web view, started when a page must be shown.
 #include "preview/CBrowserView.h"
 
+#include "platform/Launcher.h"
 #include "preview/WebEngine.h"
 
 #include <QUrl>
@@ -50,6 +51,14 @@ void CBrowserView::EnsureView() {
         return;
     m_pView = engine->NewView(this);
     m_pView->setObjectName(QStringLiteral("wbPreviewView"));
+    // A link in the CV (an e-mail or web address) opens in the user's own program; the preview
+    // stays on the CV.
+    engine->SetLinkHandler(m_pView, [](const QUrl& url) {
+        const QString sScheme = url.scheme();
+        if (sScheme == QLatin1String("mailto") || sScheme == QLatin1String("http") ||
+            sScheme == QLatin1String("https"))
+            Launcher::OpenUrl(url);
+    });
     engine->OnLoadFinished(m_pView, this, [this](bool bOk) {
         // Another navigation asked for meanwhile is still to come.
         if (!WebIfLoaded()->IsLoading(m_pView))

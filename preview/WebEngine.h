@@ -27,6 +27,9 @@ public:
     // a profile of its own, both children of parent. The view must be deleted before parent
     // goes: its page must go before the profile.
     virtual QWidget* NewView(QWidget* parent) = 0;
+    // What a link clicked in a view made by NewView does: handler gets its address. The view
+    // itself never follows a link nor goes to any page but the ones it is sent to.
+    virtual void SetLinkHandler(QWidget* view, std::function<void(const QUrl&)> handler) = 0;
     // The page a view shows.
     virtual QObject* PageOf(QWidget* view) = 0;
     virtual void Trigger(QWidget* view, PageAction action) = 0;

@@ -143,6 +143,7 @@ private:
     static FileStamp StampOf(const QString& sPath);
     FileStamp m_projectStamp;
     QString m_sTempPath;
+    QString m_sPreviewFolder; // this window's own, "cv-<pid>-<n>" in m_sTempPath
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
     bool m_bIsXP = true;
@@ -208,7 +209,8 @@ public:
     // The preview's browser view, put into the Preview tab on first use. Its web engine starts
     // after the window has painted, or at once when a page must be shown.
     CBrowserView* Browser();
-    // The preview folder (m_sTempPath + "/cv") and the preview page "cv.htm" in it.
+    // The window's own preview folder (m_sTempPath + "/cv-<pid>-<n>") and the preview page
+    // "cv.htm" in it.
     QString PreviewFolder() const;
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.

@@ -31,7 +31,8 @@ CBrowserView* frmMain::Browser() {
 }
 
 QString frmMain::PreviewFolder() const {
-    return m_sTempPath + QStringLiteral("/cv");
+    // Each window has its own, so one window never shows or exports another's page.
+    return m_sPreviewFolder;
 }
 
 QString frmMain::PreviewFilePath() const {
@@ -130,7 +131,7 @@ void frmMain::CreatePreview() {
 
         // A file that cannot be written is logged there; the view then shows what the file held.
         TempSave(kPreviewFile, sOutput);
-        if (m_sTempPath.isEmpty())
+        if (m_sPreviewFolder.isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         Browser()->Navigate(PreviewFilePath());
     });
@@ -157,7 +158,7 @@ void frmMain::ExtractTemplateFont(int nSlot) {
 void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
     Guard(kModule, "TempSave", [&] {
         // Without a temporary folder the path would fall outside the program's own folder.
-        if (m_sTempPath.isEmpty())
+        if (m_sPreviewFolder.isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         // Written whole and then put in place, so the view never reads half a page.
         const SaveOutcome saved =

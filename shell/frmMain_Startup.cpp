@@ -146,6 +146,9 @@ void frmMain::Form_Unload(qint16&) {
             const Qt::WindowType type = window->windowType();
             if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
                 continue;
+            // Another main window (each has its own project) closes only when asked itself.
+            if (qobject_cast<frmMain*>(window))
+                continue;
             window->close();
         }
     });
@@ -154,6 +157,10 @@ void frmMain::Form_Unload(qint16&) {
 }
 
 void frmMain::RemoveRunFolders() {
+    // The window's own preview folder: no one reads it once the window has gone.
+    if (!m_sPreviewFolder.isEmpty() && !RemovePreviewFolder(m_sPreviewFolder))
+        QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sPreviewFolder);
+    m_sPreviewFolder.clear();
     // Only a folder made for this run goes (a link inside is removed, never followed); the
     // shared runtime folder and the named one stay for the next start.
     if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
@@ -180,7 +187,10 @@ void frmMain::SetUpTempFolder() {
         m_sTempPath = GetUserTempFolder(&sReason, &m_bTempMadeForRun);
         if (m_sTempPath.isEmpty())
             QUILLO_RAISE(sReason);
-        if (!PreparePreviewFolder(m_sTempPath + QStringLiteral("/cv"), &sReason))
+        // Folders that ended runs left go; a live window's stay.
+        RemoveDeadPreviewFolders(m_sTempPath);
+        m_sPreviewFolder = MakeWindowPreviewFolder(m_sTempPath, &sReason);
+        if (m_sPreviewFolder.isEmpty())
             QUILLO_RAISE(sReason);
     });
 }

@@ -1,5 +1,6 @@
 // The error log: its place, its line format, the guard that writes it, and failures that lose
 // the line quietly.
+#include "platform/EngineMessages.h"
 #include "platform/ErrorHandling.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -19,6 +21,13 @@
 namespace {
 using Body = std::function<void()>;
 int g_nRaiseLine = 0;
+// What reached the handler in front of which the engine's filter was installed.
+QStringList g_passedOn;
+void CapturePassedOn(QtMsgType, const QMessageLogContext&, const QString& sMessage) {
+    g_passedOn << sMessage;
+}
+Q_LOGGING_CATEGORY(lcEngine, "qt.webenginecontext")
+Q_LOGGING_CATEGORY(lcOther, "qt.other")
 } // namespace
 
 Q_DECLARE_METATYPE(Body)
@@ -39,6 +48,10 @@ private slots:
     void freshAccountCreatesDataFolder();
     void guard_data();
     void guard();
+    void engineMessageRoute_data();
+    void engineMessageRoute();
+    void engineLinesStayOffStandardError_data();
+    void engineLinesStayOffStandardError();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -178,6 +191,74 @@ void TestErrorLog::guard() {
     QVERIFY2(
         lines.first().endsWith(QStringLiteral("', Module:CRegistry, Procedure:ReadValue, ") + tail),
         qPrintable(lines.first()));
+}
+
+void TestErrorLog::engineMessageRoute_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<int>("route");
+    const QByteArray engine = kEngineCategory;
+    const int drop = int(MessageRoute::Drop), log = int(MessageRoute::ErrorLog),
+              pass = int(MessageRoute::PassOn);
+    QTest::newRow("engine info, no level") << int(QtInfoMsg) << engine << QByteArray() << drop;
+    QTest::newRow("engine info, level warning")
+        << int(QtInfoMsg) << engine << QByteArray("warning") << drop;
+    QTest::newRow("engine info, level info")
+        << int(QtInfoMsg) << engine << QByteArray("info") << log;
+    QTest::newRow("engine debug, level DEBUG")
+        << int(QtDebugMsg) << engine << QByteArray(" DEBUG ") << log;
+    QTest::newRow("engine warning stays") << int(QtWarningMsg) << engine << QByteArray() << pass;
+    QTest::newRow("engine critical stays") << int(QtCriticalMsg) << engine << QByteArray() << pass;
+    QTest::newRow("another category's info")
+        << int(QtInfoMsg) << QByteArray("qt.webengine.x") << QByteArray() << pass;
+    QTest::newRow("the default category")
+        << int(QtInfoMsg) << QByteArray("default") << QByteArray() << pass;
+}
+
+void TestErrorLog::engineMessageRoute() {
+    QFETCH(int, type);
+    QFETCH(QByteArray, category);
+    QFETCH(QByteArray, level);
+    QFETCH(int, route);
+    QCOMPARE(int(RouteOfMessage(QtMsgType(type), category.constData(), level)), route);
+    QCOMPARE(int(RouteOfMessage(QtMsgType(type), nullptr, level)), int(MessageRoute::PassOn));
+}
+
+void TestErrorLog::engineLinesStayOffStandardError_data() {
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("no level: nowhere") << QByteArray() << false;
+    QTest::newRow("level info: the error log") << QByteArray("info") << true;
+}
+
+// Real messages through the installed filter: the engine's GL lines never reach the handler in
+// front of it (standard error); other messages do.
+void TestErrorLog::engineLinesStayOffStandardError() {
+    QFETCH(QByteArray, level);
+    QFETCH(bool, logged);
+    if (level.isEmpty())
+        qunsetenv("QUILLO_LOG_LEVEL");
+    else
+        qputenv("QUILLO_LOG_LEVEL", level);
+    g_passedOn.clear();
+    const QtMessageHandler testHandler = qInstallMessageHandler(CapturePassedOn);
+    InstallEngineMessageFilter();
+    qCInfo(lcEngine, "GL Type: disabled\nSurface Type: DefaultRenderableType");
+    qCInfo(lcOther, "another line");
+    qInstallMessageHandler(testHandler);
+    qunsetenv("QUILLO_LOG_LEVEL");
+    QCOMPARE(g_passedOn, QStringList{QStringLiteral("another line")});
+    const QStringList lines = m_home->errorLogLines();
+    if (!logged) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral(
+                 "Module:WebEngine, Procedure:qt.webenginecontext, Line:0, GL Type: disabled "
+                 "Surface Type: DefaultRenderableType")),
+             qPrintable(lines.first()));
 }
 
 QTEST_GUILESS_MAIN(TestErrorLog)

@@ -143,6 +143,7 @@ private slots:
     void fileDialogShowsEachLabelAsWritten();
     void fileDialogTellsTheChosenType_data();
     void fileDialogTellsTheChosenType();
+    void twoWindowsExportTheirOwnCV();
 };
 
 void tst_Exports::init() {
@@ -589,6 +590,58 @@ void tst_Exports::fileDialogTellsTheChosenType() {
     poll.start(10);
     QCOMPARE(prompt.fileDialog(request), sTyped);
     QCOMPARE(nChosen, type);
+}
+
+void tst_Exports::twoWindowsExportTheirOwnCV() {
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    // Bob's CV is Alex's under another name.
+    const QString sBob = OutPath(QStringLiteral("bob.cvp"));
+    QVERIFY(
+        WriteAll(sBob, QString::fromUtf8(ReadAll(kFull6))
+                           .replace(QStringLiteral("Alex Q. Sample"), QStringLiteral("Bob Other"))
+                           .toUtf8()));
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    QVERIFY(ShowPreview(m_window.get()));
+    // The second window starts once the first shows its page, and shows its own.
+    auto bob = std::make_unique<frmMain>();
+    bob->resize(1024, 768);
+    bob->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bob.get()));
+    bob->OpenRequested(sBob);
+    QVERIFY(ShowPreview(bob.get()));
+    QVERIFY(m_window->PreviewFolder() != bob->PreviewFolder());
+
+    const auto exportFrom = [&](frmMain* window, const Format& format, const QString& sName) {
+        AnswerQuestion(m_prompt, 7);
+        m_prompt->queueFile(OutPath(sName));
+        Drive::ClickToolbar(window, QLatin1String(format.sButton));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsPrintRunning(), kLoadTimeout);
+    };
+    exportFrom(m_window.get(), kWeb, QStringLiteral("alice.html"));
+    exportFrom(bob.get(), kWeb, QStringLiteral("bob.html"));
+    exportFrom(m_window.get(), kPdf, QStringLiteral("alice.pdf"));
+    exportFrom(bob.get(), kPdf, QStringLiteral("bob.pdf"));
+    QCOMPARE(m_prompt->texts(), QStringList());
+
+    const QByteArray alice = ReadAll(OutPath(QStringLiteral("alice.html")));
+    const QByteArray bobs = ReadAll(OutPath(QStringLiteral("bob.html")));
+    QVERIFY(alice.contains("Alex Q. Sample") && !alice.contains("Bob Other"));
+    QVERIFY(bobs.contains("Bob Other") && !bobs.contains("Alex Q. Sample"));
+    const QString sAlicePdf = PdfText(OutPath(QStringLiteral("alice.pdf")));
+    const QString sBobPdf = PdfText(OutPath(QStringLiteral("bob.pdf")));
+    QVERIFY(sAlicePdf.contains(QStringLiteral("Alex Q. Sample")) &&
+            !sAlicePdf.contains(QStringLiteral("Bob Other")));
+    QVERIFY(sBobPdf.contains(QStringLiteral("Bob Other")) &&
+            !sBobPdf.contains(QStringLiteral("Alex Q. Sample")));
+
+    // Closing one window leaves the other's page where it is.
+    const QString sBobFolder = bob->PreviewFolder();
+    bob->close();
+    bob.reset();
+    QVERIFY(!QFileInfo::exists(sBobFolder));
+    QVERIFY(QFileInfo(m_window->PreviewFilePath()).isFile());
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Exports)

@@ -6,6 +6,7 @@
 #include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
+#include "tests/common/FakeLauncher.h"
 #include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/WebTest.h"
@@ -135,6 +136,8 @@ private slots:
     void rightClickShowsNoMenu();
     void pageShownContainsTheCV();
     void pageCannotRunScriptsOrReachTheNetwork();
+    void linkClickGoesToTheDesktop_data();
+    void linkClickGoesToTheDesktop();
     void printedFontIsTheLookAlike_data();
     void printedFontIsTheLookAlike();
 };
@@ -468,6 +471,50 @@ void tst_Preview::pageCannotRunScriptsOrReachTheNetwork() {
     WaitUntil([] { return false; }, 500);
     QCOMPARE(browser->View()->title(), QStringLiteral("still"));
     QCOMPARE(nConnections, 0);
+}
+
+void tst_Preview::linkClickGoesToTheDesktop_data() {
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<bool>("handed"); // to the desktop's program for it
+    QTest::newRow("an e-mail address") << "mailto:pat@example.org" << true;
+    QTest::newRow("a web address") << "https://example.org/cv" << true;
+    QTest::newRow("a plain web address") << "http://www.example.org/" << true;
+    QTest::newRow("another local file is not shown") << "file:///etc/hostname" << false;
+    QTest::newRow("a page beside it is not shown") << "other.htm" << false;
+}
+
+// A click on a link of the CV never takes the preview away from the CV: an e-mail or web
+// address goes to the user's own program, anything else is ignored.
+void tst_Preview::linkClickGoesToTheDesktop() {
+    QFETCH(QString, href);
+    QFETCH(bool, handed);
+    FakeLauncher* launcher = FakeLauncher::Install();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString sPage = m_home->tmpDir() + QStringLiteral("/link.htm");
+    QVERIFY(WriteAll(sPage, QStringLiteral("<html><body style=\"margin:0\"><a href=\"%1\" "
+                                           "style=\"display:block;height:2000px\">link</a>"
+                                           "</body></html>")
+                                .arg(href)
+                                .toUtf8()));
+    CBrowserView* browser = m_window->Browser();
+    ShowTab(kPreviewTab);
+    QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
+    browser->Navigate(sPage);
+    QVERIFY(WaitForLoad(loads, 0, QUrl::fromLocalFile(sPage)));
+    QWebEngineView* view = browser->View();
+    QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    if (handed)
+        QVERIFY(WaitUntil([&] { return !launcher->links.isEmpty(); }, kLoadTimeout));
+    else
+        WaitUntil([] { return false; }, 500); // time for what should not happen
+    QCOMPARE(launcher->links.isEmpty(), !handed);
+    if (handed)
+        QCOMPARE(launcher->links, QList<QUrl>{QUrl(href)});
+    QCOMPARE(view->url(), QUrl::fromLocalFile(sPage));
+    QVERIFY(PageText(view->page(), kLoadTimeout).contains(QStringLiteral("link")));
+    Launcher::SetBackend(nullptr);
 }
 
 void tst_Preview::printedFontIsTheLookAlike_data() {

@@ -180,6 +180,10 @@ private slots:
     void greyFinalRule_data();
     void greyFinalRule();
     void textExportOfFullCv();
+    void lineBreaksInFields_data();
+    void lineBreaksInFields();
+    void links_data();
+    void links();
 };
 
 void TestSheets::tables() {
@@ -504,8 +508,8 @@ void TestSheets::nameCase_data() {
     QTest::addColumn<QString>("upper");     // the upper-cased name
     QTest::newRow("Plain upper-cases every letter")
         << kPlain << QString() << QStringLiteral("ANNA-LENA O'BRIEN \u00c9LISE");
-    QTest::newRow("Text upper-cases a to z")
-        << kText << QString() << QStringLiteral("ANNA-LENA O'BRIEN \u00e9LISE");
+    QTest::newRow("Text upper-cases every letter as Plain does")
+        << kText << QString() << QStringLiteral("ANNA-LENA O'BRIEN \u00c9LISE");
     QTest::newRow("Simple capitalises by CSS") << kSimple << QStringLiteral("head1") << QString();
     QTest::newRow("Elegant capitalises by CSS") << kElegant << QStringLiteral("head0") << QString();
     QTest::newRow("Grey1 capitalises by CSS") << kGrey1 << QStringLiteral("head5") << QString();
@@ -557,6 +561,9 @@ void TestSheets::upperCaseBeyondAsciiInPlain() {
     Set(cv, "personal", 0, "name", name);
     const QString sVisible = Visible(kPlain, Transform(kPlain, cv));
     QVERIFY2(sVisible.startsWith(upper), qPrintable(sVisible));
+    // The text export's name reads as the Plain page's.
+    const QString sText = Transform(kText, cv);
+    QVERIFY2(sText.startsWith(upper + QLatin1Char('\n')), qPrintable(sText));
 }
 
 void TestSheets::elegantOmissions_data() {
@@ -632,13 +639,16 @@ void TestSheets::fragments_data() {
     QTest::newRow("Plain: work and home phone share a line")
         << kPlain << "Work:0121 555 0199&nbsp;&nbsp;&nbsp;Home:0121 555 0143<br>";
     QTest::newRow("Plain: a line break in the source after Email:")
-        << kPlain << "Mobile:07700 900412&nbsp;&nbsp;&nbsp;Email:\nc.holloway@example.org<br><br>";
+        << kPlain
+        << "Mobile:07700 900412&nbsp;&nbsp;&nbsp;Email:\n<a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><br><br>";
     QTest::newRow("Plain: headings end in a blank") << kPlain << "OBJECTIVE: <br>An experienced";
     QTest::newRow("Simple: the contact block")
         << kSimple
         << "DOB:&nbsp;14 March 1984<br><br>27 Linden Grove,&nbsp;Harborne,&nbsp;Birmingham,&nbsp;"
            "B17 9QT<br>Work:0121 555 0199<span class=\"hspace5\"></span>Home:0121 555 0143<br>"
-           "Mobile:07700 900412<span class=\"hspace5\"></span>Email:c.holloway@example.org<br>";
+           "Mobile:07700 900412<span class=\"hspace5\"></span>Email:<a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><br>";
     QTest::newRow("Simple: an education entry")
         << kSimple
         << "&bull;&nbsp;MEng Computer Science, First Class<br>University of Warwick<br>2002 - 2006"
@@ -651,8 +661,10 @@ void TestSheets::fragments_data() {
         << kElegant
         << "27 Linden Grove,&nbsp;Harborne,&nbsp;Birmingham,&nbsp;B17 9QT<br> Home Phone:0121 555 "
            "0143<span class=\"hspace15\"></span> Work Phone:0121 555 0199<br> "
-           "Email:c.holloway@example.org<span class=\"hspace15\"></span> Mobile:07700 900412";
-    QTest::newRow("Elegant: a referee") << kElegant << " Phone:0121 555 0100<br> Email:a.forsyth";
+           "Email:<a href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><span "
+           "class=\"hspace15\"></span> Mobile:07700 900412";
+    QTest::newRow("Elegant: a referee")
+        << kElegant << " Phone:0121 555 0100<br> Email:<a href=\"mailto:a.forsyth";
     QTest::newRow("Elegant: 20 px after every education entry, the last too, then 30 px")
         << kElegant
         << "Studied part time alongside work.<br></td></tr><tr class=\"vspace20\"><td "
@@ -665,7 +677,7 @@ void TestSheets::fragments_data() {
     QTest::newRow("Grey1: phones on the right")
         << kGrey1
         << " Homephone:0121 555 0143<br> Mobile:07700 900412<br> Workphone:0121 555 0199<br> "
-           "Email:c.holloway@example.org";
+           "Email:<a href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a>";
     QTest::newRow("Grey2: the bullet")
         << kGrey2 << "&bull;&nbsp;C++ and Qt desktop development<br>";
     QTest::newRow("Grey2: the heading between rules")
@@ -730,6 +742,119 @@ void TestSheets::textExportOfFullCv() {
         QString::fromUtf8(ReadAll(QStringLiteral(QUILLO_TEST_DATA "/sheets/full6.txt")));
     QVERIFY(!sExpected.isEmpty());
     QCOMPARE(sOut, sExpected);
+}
+
+void TestSheets::lineBreaksInFields_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("field"); // empty: the entry's own text
+    const QList<std::pair<const char*, const char*>> fields = {{"employment", "duties"},
+                                                               {"employment", "comments"},
+                                                               {"education", "comments"},
+                                                               {"cv", "objective"},
+                                                               {"skill", ""},
+                                                               {"interest", ""},
+                                                               {"referee", "address1"},
+                                                               {"referee", "comments"},
+                                                               {"cv", "references"}};
+    for (int nSlot = 0; nSlot <= kText; ++nSlot) {
+        for (const auto& [sEntry, sField] : fields)
+            QTest::addRow("%s: %s %s", qPrintable(SlotName(nSlot)), sEntry, sField)
+                << nSlot << QString::fromLatin1(sEntry) << QString::fromLatin1(sField);
+    }
+}
+
+// A value typed on several lines keeps its lines: a line break in the page (HTML would show a
+// bare one as a blank), the line feed itself in the text export.
+void TestSheets::lineBreaksInFields() {
+    QFETCH(int, slot);
+    QFETCH(QString, entry);
+    QFETCH(QString, field);
+    XmlDocument cv = EmptyCv();
+    // Something in the entry's first field too, so that every style shows the section.
+    Set(cv, "education", 0, "institution", QStringLiteral("Somewhere"));
+    Set(cv, "employment", 0, "employer", QStringLiteral("Someone"));
+    Set(cv, "referee", 0, "name", QStringLiteral("Dr Jones"));
+    const QString sValue = QStringLiteral("First line\nSecond line\n\nAfter an empty line");
+    Set(cv, qPrintable(entry), 0, field.isEmpty() ? nullptr : qPrintable(field), sValue);
+    QString sOut = Transform(slot, cv);
+    if (slot == kText) {
+        QVERIFY2(sOut.contains(sValue), qPrintable(sOut));
+        return;
+    }
+    sOut.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+    QVERIFY2(sOut.contains(QStringLiteral("First line<br>Second line<br><br>After an empty line")),
+             qPrintable(sOut));
+}
+
+void TestSheets::links_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("page"); // what the page holds; empty: no link at all
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot) {
+        const char* sStyle = kStyles[nSlot].sName;
+        QTest::addRow("%s: the e-mail address", sStyle)
+            << nSlot << "personal"
+            << "email"
+            << "pat@example.org"
+            << "<a href=\"mailto:pat@example.org\">pat@example.org</a>";
+        QTest::addRow("%s: a referee's e-mail address", sStyle)
+            << nSlot << "referee"
+            << "email"
+            << "jo.jones@example.ac.uk"
+            << "<a href=\"mailto:jo.jones@example.ac.uk\">jo.jones@example.ac.uk</a>";
+        QTest::addRow("%s: https in the duties, the full stop after it left out", sStyle)
+            << nSlot << "employment"
+            << "duties"
+            << "Built https://shop.example.com/a?b=1&c=2."
+            << "Built <a href=\"https://shop.example.com/a?b=1&amp;c=2\">"
+               "https://shop.example.com/a?b=1&amp;c=2</a>.";
+        QTest::addRow("%s: www. in the objective, in brackets", sStyle)
+            << nSlot << "cv"
+            << "objective"
+            << "See (www.example.com) and http://example.org/x"
+            << "See (<a href=\"http://www.example.com\">www.example.com</a>) and "
+               "<a href=\"http://example.org/x\">http://example.org/x</a>";
+        QTest::addRow("%s: two addresses on two lines", sStyle)
+            << nSlot << "cv"
+            << "references"
+            << "www.a.example\nwww.b.example"
+            << "<a href=\"http://www.a.example\">www.a.example</a><br><a "
+               "href=\"http://www.b.example\">www.b.example</a>";
+        QTest::addRow("%s: a bare scheme is no link", sStyle) << nSlot << "skill"
+                                                              << ""
+                                                              << "http:// and www. alone"
+                                                              << "";
+        QTest::addRow("%s: an e-mail field that holds no address", sStyle) << nSlot << "personal"
+                                                                           << "email"
+                                                                           << "ask me"
+                                                                           << "";
+    }
+}
+
+// E-mail addresses become mailto: links, web addresses links; the text shown is the text typed,
+// and the links look as the text around them.
+void TestSheets::links() {
+    QFETCH(int, slot);
+    QFETCH(QString, entry);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, page);
+    XmlDocument cv = EmptyCv();
+    Set(cv, "referee", 0, "name", QStringLiteral("Dr Jones"));
+    Set(cv, qPrintable(entry), 0, field.isEmpty() ? nullptr : qPrintable(field), value);
+    QString sOut = Transform(slot, cv);
+    sOut.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+    if (page.isEmpty()) {
+        QVERIFY2(!sOut.contains(QStringLiteral("<a ")), qPrintable(sOut));
+        QVERIFY(Visible(slot, sOut).contains(value));
+    } else {
+        QVERIFY2(sOut.contains(page), qPrintable(sOut));
+    }
+    const QString sLinks = StyleText(sOut);
+    QVERIFY(sLinks.contains(QStringLiteral("a { color: inherit; text-decoration: none; }")));
 }
 
 QTEST_GUILESS_MAIN(TestSheets)

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -368,16 +369,36 @@ void tst_Startup::unloadClosesTheOtherWindows() {
 }
 
 void tst_Startup::previewFolderIsEmptiedAtStart() {
-    const QString sCv = m_home->runtimeDir() + QStringLiteral("/cv");
-    QVERIFY(QDir().mkpath(sCv + QStringLiteral("/kept")));
-    QVERIFY(WriteAll(sCv + QStringLiteral("/cv.htm"), "old page"));
-    QVERIFY(WriteAll(sCv + QStringLiteral("/.hidden"), "old"));
-    QVERIFY(WriteAll(sCv + QStringLiteral("/kept/inner.txt"), "stays"));
+    // A window's own folder is made empty; a folder of a run that has ended goes, with what it
+    // holds; the folder of a window that still runs stays as it is.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForFinished());
+    const qint64 nEnded = ended.processId() > 0 ? ended.processId() : 999999;
+    const QString sOld = m_home->runtimeDir() + QStringLiteral("/cv-%1-1").arg(nEnded);
+    QVERIFY(QDir().mkpath(sOld + QStringLiteral("/kept")));
+    QVERIFY(WriteAll(sOld + QStringLiteral("/cv.htm"), "old page"));
+    QVERIFY(WriteAll(sOld + QStringLiteral("/kept/inner.txt"), "old"));
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(running.waitForStarted());
+    const QString sLive =
+        m_home->runtimeDir() + QStringLiteral("/cv-%1-1").arg(running.processId());
+    QVERIFY(QDir().mkpath(sLive));
+    QVERIFY(WriteAll(sLive + QStringLiteral("/cv.htm"), "live page"));
     QVERIFY(Start());
     QCOMPARE(m_window->TempPath(), m_home->runtimeDir());
-    QCOMPARE(QDir(sCv).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    // Sub-folders stay.
-    QVERIFY(QFile::exists(sCv + QStringLiteral("/kept/inner.txt")));
+    const QString sOwn = m_window->PreviewFolder();
+    QVERIFY(sOwn.startsWith(m_home->runtimeDir() + QStringLiteral("/cv-%1-").arg(getpid())));
+    QCOMPARE(QDir(sOwn).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(sOld));
+    QCOMPARE(ReadAll(sLive + QStringLiteral("/cv.htm")), QByteArray("live page"));
+    running.kill();
+    running.waitForFinished();
+    // The window's own folder goes with it.
+    QVERIFY(CloseWindow());
+    QVERIFY(!QFileInfo::exists(sOwn));
 }
 
 void tst_Startup::privateTempFolder_data() {

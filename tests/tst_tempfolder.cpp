@@ -33,6 +33,7 @@ private slots:
     void previewFolderNeverFollowsALink_data();
     void previewFolderNeverFollowsALink();
     void onlyRegularFilesAreRemoved();
+    void previewFoldersOfEndedRunsGo();
     void folderOpenToOthersIsNotUsed_data();
     void folderOpenToOthersIsNotUsed();
     void windowLeavesAPlantedFolderAloneAndRemovesItsOwn();
@@ -111,6 +112,39 @@ void tst_TempFolder::onlyRegularFilesAreRemoved() {
     QCOMPARE(EntriesOf(sDocuments), QStringList{"letter.odt"});
 }
 
+void tst_TempFolder::previewFoldersOfEndedRunsGo() {
+    const QString sTemp = m_home->runtimeDir();
+    const QString sDocuments = m_home->path() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkpath(sDocuments));
+    QVERIFY(WriteAll(sDocuments + QStringLiteral("/letter.odt"), "dear sir"));
+    // No process has a number this high (pid_max is at most 2^22).
+    const QString sEnded = sTemp + QStringLiteral("/cv-99999999-1");
+    QVERIFY(QDir().mkpath(sEnded + QStringLiteral("/inner")));
+    QVERIFY(QFile::link(sDocuments, sEnded + QStringLiteral("/docs")));
+    QVERIFY(QFile::link(sDocuments, sTemp + QStringLiteral("/cv-99999998-1")));
+    const QString sOwn = sTemp + QStringLiteral("/cv-%1-7").arg(::getpid());
+    QVERIFY(QDir().mkpath(sOwn));
+    const QString sParent = sTemp + QStringLiteral("/cv-%1-1").arg(::getppid());
+    QVERIFY(QDir().mkpath(sParent));
+    for (const char* sOther : {"/cv", "/cv-notes", "/word-abc"})
+        QVERIFY(QDir().mkpath(sTemp + QLatin1String(sOther)));
+
+    QCOMPARE(RemoveDeadPreviewFolders(sTemp), 2);
+    QStringList kept{"cv", QFileInfo(sOwn).fileName(), QFileInfo(sParent).fileName(), "cv-notes",
+                     "word-abc"};
+    kept.sort();
+    QCOMPARE(EntriesOf(sTemp), kept);
+    QCOMPARE(EntriesOf(sDocuments), QStringList{"letter.odt"});
+
+    // Each window of one process has its own.
+    const QString sFirst = MakeWindowPreviewFolder(sTemp);
+    const QString sSecond = MakeWindowPreviewFolder(sTemp);
+    QVERIFY(!sFirst.isEmpty() && !sSecond.isEmpty() && sFirst != sSecond);
+    QVERIFY(QFileInfo(sFirst).isDir() && QFileInfo(sSecond).isDir());
+    QVERIFY(RemovePreviewFolder(sFirst));
+    QVERIFY(!QFileInfo::exists(sFirst) && QFileInfo(sSecond).isDir());
+}
+
 void tst_TempFolder::folderOpenToOthersIsNotUsed_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("fresh");
@@ -161,7 +195,8 @@ void tst_TempFolder::windowLeavesAPlantedFolderAloneAndRemovesItsOwn() {
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     const QString sTemp = window->TempPath();
     QVERIFY(sTemp.startsWith(sNamed + QLatin1Char('-')));
-    QVERIFY(QFileInfo(sTemp + QStringLiteral("/cv")).isDir());
+    QVERIFY(QFileInfo(window->PreviewFolder()).isDir());
+    QVERIFY(window->PreviewFolder().startsWith(sTemp + QStringLiteral("/cv-")));
     QCOMPARE(EntriesOf(sDocuments), QStringList{"letter.odt"});
 
     Drive::ChooseMenu(window, QStringLiteral("mnuExit"));

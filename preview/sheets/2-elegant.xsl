@@ -7,6 +7,67 @@
      filled from being shown when the user has only touched the space bar. -->
 <xsl:strip-space elements="*"/>
 
+<!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
+     blank), each web address in it as a link. -->
+<xsl:template name="field">
+<xsl:param name="text"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring-before(concat($text, '&#10;'), '&#10;')"/></xsl:call-template>
+<xsl:if test="substring-after($text, '&#10;') != ''"><br/><xsl:call-template name="field"><xsl:with-param name="text" select="substring-after($text, '&#10;')"/></xsl:call-template></xsl:if>
+</xsl:template>
+
+<!-- The first web address of a line (from http://, https:// or www. to the next blank, less a
+     closing stop or bracket) as a link, then the rest of the line. -->
+<xsl:template name="links">
+<xsl:param name="text"/>
+<xsl:variable name="http" select="string-length(substring-before(concat($text, 'http://'), 'http://'))"/>
+<xsl:variable name="https" select="string-length(substring-before(concat($text, 'https://'), 'https://'))"/>
+<xsl:variable name="www" select="string-length(substring-before(concat($text, 'www.'), 'www.'))"/>
+<xsl:variable name="at">
+<xsl:choose>
+<xsl:when test="$http &lt;= $https and $http &lt;= $www"><xsl:value-of select="$http"/></xsl:when>
+<xsl:when test="$https &lt;= $www"><xsl:value-of select="$https"/></xsl:when>
+<xsl:otherwise><xsl:value-of select="$www"/></xsl:otherwise>
+</xsl:choose>
+</xsl:variable>
+<xsl:variable name="from" select="substring($text, $at + 1)"/>
+<xsl:variable name="url">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring-before(concat(translate($from, '&#9;', ' '), ' '), ' ')"/></xsl:call-template>
+</xsl:variable>
+<xsl:choose>
+<xsl:when test="$at &gt;= string-length($text)"><xsl:value-of select="$text"/></xsl:when>
+<xsl:when test="string-length($url) &lt;= 8 - 4 * starts-with($url, 'www.') - starts-with($url, 'http://')">
+<xsl:value-of select="substring($text, 1, $at + 1)"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($text, $at + 2)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise>
+<xsl:value-of select="substring($text, 1, $at)"/>
+<a><xsl:attribute name="href"><xsl:if test="starts-with($url, 'www.')">http://</xsl:if><xsl:value-of select="$url"/></xsl:attribute><xsl:value-of select="$url"/></a>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($from, string-length($url) + 1)"/></xsl:call-template>
+</xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- The text less the stops, quotes and closing brackets it ends with. -->
+<xsl:template name="untrail">
+<xsl:param name="text"/>
+<xsl:variable name="stops">.,;:!?)]}"'</xsl:variable>
+<xsl:choose>
+<xsl:when test="$text != '' and contains($stops, substring($text, string-length($text)))">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring($text, 1, string-length($text) - 1)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- An e-mail address as a mailto: link; any other text as a field. -->
+<xsl:template name="email">
+<xsl:param name="text"/>
+<xsl:choose>
+<xsl:when test="contains($text, '@') and not(contains(normalize-space($text), ' '))"><a href="mailto:{normalize-space($text)}"><xsl:value-of select="$text"/></a></xsl:when>
+<xsl:otherwise><xsl:call-template name="field"><xsl:with-param name="text" select="$text"/></xsl:call-template></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -28,6 +89,10 @@ p.m5 { margin-top: 5px; margin-bottom: 5px; }
 .vspace30 { height: 30px; }
 /* A line typed in a right-to-left script runs right to left, from the right. */
 td { unicode-bidi: plaintext; }
+/* A word longer than its column breaks inside it: the page is never scaled down to fit it. */
+td { overflow-wrap: anywhere; }
+/* Links look as the text around them. */
+a { color: inherit; text-decoration: none; }
 /* On paper only: each entry, each heading with what follows it and the contact footer move to
    the next page whole. A group of rows is kept by laying it out as a table of its own. */
 @media print {
@@ -43,13 +108,13 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <body>
 <table class="garamond" width="620" align="left" border="0">
 
-<tr><td colspan="2" align="center" class="head0"><xsl:value-of select="cv/personal/name"/></td></tr>
+<tr><td colspan="2" align="center" class="head0"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/personal/name"/></xsl:call-template></td></tr>
 <tr class="vspace20"><td colspan="2"></td></tr>
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
 <tr><td colspan="2" class="head4">Objective</td></tr>
-<tr><td width="15%"></td><td><xsl:value-of select="cv/objective"/></td></tr>
+<tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
 </tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
@@ -58,7 +123,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <tr><td colspan="2" class="head4">Skills</td></tr>
 <xsl:for-each select="cv/skillsets/skill">
-<tr><td width="15%"></td><td align="left"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="."/><br/></td></tr>
+<tr><td width="15%"></td><td align="left"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
 </xsl:for-each>
 </tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
@@ -71,11 +136,11 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td width="15%"></td>
 <td>
-<p class="m5"><font class="itals"><xsl:value-of select="position"/></font></p>
-<xsl:if test="employer != ''"><xsl:value-of select="employer"/><br/></xsl:if>
-<xsl:if test="dates != ''"><xsl:value-of select="dates"/><br/></xsl:if>
-<xsl:if test="duties != ''"><xsl:value-of select="duties"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/></xsl:if>
+<p class="m5"><font class="itals"><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template></font></p>
+<xsl:if test="employer != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="employer"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="dates != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="duties != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="duties"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template></xsl:if>
 </td>
 </tr>
 <tr class="vspace20"><td colspan="2"></td></tr>
@@ -91,10 +156,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td width="15%"></td>
 <td>
-<p class="m5"><font class="itals"><xsl:value-of select="qualification"/></font></p>
-<xsl:if test="institution != ''"><xsl:value-of select="institution"/><br/></xsl:if>
-<xsl:if test="dates != ''"><xsl:value-of select="dates"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
+<p class="m5"><font class="itals"><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template></font></p>
+<xsl:if test="institution != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="institution"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="dates != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 </td>
 </tr>
 <tr class="vspace20"><td colspan="2"></td></tr>
@@ -109,7 +174,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td width="15%"></td>
 <td align="left">
-<xsl:for-each select="cv/intsets/interest"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:value-of select="."/><br/></xsl:for-each>
+<xsl:for-each select="cv/intsets/interest"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
 </tbody>
@@ -124,14 +189,14 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td width="15%"></td>
 <td>
-<p class="m5"><font class="itals"><xsl:value-of select="name"/></font></p>
-<xsl:if test="organization != ''"><xsl:value-of select="organization"/><br/></xsl:if>
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
-<xsl:if test="phone != ''"><xsl:text> Phone:</xsl:text><xsl:value-of select="phone"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:value-of select="email"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
+<p class="m5"><font class="itals"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></font></p>
+<xsl:if test="organization != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="organization"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:text> Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 </td>
 </tr>
 </tbody>
@@ -143,7 +208,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/references) != ''">
 <tbody>
 <tr><td colspan="2" class="head4">References</td></tr>
-<tr><td width="15%"></td><td><xsl:value-of select="cv/references"/></td></tr>
+<tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
 </tbody>
 <tr class="vspace30"><td colspan="2"></td></tr>
 </xsl:if>
@@ -155,15 +220,15 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td colspan="2" align="center" class="foot">
 <xsl:for-each select="cv/personal">
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="address4 != ''"><xsl:value-of select="address4"/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> Home Phone:</xsl:text><xsl:value-of select="homephone"/><span class="hspace15"></span></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> Work Phone:</xsl:text><xsl:value-of select="workphone"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:value-of select="email"/><span class="hspace15"></span></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:value-of select="mobile"/></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> Home Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><span class="hspace15"></span></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> Work Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><span class="hspace15"></span></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
 </xsl:for-each>
 </td>
 </tr>

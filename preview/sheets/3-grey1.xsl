@@ -17,6 +17,67 @@
 <xsl:text disable-output-escaping="yes">&amp;bull;  &amp;nbsp;</xsl:text>
 </xsl:template>
 
+<!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
+     blank), each web address in it as a link. -->
+<xsl:template name="field">
+<xsl:param name="text"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring-before(concat($text, '&#10;'), '&#10;')"/></xsl:call-template>
+<xsl:if test="substring-after($text, '&#10;') != ''"><br/><xsl:call-template name="field"><xsl:with-param name="text" select="substring-after($text, '&#10;')"/></xsl:call-template></xsl:if>
+</xsl:template>
+
+<!-- The first web address of a line (from http://, https:// or www. to the next blank, less a
+     closing stop or bracket) as a link, then the rest of the line. -->
+<xsl:template name="links">
+<xsl:param name="text"/>
+<xsl:variable name="http" select="string-length(substring-before(concat($text, 'http://'), 'http://'))"/>
+<xsl:variable name="https" select="string-length(substring-before(concat($text, 'https://'), 'https://'))"/>
+<xsl:variable name="www" select="string-length(substring-before(concat($text, 'www.'), 'www.'))"/>
+<xsl:variable name="at">
+<xsl:choose>
+<xsl:when test="$http &lt;= $https and $http &lt;= $www"><xsl:value-of select="$http"/></xsl:when>
+<xsl:when test="$https &lt;= $www"><xsl:value-of select="$https"/></xsl:when>
+<xsl:otherwise><xsl:value-of select="$www"/></xsl:otherwise>
+</xsl:choose>
+</xsl:variable>
+<xsl:variable name="from" select="substring($text, $at + 1)"/>
+<xsl:variable name="url">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring-before(concat(translate($from, '&#9;', ' '), ' '), ' ')"/></xsl:call-template>
+</xsl:variable>
+<xsl:choose>
+<xsl:when test="$at &gt;= string-length($text)"><xsl:value-of select="$text"/></xsl:when>
+<xsl:when test="string-length($url) &lt;= 8 - 4 * starts-with($url, 'www.') - starts-with($url, 'http://')">
+<xsl:value-of select="substring($text, 1, $at + 1)"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($text, $at + 2)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise>
+<xsl:value-of select="substring($text, 1, $at)"/>
+<a><xsl:attribute name="href"><xsl:if test="starts-with($url, 'www.')">http://</xsl:if><xsl:value-of select="$url"/></xsl:attribute><xsl:value-of select="$url"/></a>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($from, string-length($url) + 1)"/></xsl:call-template>
+</xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- The text less the stops, quotes and closing brackets it ends with. -->
+<xsl:template name="untrail">
+<xsl:param name="text"/>
+<xsl:variable name="stops">.,;:!?)]}"'</xsl:variable>
+<xsl:choose>
+<xsl:when test="$text != '' and contains($stops, substring($text, string-length($text)))">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring($text, 1, string-length($text) - 1)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- An e-mail address as a mailto: link; any other text as a field. -->
+<xsl:template name="email">
+<xsl:param name="text"/>
+<xsl:choose>
+<xsl:when test="contains($text, '@') and not(contains(normalize-space($text), ' '))"><a href="mailto:{normalize-space($text)}"><xsl:value-of select="$text"/></a></xsl:when>
+<xsl:otherwise><xsl:call-template name="field"><xsl:with-param name="text" select="$text"/></xsl:call-template></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -34,6 +95,10 @@ tr { vertical-align: top; }
 .vspace20 { height: 20px; }
 /* A line typed in a right-to-left script runs right to left, from the right. */
 td { unicode-bidi: plaintext; }
+/* A word longer than its column breaks inside it: the page is never scaled down to fit it. */
+td { overflow-wrap: anywhere; }
+/* Links look as the text around them. */
+a { color: inherit; text-decoration: none; }
 /* On paper only: each entry, each heading with what follows it move to the next page whole.
    A group of rows is kept by laying it out as a table of its own; its two columns keep the
    halves of the page's table. */
@@ -53,28 +118,28 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:for-each select="cv/personal">
 <xsl:if test="name != ''">
-<tr><td colspan="2" align="center" class="head5"><xsl:value-of select="name"/></td></tr>
+<tr><td colspan="2" align="center" class="head5"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></td></tr>
 </xsl:if>
 <xsl:if test="dob != ''">
-<tr><td colspan="2" align="left"><xsl:text> DOB:</xsl:text><xsl:value-of select="dob"/><br/></td></tr>
+<tr><td colspan="2" align="left"><xsl:text> DOB:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></td></tr>
 </xsl:if>
 </xsl:for-each>
 
 <tr>
 <td width="50%">
 <xsl:for-each select="cv/personal">
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
-<xsl:if test="address4 != ''"><xsl:value-of select="address4"/><br/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template><br/></xsl:if>
 </xsl:for-each>
 </td>
 <td align="right">
 <xsl:for-each select="cv/personal">
-<xsl:if test="homephone != ''"><xsl:text> Homephone:</xsl:text><xsl:value-of select="homephone"/><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:value-of select="mobile"/><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> Workphone:</xsl:text><xsl:value-of select="workphone"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:value-of select="email"/></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> Homephone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> Workphone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
 </xsl:for-each>
 </td>
 </tr>
@@ -83,7 +148,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'Objective'"/></xsl:call-template>
-<tr><td colspan="2"><xsl:value-of select="cv/objective"/></td></tr>
+<tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
 </tbody>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>
@@ -92,7 +157,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:for-each select="cv/skillsets/skill">
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template></xsl:if>
-<tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></td></tr>
+<tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
 </tbody>
 </xsl:for-each>
 <tr class="vspace20"><td colspan="2"></td></tr>
@@ -103,14 +168,14 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Professional Experience'"/></xsl:call-template></xsl:if>
 <xsl:if test="position != ''">
-<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="position"/></td></tr>
+<tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template></td></tr>
 </xsl:if>
-<tr><td><xsl:value-of select="employer"/></td><td align="right"><xsl:value-of select="dates"/></td></tr>
+<tr><td><xsl:call-template name="field"><xsl:with-param name="text" select="employer"/></xsl:call-template></td><td align="right"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template></td></tr>
 <xsl:if test="duties != '' or comments != ''">
 <tr>
 <td colspan="2">
-<xsl:if test="duties != ''"><xsl:value-of select="duties"/><br/></xsl:if>
-<xsl:value-of select="comments"/><br/>
+<xsl:if test="duties != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="duties"/></xsl:call-template><br/></xsl:if>
+<xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/>
 </td>
 </tr>
 </xsl:if>
@@ -125,11 +190,11 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Education'"/></xsl:call-template></xsl:if>
 <xsl:if test="qualification != ''">
-<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="qualification"/></td></tr>
+<tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template></td></tr>
 </xsl:if>
-<tr><td><xsl:value-of select="institution"/></td><td align="right"><xsl:value-of select="dates"/></td></tr>
+<tr><td><xsl:call-template name="field"><xsl:with-param name="text" select="institution"/></xsl:call-template></td><td align="right"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template></td></tr>
 <xsl:if test="comments != ''">
-<tr><td colspan="2"><xsl:value-of select="comments"/><br/></td></tr>
+<tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></td></tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </tbody>
@@ -142,7 +207,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'Interests'"/></xsl:call-template>
 <tr>
 <td colspan="2">
-<xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
+<xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
 </tbody>
@@ -154,22 +219,22 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Referees'"/></xsl:call-template></xsl:if>
 <xsl:if test="name != ''">
-<tr><td colspan="2" align="center" class="head2"><xsl:value-of select="name"/></td></tr>
+<tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></td></tr>
 </xsl:if>
-<tr><td><xsl:value-of select="title"/></td><td align="right"><xsl:value-of select="organization"/></td></tr>
+<tr><td><xsl:call-template name="field"><xsl:with-param name="text" select="title"/></xsl:call-template></td><td align="right"><xsl:call-template name="field"><xsl:with-param name="text" select="organization"/></xsl:call-template></td></tr>
 <tr>
 <td>
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
 </td>
 <td align="right">
-<xsl:if test="phone != ''"><xsl:value-of select="phone"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 </td>
 </tr>
 <xsl:if test="comments != ''">
-<tr><td colspan="2"><xsl:value-of select="comments"/></td></tr>
+<tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template></td></tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </tbody>
@@ -180,7 +245,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/references) != ''">
 <tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'References'"/></xsl:call-template>
-<tr><td colspan="2"><xsl:value-of select="cv/references"/></td></tr>
+<tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
 </tbody>
 <tr class="vspace20"><td colspan="2"></td></tr>
 </xsl:if>

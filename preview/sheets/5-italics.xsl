@@ -19,6 +19,67 @@
 <xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text>
 </xsl:template>
 
+<!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
+     blank), each web address in it as a link. -->
+<xsl:template name="field">
+<xsl:param name="text"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring-before(concat($text, '&#10;'), '&#10;')"/></xsl:call-template>
+<xsl:if test="substring-after($text, '&#10;') != ''"><br/><xsl:call-template name="field"><xsl:with-param name="text" select="substring-after($text, '&#10;')"/></xsl:call-template></xsl:if>
+</xsl:template>
+
+<!-- The first web address of a line (from http://, https:// or www. to the next blank, less a
+     closing stop or bracket) as a link, then the rest of the line. -->
+<xsl:template name="links">
+<xsl:param name="text"/>
+<xsl:variable name="http" select="string-length(substring-before(concat($text, 'http://'), 'http://'))"/>
+<xsl:variable name="https" select="string-length(substring-before(concat($text, 'https://'), 'https://'))"/>
+<xsl:variable name="www" select="string-length(substring-before(concat($text, 'www.'), 'www.'))"/>
+<xsl:variable name="at">
+<xsl:choose>
+<xsl:when test="$http &lt;= $https and $http &lt;= $www"><xsl:value-of select="$http"/></xsl:when>
+<xsl:when test="$https &lt;= $www"><xsl:value-of select="$https"/></xsl:when>
+<xsl:otherwise><xsl:value-of select="$www"/></xsl:otherwise>
+</xsl:choose>
+</xsl:variable>
+<xsl:variable name="from" select="substring($text, $at + 1)"/>
+<xsl:variable name="url">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring-before(concat(translate($from, '&#9;', ' '), ' '), ' ')"/></xsl:call-template>
+</xsl:variable>
+<xsl:choose>
+<xsl:when test="$at &gt;= string-length($text)"><xsl:value-of select="$text"/></xsl:when>
+<xsl:when test="string-length($url) &lt;= 8 - 4 * starts-with($url, 'www.') - starts-with($url, 'http://')">
+<xsl:value-of select="substring($text, 1, $at + 1)"/>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($text, $at + 2)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise>
+<xsl:value-of select="substring($text, 1, $at)"/>
+<a><xsl:attribute name="href"><xsl:if test="starts-with($url, 'www.')">http://</xsl:if><xsl:value-of select="$url"/></xsl:attribute><xsl:value-of select="$url"/></a>
+<xsl:call-template name="links"><xsl:with-param name="text" select="substring($from, string-length($url) + 1)"/></xsl:call-template>
+</xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- The text less the stops, quotes and closing brackets it ends with. -->
+<xsl:template name="untrail">
+<xsl:param name="text"/>
+<xsl:variable name="stops">.,;:!?)]}"'</xsl:variable>
+<xsl:choose>
+<xsl:when test="$text != '' and contains($stops, substring($text, string-length($text)))">
+<xsl:call-template name="untrail"><xsl:with-param name="text" select="substring($text, 1, string-length($text) - 1)"/></xsl:call-template>
+</xsl:when>
+<xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
+<!-- An e-mail address as a mailto: link; any other text as a field. -->
+<xsl:template name="email">
+<xsl:param name="text"/>
+<xsl:choose>
+<xsl:when test="contains($text, '@') and not(contains(normalize-space($text), ' '))"><a href="mailto:{normalize-space($text)}"><xsl:value-of select="$text"/></a></xsl:when>
+<xsl:otherwise><xsl:call-template name="field"><xsl:with-param name="text" select="$text"/></xsl:call-template></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -37,6 +98,12 @@ tr { vertical-align: top; }
 td { unicode-bidi: plaintext; }
 /* The table is left-aligned for left-to-right text; a right-to-left line starts at the right. */
 td:not([align]) { text-align: start; }
+/* A word longer than its column breaks inside it: the page is never scaled down to fit it. */
+td { overflow-wrap: anywhere; }
+/* The headings' own words keep their width. */
+.head7 { overflow-wrap: normal; }
+/* Links look as the text around them. */
+a { color: inherit; text-decoration: none; }
 /* On paper only: each section's rule, heading and first entry, and every other entry move to the
    next page whole. A group of rows is kept by laying it out as a table of its own; its columns
    keep the widths of the page's first row. */
@@ -61,7 +128,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td colspan="3" align="center">
 <span class="head7">Curriculum Vitae of</span><br/><br/>
-<span class="head3"><xsl:value-of select="cv/personal/name"/></span>
+<span class="head3"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/personal/name"/></xsl:call-template></span>
 </td>
 </tr>
 </xsl:if>
@@ -77,17 +144,17 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td></td>
 <td>
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:text> DOB:</xsl:text><xsl:value-of select="dob"/><br/><br/></xsl:if>
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
-<xsl:if test="address4 != ''"><xsl:value-of select="address4"/><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:text> DOB:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template><br/></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> Home:</xsl:text><xsl:value-of select="homephone"/><br/></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> Home:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="workphone != ''"><xsl:text> Work:
-</xsl:text><xsl:value-of select="workphone"/><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:value-of select="mobile"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:value-of select="email"/><br/></xsl:if>
+</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 </xsl:for-each>
 </td>
 </tr>
@@ -102,7 +169,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td class="head7">Objective</td>
 <td></td>
-<td><xsl:value-of select="cv/objective"/></td>
+<td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td>
 </tr>
 </tbody>
 <xsl:call-template name="spacer"/>
@@ -115,7 +182,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td class="head7"><xsl:text disable-output-escaping="yes"> Skills&amp;nbsp;&amp;&amp;nbsp;</xsl:text><br/><xsl:text> Abilities</xsl:text></td>
 <td></td>
 <td>
-<xsl:for-each select="cv/skillsets/skill"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
+<xsl:for-each select="cv/skillsets/skill"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
 </tbody>
@@ -130,11 +197,11 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td class="head7"><xsl:if test="position() = 1">Professional Experience</xsl:if></td>
 <td></td>
 <td>
-<xsl:if test="position != ''"><xsl:call-template name="bullet"/><xsl:value-of select="position"/><br/></xsl:if>
-<xsl:if test="employer != ''"><xsl:value-of select="employer"/><br/></xsl:if>
-<xsl:if test="duties != ''"><xsl:value-of select="duties"/><br/></xsl:if>
-<xsl:if test="dates != ''"><xsl:value-of select="dates"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
+<xsl:if test="position != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="employer != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="employer"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="duties != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="duties"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="dates != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 <br/>
 </td>
 </tr>
@@ -151,10 +218,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td class="head7"><xsl:if test="position() = 1">Educational Qualifications</xsl:if></td>
 <td></td>
 <td>
-<xsl:if test="qualification != ''"><xsl:call-template name="bullet"/><xsl:value-of select="qualification"/><br/></xsl:if>
-<xsl:if test="institution != ''"><xsl:value-of select="institution"/><br/></xsl:if>
-<xsl:if test="dates != ''"><xsl:value-of select="dates"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
+<xsl:if test="qualification != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="institution != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="institution"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="dates != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 <br/>
 </td>
 </tr>
@@ -170,7 +237,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td class="head7">Personal Interests</td>
 <td></td>
 <td>
-<xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:value-of select="."/><br/></xsl:for-each>
+<xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
 </tbody>
@@ -185,15 +252,15 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td class="head7"><xsl:if test="position() = 1">Referees</xsl:if></td>
 <td></td>
 <td>
-<xsl:if test="name != ''"><xsl:call-template name="bullet"/><xsl:value-of select="name"/><br/></xsl:if>
-<xsl:if test="title != ''"><xsl:value-of select="title"/><br/></xsl:if>
-<xsl:if test="organization != ''"><xsl:value-of select="organization"/><br/></xsl:if>
-<xsl:if test="address1 != ''"><xsl:value-of select="address1"/><br/></xsl:if>
-<xsl:if test="address2 != ''"><xsl:value-of select="address2"/><br/></xsl:if>
-<xsl:if test="address3 != ''"><xsl:value-of select="address3"/><br/></xsl:if>
-<xsl:if test="phone != ''"><xsl:value-of select="phone"/><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:value-of select="email"/><br/></xsl:if>
-<xsl:if test="comments != ''"><xsl:value-of select="comments"/><br/></xsl:if>
+<xsl:if test="name != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="title != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="title"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="organization != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="organization"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 <br/>
 </td>
 </tr>
@@ -209,7 +276,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td class="head7">References</td>
 <td></td>
-<td><xsl:value-of select="cv/references"/></td>
+<td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td>
 </tr>
 </tbody>
 <xsl:call-template name="spacer"/>

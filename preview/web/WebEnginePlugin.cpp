@@ -24,6 +24,28 @@ public:
     }
 };
 
+// The preview's page: it shows the CV and nothing else. A link clicked in it is handed on (to
+// the desktop) instead of being followed; no other navigation away from the page is taken.
+class PreviewPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    std::function<void(const QUrl&)> onLink;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool bMainFrame) override {
+        if (type == NavigationTypeLinkClicked) {
+            if (onLink)
+                onLink(url);
+            return false;
+        }
+        // The program's own loads: its page file and the blank page.
+        const bool bOwn = type == NavigationTypeTyped || type == NavigationTypeOther ||
+                          type == NavigationTypeReload;
+        return bOwn && bMainFrame &&
+               (url.isLocalFile() || url == QUrl(QStringLiteral("about:blank")));
+    }
+};
+
 QWebEnginePage* AsPage(QObject* page) {
     auto* webPage = qobject_cast<QWebEnginePage*>(page);
     if (!webPage)
@@ -49,7 +71,7 @@ public:
         auto* profile = new QWebEngineProfile(parent);
         profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile));
         auto* view = new QWebEngineView(parent);
-        auto* page = new QWebEnginePage(profile, view);
+        auto* page = new PreviewPage(profile, view);
         QWebEngineSettings* settings = page->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -59,6 +81,12 @@ public:
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
         return view;
+    }
+
+    void SetLinkHandler(QWidget* view, std::function<void(const QUrl&)> handler) override {
+        QWebEngineView* webView = AsView(view);
+        if (auto* page = webView ? dynamic_cast<PreviewPage*>(webView->page()) : nullptr)
+            page->onLink = std::move(handler);
     }
 
     QObject* PageOf(QWidget* view) override {
