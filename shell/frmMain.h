@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -337,6 +338,21 @@ private:
     QTimer* m_recoveryTimer = nullptr;
     std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
     // ---- end of history, recovery copies and spelling ----
+
+    // ---- the desktop: files dropped on the window, its place on the screen ----
+    // (shell/frmMain_Desktop.cpp)
+public:
+    // Opens the first local file of a drop as File > Open does, the save question first.
+    void FilesDropped(const QList<QUrl>& urls);
+    // The window's place and size as the user last left them (settings section "Window"),
+    // within the size bounds and on a screen; nothing stored leaves the system's choice.
+    void RestoreWindowPlace();
+    void SaveWindowPlace();
+
+private:
+    // The window and every box in it take drops of files (a box still takes dropped text).
+    void SetUpFileDrop();
+    // ---- end of the desktop ----
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)
