@@ -16,11 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
 #include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -92,6 +95,25 @@ private:
     bool m_bShown = false;
 };
 
+// The page as the window's PDF export lays it out while the window runs: the printer's paper and
+// the page set-up the window applies at its start, whether a window runs now or not (the
+// values it keeps in the registry are another run's, and go back at its end).
+PdfOptions PdfPageSetUp(const ConverterOptions& options) {
+    PageSetup::Values values = PageSetup::ProgramValues();
+    if (options.nMarginsInches >= 0)
+        values.marginsInches = QMarginsF(options.nMarginsInches, options.nMarginsInches,
+                                         options.nMarginsInches, options.nMarginsInches);
+    if (options.bNoBackgrounds)
+        values.printBackground = false;
+    QPrinter printer(QPrinter::HighResolution);
+    QPageSize paper = printer.pageLayout().pageSize();
+    if (options.sPaper == QLatin1String("a4"))
+        paper = QPageSize(QPageSize::A4);
+    else if (options.sPaper == QLatin1String("letter"))
+        paper = QPageSize(QPageSize::Letter);
+    return PdfOptionsFor(values, paper);
+}
+
 // Converts one input after another with the one renderer, web engine and Writer set-up.
 class Converter {
 public:
@@ -104,13 +126,7 @@ public:
         // The font Writer sets: the chosen one, or the one the style's sheet names.
         m_sWordFont =
             options.sFont.isEmpty() ? QLatin1String(kStyles[nStyle].sFontName) : options.sFont;
-        // The page as the window's PDF export lays it out: the printer's paper, the page set-up.
-        const PageSetup::Values values = PageSetup::Read();
-        QPrinter printer(QPrinter::HighResolution);
-        m_pdf.layout = printer.pageLayout();
-        m_pdf.layout.setUnits(QPageLayout::Inch);
-        m_pdf.layout.setMargins(values.marginsInches);
-        m_pdf.printBackground = values.printBackground;
+        m_pdf = PdfPageSetUp(options);
     }
 
     // "" when converted; else why not.
@@ -294,6 +310,21 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& sMe
         Print(stderr, sMessage + QLatin1Char('\n'));
 }
 
+// Margins that leave room to print on the paper asked for, or on both papers when the
+// printer's own decides.
+bool MarginsLeaveRoom(const ConverterOptions& options) {
+    const double n = options.nMarginsInches;
+    const QMarginsF margins(n, n, n, n);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
+    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    if (options.sPaper == QLatin1String("a4"))
+        return PageSetup::LeavesRoomToPrint(margins, a4);
+    if (options.sPaper == QLatin1String("letter"))
+        return PageSetup::LeavesRoomToPrint(margins, letter);
+    return PageSetup::LeavesRoomToPrint(margins, a4) &&
+           PageSetup::LeavesRoomToPrint(margins, letter);
+}
+
 } // namespace
 
 bool IsConverterCommandLine(const QStringList& args) {
@@ -343,6 +374,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             options.bForce = true;
             continue;
         }
+        if (sArg == QLatin1String("--no-backgrounds")) {
+            options.bNoBackgrounds = true;
+            continue;
+        }
         if (sArg == QLatin1String("--import")) {
             if (bImport || !options.sFormat.isEmpty())
                 return fail(QStringLiteral("--import and --export may be given only once"));
@@ -359,9 +394,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             sArg = sArg.left(nEquals);
             bInline = true;
         }
-        static const QStringList withValue = {QStringLiteral("--export"), QStringLiteral("--style"),
-                                              QStringLiteral("--font"), QStringLiteral("-o"),
-                                              QStringLiteral("--output")};
+        static const QStringList withValue = {
+            QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
+            QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
+            QStringLiteral("--paper")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -394,6 +430,19 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             if (options.sFont.isEmpty())
                 return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
                                 .arg(sValue, FontNames()));
+        } else if (sArg == QLatin1String("--margins")) {
+            bool bNumber = false;
+            const double nInches = QLocale::c().toDouble(sValue.trimmed(), &bNumber);
+            if (!bNumber || nInches < 0 || !std::isfinite(nInches))
+                return fail(QStringLiteral("--margins needs a number of inches, 0 or more, not "
+                                           "\"%1\"")
+                                .arg(sValue));
+            options.nMarginsInches = nInches;
+        } else if (sArg == QLatin1String("--paper")) {
+            options.sPaper = sValue.toLower();
+            if (options.sPaper != QLatin1String("a4") && options.sPaper != QLatin1String("letter"))
+                return fail(QStringLiteral("unknown paper \"%1\"; the papers are a4 and letter")
+                                .arg(sValue));
         } else {
             if (bOutputGiven)
                 return fail(QStringLiteral("-o may be given only once"));
@@ -407,6 +456,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         return fail(QStringLiteral("--export FORMAT or --import is needed"));
     if (options.inputs.isEmpty())
         return fail(QStringLiteral("no input file"));
+    if (options.nMarginsInches >= 0 && !MarginsLeaveRoom(options))
+        return fail(QStringLiteral("--margins %1 leaves less than %2 inch of the paper to print on")
+                        .arg(options.nMarginsInches)
+                        .arg(PageSetup::kMinPrintableInches));
     parsed.ok = true;
     return parsed;
 }
@@ -416,6 +469,7 @@ QString ConverterUsage() {
                "Usage: quillocv [FILE]\n"
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
+               "                [--margins INCHES] [--no-backgrounds] [--paper a4|letter]\n"
                "       quillocv --import [-o PATH] [--force] FILE.json...\n"
                "\n"
                "Without options, opens the CV project FILE in the window.\n"
@@ -431,6 +485,11 @@ QString ConverterUsage() {
                "                   each input, with the format's ending).\n"
                "  --force          replaces existing files; without it an existing file is an\n"
                "                   error and is left as it is.\n"
+               "  --margins INCHES the PDF's margins (default: the window's page set-up, 1).\n"
+               "  --no-backgrounds leaves the PDF's background colours and pictures out\n"
+               "                   (default: printed, as the window prints them).\n"
+               "  --paper NAME     the PDF's paper: a4 or letter (default: the paper the\n"
+               "                   window's page set-up uses, the printer's own).\n"
                "  --help           shows this text.\n"
                "  --version        shows the version.\n"
                "\n"

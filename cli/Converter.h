@@ -14,6 +14,10 @@ struct ConverterOptions {
     QString sFont;       // "": the style's own font
     QString sOutput;     // -o; "": beside each input
     bool bForce = false; // replace existing files
+    // The page set-up of a PDF: the window's own (PageSetup::ProgramValues) unless given.
+    double nMarginsInches = -1;  // --margins; -1: the window's
+    bool bNoBackgrounds = false; // --no-backgrounds
+    QString sPaper;              // --paper: "a4" or "letter"; "": the window's printer's paper
     QStringList inputs;
 };
 

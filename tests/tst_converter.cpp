@@ -106,6 +106,8 @@ private slots:
     void refusesToOverwrite();
     void failingFileAmongGoodOnes();
     void jsonInputAndImport();
+    void paperAndMargins_data();
+    void paperAndMargins();
 
 private:
     QString m_sFolder;
@@ -160,6 +162,17 @@ void tst_Converter::usageErrors_data() {
                                << "--import and --export may be given only once";
     QTest::newRow("two outputs") << QStringList{"--export", "pdf", "-o", "x", "-o", "y", "a"}
                                  << "-o may be given only once";
+    QTest::newRow("margins that are no number")
+        << QStringList{"--export", "pdf", "--margins", "wide", "a.cvp"}
+        << "--margins needs a number of inches, 0 or more, not \"wide\"";
+    QTest::newRow("negative margins")
+        << QStringList{"--export", "pdf", "--margins=-1", "a.cvp"}
+        << "--margins needs a number of inches, 0 or more, not \"-1\"";
+    QTest::newRow("margins that leave no room on letter paper")
+        << QStringList{"--export", "pdf", "--paper", "letter", "--margins", "3.8", "a.cvp"}
+        << "--margins 3.8 leaves less than 1 inch of the paper to print on";
+    QTest::newRow("unknown paper") << QStringList{"--export", "pdf", "--paper", "b5", "a.cvp"}
+                                   << "unknown paper \"b5\"; the papers are a4 and letter";
 }
 
 void tst_Converter::usageErrors() {
@@ -357,6 +370,31 @@ void tst_Converter::jsonInputAndImport() {
     QCOMPARE(cv.documentElement().selectSingleNode(QStringLiteral("personal/name")).text(),
              QStringLiteral("Richard Hendriks"));
     QCOMPARE(cv.countElementsByTagName(QStringLiteral("skill")), 2);
+}
+
+void tst_Converter::paperAndMargins_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("size"); // pdfinfo's page size, in points
+    QTest::newRow("A4") << QStringList{"--paper", "a4"} << "594.96 x 841.92 pts (A4)";
+    QTest::newRow("letter, upper case")
+        << QStringList{"--paper=LETTER"} << "612 x 792 pts (letter)";
+    // 3.6 in leaves 1.07 in of A4's width: allowed on A4 only.
+    QTest::newRow("wide margins on A4")
+        << QStringList{"--paper", "a4", "--margins", "3.6"} << "594.96 x 841.92 pts (A4)";
+}
+
+void tst_Converter::paperAndMargins() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, size);
+    if (Tool("pdfinfo").isEmpty())
+        QSKIP("pdfinfo is not installed");
+    const QString sPdf = m_dir.filePath(QStringLiteral("paper.pdf"));
+    const Run run = Convert(QStringList{"--export", "pdf", "--force", "-o", sPdf} + options +
+                                QStringList{DataPath(QStringLiteral("full6.cvp"))},
+                            m_dir.path());
+    QCOMPARE(run.nExit, 0);
+    const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
+    QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
 }
 
 int main(int argc, char** argv) {
