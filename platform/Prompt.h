@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,8 @@ struct MessageRequest {
     // A text that may run to thousands of lines: its first line above a box that scrolls, the
     // whole never larger than the screen.
     bool scrolling = false;
+    // Words of the program's own for the buttons, in their order; the answers stay the buttons'.
+    QStringList buttonTexts;
 };
 
 struct FileRequest {
