@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -71,7 +72,8 @@ void Print(FILE* stream, const QString& sText) {
 // The progress line, kept on one line of a terminal; failures print above it.
 class Progress {
 public:
-    explicit Progress(int nTotal) : m_nTotal(nTotal), m_bTerminal(::isatty(STDERR_FILENO) == 1) {}
+    Progress(int nTotal, bool bShown)
+        : m_nTotal(nTotal), m_bTerminal(bShown && ::isatty(STDERR_FILENO) == 1) {}
     ~Progress() { Clear(); }
     void Show(int nDone, const QString& sFile) {
         if (!m_bTerminal)
@@ -240,19 +242,77 @@ private:
     std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
 };
 
+// The ending the file of standard input gets, which tells the loader its format.
+QString StandardInputEnding(const ConverterOptions& options) {
+    if (!options.sFrom.isEmpty())
+        return options.sFrom;
+    return options.sFormat == QLatin1String("cvp") ? QStringLiteral("json") : QStringLiteral("cvp");
+}
+
+// Standard input and output as files of the run, in a private folder removed at its end: every
+// exporter writes and every loader reads a file.
+class StandardStreams {
+public:
+    // The file standard input was read into; "" with a reason when it could not be.
+    QString ReadInput(const QString& sEnding, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            sError = QStringLiteral("standard input cannot be read");
+            return QString();
+        }
+        const QString sPath = m_dir.filePath(QStringLiteral("stdin.") + sEnding);
+        const SaveOutcome saved = SaveWholeFile(sPath, input.readAll());
+        if (!saved.ok)
+            sError = QStringLiteral("standard input cannot be kept: ") + saved.reason;
+        return saved.ok ? sPath : QString();
+    }
+    // Where the output for standard output is made.
+    QString OutputPath(const QString& sEnding, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        return m_dir.filePath(QStringLiteral("stdout.") + sEnding);
+    }
+    // Copies the made output to standard output; "" when all of it was written.
+    QString WriteOutput(const QString& sPath) {
+        QFile made(sPath);
+        if (!made.open(QIODevice::ReadOnly))
+            return QStringLiteral("the output cannot be read back: ") + made.errorString();
+        const QByteArray bytes = made.readAll();
+        made.close();
+        QFile::remove(sPath);
+        const bool bWritten = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+                                  size_t(bytes.size()) &&
+                              std::fflush(stdout) == 0;
+        return bWritten ? QString() : QStringLiteral("standard output cannot be written");
+    }
+
+private:
+    bool Ready(QString& sError) const {
+        if (!m_dir.isValid())
+            sError = QStringLiteral("no temporary folder for standard input and output");
+        return m_dir.isValid();
+    }
+    QTemporaryDir m_dir;
+};
+
 // Where each input's output goes; "" with a reason when the command line cannot say.
 QStringList Targets(const ConverterOptions& options, QString& sError) {
     const QString sEnding = QLatin1String(OutputFormatOf(options.sFormat)->sEnding);
     QStringList targets;
-    const bool bIntoFolder = options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
-                             options.sOutput.endsWith(QLatin1Char('/'));
+    const bool bIntoFolder = !options.ToStandardOutput() &&
+                             (options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
+                              options.sOutput.endsWith(QLatin1Char('/')));
     if (!options.sOutput.isEmpty() && bIntoFolder && !QDir().mkpath(options.sOutput)) {
         sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
         return {};
     }
     for (const QString& sInput : options.inputs) {
         const QFileInfo input(sInput);
-        const QString sName = input.completeBaseName() + QLatin1Char('.') + sEnding;
+        const QString sBase =
+            sInput == QLatin1String("-") ? QStringLiteral("stdin") : input.completeBaseName();
+        const QString sName = sBase + QLatin1Char('.') + sEnding;
         if (options.sOutput.isEmpty())
             targets << input.dir().filePath(sName);
         else if (bIntoFolder)
@@ -265,18 +325,30 @@ QStringList Targets(const ConverterOptions& options, QString& sError) {
 
 int Run(const ConverterOptions& options) {
     QString sError;
-    const QStringList targets = Targets(options, sError);
+    StandardStreams streams;
+    QStringList targets = Targets(options, sError);
+    // Standard input is read into a file of the run, standard output written from one.
+    QStringList sources = options.inputs;
+    const int nStdin = int(options.inputs.indexOf(QStringLiteral("-")));
+    if (sError.isEmpty() && nStdin >= 0)
+        sources[nStdin] = streams.ReadInput(StandardInputEnding(options), sError);
+    if (sError.isEmpty() && options.ToStandardOutput())
+        targets = QStringList{
+            streams.OutputPath(QLatin1String(OutputFormatOf(options.sFormat)->sEnding), sError)};
     if (!sError.isEmpty()) {
         Print(stderr, QStringLiteral("quillocv: %1\n").arg(sError));
         return 1;
     }
     Converter converter(options);
-    Progress progress(int(options.inputs.size()));
+    Progress progress(int(options.inputs.size()), !options.bQuiet && !options.bVerbose);
     QSet<QString> written;
     bool bAllDone = true;
     for (int i = 0; i < options.inputs.size(); ++i) {
-        const QString& sInput = options.inputs[i];
+        const QString sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
+        const QString sSource = sources[i];
         const QString sTarget = QFileInfo(targets[i]).absoluteFilePath();
+        QElapsedTimer clock;
+        clock.start();
         progress.Show(i + 1, sInput);
         QString sReason;
         QStringList notes;
@@ -290,15 +362,24 @@ int Run(const ConverterOptions& options) {
         else if (QFileInfo(sTarget).isDir())
             sReason = QStringLiteral("%1 is a folder").arg(targets[i]);
         else
-            sReason = converter.Convert(sInput, sTarget, notes);
-        for (const QString& sNote : notes)
-            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
+            sReason = converter.Convert(sSource, sTarget, notes);
+        if (sReason.isEmpty() && options.ToStandardOutput())
+            sReason = streams.WriteOutput(sTarget);
+        if (!options.bQuiet)
+            for (const QString& sNote : notes)
+                progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
         if (!sReason.isEmpty()) {
             bAllDone = false;
             progress.Line(QStringLiteral("quillocv: %1: %2").arg(sInput, sReason));
             continue;
         }
         written.insert(sTarget);
+        if (options.bVerbose)
+            progress.Line(QStringLiteral("quillocv: %1 -> %2 (%3 s)")
+                              .arg(sInput,
+                                   options.ToStandardOutput() ? QStringLiteral("standard output")
+                                                              : targets[i],
+                                   QString::number(double(clock.elapsed()) / 1000.0, 'f', 2)));
     }
     return bAllDone ? 0 : 1;
 }
@@ -333,7 +414,8 @@ bool IsConverterCommandLine(const QStringList& args) {
             return false;
         if (sArg == QLatin1String("--export") || sArg.startsWith(QLatin1String("--export=")) ||
             sArg == QLatin1String("--import") || sArg == QLatin1String("--help") ||
-            sArg == QLatin1String("-h") || sArg == QLatin1String("--version"))
+            sArg == QLatin1String("-h") || sArg == QLatin1String("--version") ||
+            sArg == QLatin1String("-v"))
             return true;
     }
     return false;
@@ -365,13 +447,17 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             parsed.ok = true;
             return parsed;
         }
-        if (sArg == QLatin1String("--version")) {
+        if (sArg == QLatin1String("--version") || sArg == QLatin1String("-v")) {
             options.mode = ConverterOptions::Version;
             parsed.ok = true;
             return parsed;
         }
         if (sArg == QLatin1String("--force")) {
             options.bForce = true;
+            continue;
+        }
+        if (sArg == QLatin1String("--quiet") || sArg == QLatin1String("--verbose")) {
+            (sArg == QLatin1String("--quiet") ? options.bQuiet : options.bVerbose) = true;
             continue;
         }
         if (sArg == QLatin1String("--no-backgrounds")) {
@@ -397,7 +483,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         static const QStringList withValue = {
             QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
             QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
-            QStringLiteral("--paper")};
+            QStringLiteral("--paper"),  QStringLiteral("--from")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -438,6 +524,11 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
                                            "\"%1\"")
                                 .arg(sValue));
             options.nMarginsInches = nInches;
+        } else if (sArg == QLatin1String("--from")) {
+            options.sFrom = sValue.toLower();
+            if (options.sFrom != QLatin1String("cvp") && options.sFrom != QLatin1String("json"))
+                return fail(QStringLiteral("unknown input format \"%1\"; --from takes cvp or json")
+                                .arg(sValue));
         } else if (sArg == QLatin1String("--paper")) {
             options.sPaper = sValue.toLower();
             if (options.sPaper != QLatin1String("a4") && options.sPaper != QLatin1String("letter"))
@@ -456,6 +547,18 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         return fail(QStringLiteral("--export FORMAT or --import is needed"));
     if (options.inputs.isEmpty())
         return fail(QStringLiteral("no input file"));
+    const QString sStandard = QStringLiteral("-");
+    if (options.inputs.count(sStandard) > 1)
+        return fail(QStringLiteral("standard input (-) can be read only once"));
+    if (options.ToStandardOutput() && options.inputs.size() > 1)
+        return fail(QStringLiteral("-o - (standard output) takes one input only"));
+    if (options.inputs.contains(sStandard) && options.sOutput.isEmpty())
+        return fail(
+            QStringLiteral("standard input (-) needs -o PATH, or -o - for standard output"));
+    if (options.bQuiet && options.bVerbose)
+        return fail(QStringLiteral("--quiet and --verbose do not go together"));
+    if (bImport && options.sFrom == QLatin1String("cvp"))
+        return fail(QStringLiteral("--import reads JSON Resume: --from cvp does not go with it"));
     if (options.nMarginsInches >= 0 && !MarginsLeaveRoom(options))
         return fail(QStringLiteral("--margins %1 leaves less than %2 inch of the paper to print on")
                         .arg(options.nMarginsInches)
@@ -466,13 +569,15 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
 
 QString ConverterUsage() {
     return QStringLiteral(
-               "Usage: quillocv [FILE]\n"
+               "Usage: quillocv [FILE...]\n"
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
                "                [--margins INCHES] [--no-backgrounds] [--paper a4|letter]\n"
-               "       quillocv --import [-o PATH] [--force] FILE.json...\n"
+               "                [--from cvp|json] [--quiet | --verbose]\n"
+               "       quillocv --import [-o PATH] [--force] [--quiet | --verbose] FILE.json...\n"
                "\n"
-               "Without options, opens the CV project FILE in the window.\n"
+               "Without options, opens the first CV project FILE in the window and each further\n"
+               "one in a window of its own.\n"
                "\n"
                "  --export FORMAT  converts each FILE (a CV project, or a JSON Resume when it "
                "ends\n"
@@ -490,8 +595,14 @@ QString ConverterUsage() {
                "                   (default: printed, as the window prints them).\n"
                "  --paper NAME     the PDF's paper: a4 or letter (default: the paper the\n"
                "                   window's page set-up uses, the printer's own).\n"
-               "  --help           shows this text.\n"
-               "  --version        shows the version.\n"
+               "  -                as a FILE: reads standard input (needs -o).\n"
+               "  --from FORMAT    the format of standard input: cvp or json (default: cvp,\n"
+               "                   json for --import).\n"
+               "  -o -             writes standard output (one input only).\n"
+               "  --quiet          tells failures only.\n"
+               "  --verbose        tells each file converted, with its time.\n"
+               "  -h, --help       shows this text.\n"
+               "  -v, --version    shows the version.\n"
                "\n"
                "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
                "standard error for each), 2 for a usage error.\n")

@@ -18,7 +18,13 @@ struct ConverterOptions {
     double nMarginsInches = -1;  // --margins; -1: the window's
     bool bNoBackgrounds = false; // --no-backgrounds
     QString sPaper;              // --paper: "a4" or "letter"; "": the window's printer's paper
-    QStringList inputs;
+    QStringList inputs;          // "-": standard input
+    QString sFrom;               // --from: the format of standard input, "cvp" or "json"; "": cvp
+                                 // (json for --import)
+    bool bQuiet = false;         // --quiet: failures only
+    bool bVerbose = false;       // --verbose: one line for each file converted, with its time
+    // -o -: the one output goes to standard output.
+    bool ToStandardOutput() const { return sOutput == QLatin1String("-"); }
 };
 
 struct ParsedCommandLine {

@@ -88,10 +88,11 @@ private:
         return Folder() + QLatin1Char('/') + sBase + QStringLiteral(".cvr");
     }
     // A copy whose window has ended, as the program writes it.
-    QString Plant(const QString& sProject, const QString& sName, const QString& sBase = kBase) {
+    QString Plant(const QString& sProject, const QString& sName, const QString& sBase = kBase,
+                  const QByteArray& stamp = QByteArray()) {
         const QString sPath = CopyPath(sBase);
         if (!QDir().mkpath(Folder()) ||
-            !WriteAll(sPath, RecoveryStore::Encode(sProject, ProjectXml(sName))))
+            !WriteAll(sPath, RecoveryStore::Encode(sProject, ProjectXml(sName), stamp)))
             return QString();
         QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner);
         return sPath;
@@ -395,7 +396,9 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
     const QString sChanged = m_home->path() + QStringLiteral("/bob.cvp");
     Plant(QString(), QStringLiteral("Ann"), QStringLiteral("999999999-1"));
     QVERIFY(SetAge(CopyPath(QStringLiteral("999999999-1")), 300));
-    Plant(sChanged, QStringLiteral("Bob"), QStringLiteral("999999999-2"));
+    // Bob's file is not as it was when the changes began.
+    QVERIFY(Drive::WriteProject(sChanged, QStringLiteral("Bob")));
+    Plant(sChanged, QStringLiteral("Bob"), QStringLiteral("999999999-2"), "1 2 3 4");
     QVERIFY(SetAge(CopyPath(QStringLiteral("999999999-2")), 200));
     Plant(m_home->path() + QStringLiteral("/cy.cvp"), QStringLiteral("Cy"),
           QStringLiteral("999999999-3"));
@@ -404,11 +407,15 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
         m_prompt->queueAnswer(each);
     m_window->OfferRecovery();
 
-    QStringList expected{QStringLiteral("Quillo CV - Resume closed without saving your changes to "
-                                        "these projects:\n\nUnsaved project\nbob.cvp\ncy.cvp\n\n"
-                                        "Recover them?")};
+    QStringList expected{
+        QStringLiteral("Quillo CV - Resume closed without saving your changes to "
+                       "these projects:\n\nUnsaved project\nbob.cvp (changed since)\ncy.cvp\n\n"
+                       "Recover them?")};
     if (!oneByOne.isEmpty())
-        expected << Offer(QStringLiteral("Unsaved project")) << Offer(QStringLiteral("bob.cvp"))
+        expected << Offer(QStringLiteral("Unsaved project"))
+                 << QStringLiteral("Quillo CV - Resume closed without saving your changes to "
+                                   "bob.cvp. bob.cvp has been changed since. Recover your changes "
+                                   "anyway?")
                  << Offer(QStringLiteral("cy.cvp"));
     QCOMPARE(m_prompt->texts(), expected);
     QCOMPARE(m_prompt->messages.constFirst().buttonTexts,
