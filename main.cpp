@@ -4,10 +4,13 @@
 #include "platform/FontConfig.h"
 #include "platform/SafeSave.h"
 #include "platform/gui/WidgetPrompt.h"
+#include "shell/CommandLine.h"
 #include "shell/splash.h"
 
 #include <QApplication>
 #include <QStringList>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -26,11 +29,25 @@ int main(int argc, char* argv[]) {
         args << QString::fromLocal8Bit(argv[i]);
     if (IsConverterCommandLine(args))
         return RunConverter(argc, argv);
+    // The window's command line and its display are checked before Qt would abort on either.
+    const WindowCommandLine line = ParseWindowCommandLine(args);
+    if (!line.ok) {
+        std::fprintf(stderr, "quillocv: %s\nTry 'quillocv --help' for more information.\n",
+                     qPrintable(line.error));
+        return 2;
+    }
+    const QString sNoDisplay = MissingDisplay(PlatformArgument(args));
+    if (!sNoDisplay.isEmpty()) {
+        std::fprintf(stderr, "quillocv: %s\n", qPrintable(sNoDisplay));
+        return 1;
+    }
     // The web engine's start-up information goes to the error log when asked for, not to the
     // terminal; the engine's views share one GL context, set before the application.
     InstallEngineMessageFilter();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    BeginDisplayGuard();
     QApplication app(argc, argv);
+    EndDisplayGuard();
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quillocv"));

@@ -14,13 +14,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
 #include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -68,7 +72,8 @@ void Print(FILE* stream, const QString& sText) {
 // The progress line, kept on one line of a terminal; failures print above it.
 class Progress {
 public:
-    explicit Progress(int nTotal) : m_nTotal(nTotal), m_bTerminal(::isatty(STDERR_FILENO) == 1) {}
+    Progress(int nTotal, bool bShown)
+        : m_nTotal(nTotal), m_bTerminal(bShown && ::isatty(STDERR_FILENO) == 1) {}
     ~Progress() { Clear(); }
     void Show(int nDone, const QString& sFile) {
         if (!m_bTerminal)
@@ -92,6 +97,25 @@ private:
     bool m_bShown = false;
 };
 
+// The page as the window's PDF export lays it out while the window runs: the printer's paper and
+// the page set-up the window applies at its start, whether a window runs now or not (the
+// values it keeps in the registry are another run's, and go back at its end).
+PdfOptions PdfPageSetUp(const ConverterOptions& options) {
+    PageSetup::Values values = PageSetup::ProgramValues();
+    if (options.nMarginsInches >= 0)
+        values.marginsInches = QMarginsF(options.nMarginsInches, options.nMarginsInches,
+                                         options.nMarginsInches, options.nMarginsInches);
+    if (options.bNoBackgrounds)
+        values.printBackground = false;
+    QPrinter printer(QPrinter::HighResolution);
+    QPageSize paper = printer.pageLayout().pageSize();
+    if (options.sPaper == QLatin1String("a4"))
+        paper = QPageSize(QPageSize::A4);
+    else if (options.sPaper == QLatin1String("letter"))
+        paper = QPageSize(QPageSize::Letter);
+    return PdfOptionsFor(values, paper);
+}
+
 // Converts one input after another with the one renderer, web engine and Writer set-up.
 class Converter {
 public:
@@ -104,13 +128,7 @@ public:
         // The font Writer sets: the chosen one, or the one the style's sheet names.
         m_sWordFont =
             options.sFont.isEmpty() ? QLatin1String(kStyles[nStyle].sFontName) : options.sFont;
-        // The page as the window's PDF export lays it out: the printer's paper, the page set-up.
-        const PageSetup::Values values = PageSetup::Read();
-        QPrinter printer(QPrinter::HighResolution);
-        m_pdf.layout = printer.pageLayout();
-        m_pdf.layout.setUnits(QPageLayout::Inch);
-        m_pdf.layout.setMargins(values.marginsInches);
-        m_pdf.printBackground = values.printBackground;
+        m_pdf = PdfPageSetUp(options);
     }
 
     // "" when converted; else why not.
@@ -221,19 +239,77 @@ private:
     std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
 };
 
+// The ending the file of standard input gets, which tells the loader its format.
+QString StandardInputEnding(const ConverterOptions& options) {
+    if (!options.sFrom.isEmpty())
+        return options.sFrom;
+    return options.sFormat == QLatin1String("cvp") ? QStringLiteral("json") : QStringLiteral("cvp");
+}
+
+// Standard input and output as files of the run, in a private folder removed at its end: every
+// exporter writes and every loader reads a file.
+class StandardStreams {
+public:
+    // The file standard input was read into; "" with a reason when it could not be.
+    QString ReadInput(const QString& sEnding, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            sError = QStringLiteral("standard input cannot be read");
+            return QString();
+        }
+        const QString sPath = m_dir.filePath(QStringLiteral("stdin.") + sEnding);
+        const SaveOutcome saved = SaveWholeFile(sPath, input.readAll());
+        if (!saved.ok)
+            sError = QStringLiteral("standard input cannot be kept: ") + saved.reason;
+        return saved.ok ? sPath : QString();
+    }
+    // Where the output for standard output is made.
+    QString OutputPath(const QString& sEnding, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        return m_dir.filePath(QStringLiteral("stdout.") + sEnding);
+    }
+    // Copies the made output to standard output; "" when all of it was written.
+    QString WriteOutput(const QString& sPath) {
+        QFile made(sPath);
+        if (!made.open(QIODevice::ReadOnly))
+            return QStringLiteral("the output cannot be read back: ") + made.errorString();
+        const QByteArray bytes = made.readAll();
+        made.close();
+        QFile::remove(sPath);
+        const bool bWritten = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+                                  size_t(bytes.size()) &&
+                              std::fflush(stdout) == 0;
+        return bWritten ? QString() : QStringLiteral("standard output cannot be written");
+    }
+
+private:
+    bool Ready(QString& sError) const {
+        if (!m_dir.isValid())
+            sError = QStringLiteral("no temporary folder for standard input and output");
+        return m_dir.isValid();
+    }
+    QTemporaryDir m_dir;
+};
+
 // Where each input's output goes; "" with a reason when the command line cannot say.
 QStringList Targets(const ConverterOptions& options, QString& sError) {
     const QString sEnding = QLatin1String(OutputFormatOf(options.sFormat)->sEnding);
     QStringList targets;
-    const bool bIntoFolder = options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
-                             options.sOutput.endsWith(QLatin1Char('/'));
+    const bool bIntoFolder = !options.ToStandardOutput() &&
+                             (options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
+                              options.sOutput.endsWith(QLatin1Char('/')));
     if (!options.sOutput.isEmpty() && bIntoFolder && !QDir().mkpath(options.sOutput)) {
         sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
         return {};
     }
     for (const QString& sInput : options.inputs) {
         const QFileInfo input(sInput);
-        const QString sName = input.completeBaseName() + QLatin1Char('.') + sEnding;
+        const QString sBase =
+            sInput == QLatin1String("-") ? QStringLiteral("stdin") : input.completeBaseName();
+        const QString sName = sBase + QLatin1Char('.') + sEnding;
         if (options.sOutput.isEmpty())
             targets << input.dir().filePath(sName);
         else if (bIntoFolder)
@@ -246,18 +322,30 @@ QStringList Targets(const ConverterOptions& options, QString& sError) {
 
 int Run(const ConverterOptions& options) {
     QString sError;
-    const QStringList targets = Targets(options, sError);
+    StandardStreams streams;
+    QStringList targets = Targets(options, sError);
+    // Standard input is read into a file of the run, standard output written from one.
+    QStringList sources = options.inputs;
+    const int nStdin = int(options.inputs.indexOf(QStringLiteral("-")));
+    if (sError.isEmpty() && nStdin >= 0)
+        sources[nStdin] = streams.ReadInput(StandardInputEnding(options), sError);
+    if (sError.isEmpty() && options.ToStandardOutput())
+        targets = QStringList{
+            streams.OutputPath(QLatin1String(OutputFormatOf(options.sFormat)->sEnding), sError)};
     if (!sError.isEmpty()) {
         Print(stderr, QStringLiteral("quillocv: %1\n").arg(sError));
         return 1;
     }
     Converter converter(options);
-    Progress progress(int(options.inputs.size()));
+    Progress progress(int(options.inputs.size()), !options.bQuiet && !options.bVerbose);
     QSet<QString> written;
     bool bAllDone = true;
     for (int i = 0; i < options.inputs.size(); ++i) {
-        const QString& sInput = options.inputs[i];
+        const QString sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
+        const QString sSource = sources[i];
         const QString sTarget = QFileInfo(targets[i]).absoluteFilePath();
+        QElapsedTimer clock;
+        clock.start();
         progress.Show(i + 1, sInput);
         QString sReason;
         QStringList notes;
@@ -271,15 +359,24 @@ int Run(const ConverterOptions& options) {
         else if (QFileInfo(sTarget).isDir())
             sReason = QStringLiteral("%1 is a folder").arg(targets[i]);
         else
-            sReason = converter.Convert(sInput, sTarget, notes);
-        for (const QString& sNote : notes)
-            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
+            sReason = converter.Convert(sSource, sTarget, notes);
+        if (sReason.isEmpty() && options.ToStandardOutput())
+            sReason = streams.WriteOutput(sTarget);
+        if (!options.bQuiet)
+            for (const QString& sNote : notes)
+                progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
         if (!sReason.isEmpty()) {
             bAllDone = false;
             progress.Line(QStringLiteral("quillocv: %1: %2").arg(sInput, sReason));
             continue;
         }
         written.insert(sTarget);
+        if (options.bVerbose)
+            progress.Line(QStringLiteral("quillocv: %1 -> %2 (%3 s)")
+                              .arg(sInput,
+                                   options.ToStandardOutput() ? QStringLiteral("standard output")
+                                                              : targets[i],
+                                   QString::number(double(clock.elapsed()) / 1000.0, 'f', 2)));
     }
     return bAllDone ? 0 : 1;
 }
@@ -291,6 +388,21 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& sMe
         Print(stderr, sMessage + QLatin1Char('\n'));
 }
 
+// Margins that leave room to print on the paper asked for, or on both papers when the
+// printer's own decides.
+bool MarginsLeaveRoom(const ConverterOptions& options) {
+    const double n = options.nMarginsInches;
+    const QMarginsF margins(n, n, n, n);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
+    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    if (options.sPaper == QLatin1String("a4"))
+        return PageSetup::LeavesRoomToPrint(margins, a4);
+    if (options.sPaper == QLatin1String("letter"))
+        return PageSetup::LeavesRoomToPrint(margins, letter);
+    return PageSetup::LeavesRoomToPrint(margins, a4) &&
+           PageSetup::LeavesRoomToPrint(margins, letter);
+}
+
 } // namespace
 
 bool IsConverterCommandLine(const QStringList& args) {
@@ -299,7 +411,8 @@ bool IsConverterCommandLine(const QStringList& args) {
             return false;
         if (sArg == QLatin1String("--export") || sArg.startsWith(QLatin1String("--export=")) ||
             sArg == QLatin1String("--import") || sArg == QLatin1String("--help") ||
-            sArg == QLatin1String("-h") || sArg == QLatin1String("--version"))
+            sArg == QLatin1String("-h") || sArg == QLatin1String("--version") ||
+            sArg == QLatin1String("-v"))
             return true;
     }
     return false;
@@ -331,13 +444,21 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             parsed.ok = true;
             return parsed;
         }
-        if (sArg == QLatin1String("--version")) {
+        if (sArg == QLatin1String("--version") || sArg == QLatin1String("-v")) {
             options.mode = ConverterOptions::Version;
             parsed.ok = true;
             return parsed;
         }
         if (sArg == QLatin1String("--force")) {
             options.bForce = true;
+            continue;
+        }
+        if (sArg == QLatin1String("--quiet") || sArg == QLatin1String("--verbose")) {
+            (sArg == QLatin1String("--quiet") ? options.bQuiet : options.bVerbose) = true;
+            continue;
+        }
+        if (sArg == QLatin1String("--no-backgrounds")) {
+            options.bNoBackgrounds = true;
             continue;
         }
         if (sArg == QLatin1String("--import")) {
@@ -356,9 +477,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             sArg = sArg.left(nEquals);
             bInline = true;
         }
-        static const QStringList withValue = {QStringLiteral("--export"), QStringLiteral("--style"),
-                                              QStringLiteral("--font"), QStringLiteral("-o"),
-                                              QStringLiteral("--output")};
+        static const QStringList withValue = {
+            QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
+            QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
+            QStringLiteral("--paper"),  QStringLiteral("--from")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -391,6 +513,24 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             if (options.sFont.isEmpty())
                 return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
                                 .arg(sValue, FontNames()));
+        } else if (sArg == QLatin1String("--margins")) {
+            bool bNumber = false;
+            const double nInches = QLocale::c().toDouble(sValue.trimmed(), &bNumber);
+            if (!bNumber || nInches < 0 || !std::isfinite(nInches))
+                return fail(QStringLiteral("--margins needs a number of inches, 0 or more, not "
+                                           "\"%1\"")
+                                .arg(sValue));
+            options.nMarginsInches = nInches;
+        } else if (sArg == QLatin1String("--from")) {
+            options.sFrom = sValue.toLower();
+            if (options.sFrom != QLatin1String("cvp") && options.sFrom != QLatin1String("json"))
+                return fail(QStringLiteral("unknown input format \"%1\"; --from takes cvp or json")
+                                .arg(sValue));
+        } else if (sArg == QLatin1String("--paper")) {
+            options.sPaper = sValue.toLower();
+            if (options.sPaper != QLatin1String("a4") && options.sPaper != QLatin1String("letter"))
+                return fail(QStringLiteral("unknown paper \"%1\"; the papers are a4 and letter")
+                                .arg(sValue));
         } else {
             if (bOutputGiven)
                 return fail(QStringLiteral("-o may be given only once"));
@@ -404,18 +544,37 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         return fail(QStringLiteral("--export FORMAT or --import is needed"));
     if (options.inputs.isEmpty())
         return fail(QStringLiteral("no input file"));
+    const QString sStandard = QStringLiteral("-");
+    if (options.inputs.count(sStandard) > 1)
+        return fail(QStringLiteral("standard input (-) can be read only once"));
+    if (options.ToStandardOutput() && options.inputs.size() > 1)
+        return fail(QStringLiteral("-o - (standard output) takes one input only"));
+    if (options.inputs.contains(sStandard) && options.sOutput.isEmpty())
+        return fail(
+            QStringLiteral("standard input (-) needs -o PATH, or -o - for standard output"));
+    if (options.bQuiet && options.bVerbose)
+        return fail(QStringLiteral("--quiet and --verbose do not go together"));
+    if (bImport && options.sFrom == QLatin1String("cvp"))
+        return fail(QStringLiteral("--import reads JSON Resume: --from cvp does not go with it"));
+    if (options.nMarginsInches >= 0 && !MarginsLeaveRoom(options))
+        return fail(QStringLiteral("--margins %1 leaves less than %2 inch of the paper to print on")
+                        .arg(options.nMarginsInches)
+                        .arg(PageSetup::kMinPrintableInches));
     parsed.ok = true;
     return parsed;
 }
 
 QString ConverterUsage() {
     return QStringLiteral(
-               "Usage: quillocv [FILE]\n"
+               "Usage: quillocv [FILE...]\n"
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
-               "       quillocv --import [-o PATH] [--force] FILE.json...\n"
+               "                [--margins INCHES] [--no-backgrounds] [--paper a4|letter]\n"
+               "                [--from cvp|json] [--quiet | --verbose]\n"
+               "       quillocv --import [-o PATH] [--force] [--quiet | --verbose] FILE.json...\n"
                "\n"
-               "Without options, opens the CV project FILE in the window.\n"
+               "Without options, opens the first CV project FILE in the window and each further\n"
+               "one in a window of its own.\n"
                "\n"
                "  --export FORMAT  converts each FILE (a CV project, or a JSON Resume when it "
                "ends\n"
@@ -428,8 +587,19 @@ QString ConverterUsage() {
                "                   each input, with the format's ending).\n"
                "  --force          replaces existing files; without it an existing file is an\n"
                "                   error and is left as it is.\n"
-               "  --help           shows this text.\n"
-               "  --version        shows the version.\n"
+               "  --margins INCHES the PDF's margins (default: the window's page set-up, 1).\n"
+               "  --no-backgrounds leaves the PDF's background colours and pictures out\n"
+               "                   (default: printed, as the window prints them).\n"
+               "  --paper NAME     the PDF's paper: a4 or letter (default: the paper the\n"
+               "                   window's page set-up uses, the printer's own).\n"
+               "  -                as a FILE: reads standard input (needs -o).\n"
+               "  --from FORMAT    the format of standard input: cvp or json (default: cvp,\n"
+               "                   json for --import).\n"
+               "  -o -             writes standard output (one input only).\n"
+               "  --quiet          tells failures only.\n"
+               "  --verbose        tells each file converted, with its time.\n"
+               "  -h, --help       shows this text.\n"
+               "  -v, --version    shows the version.\n"
                "\n"
                "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
                "standard error for each), 2 for a usage error.\n")

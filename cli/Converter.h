@@ -14,7 +14,17 @@ struct ConverterOptions {
     QString sFont;       // "": the style's own font
     QString sOutput;     // -o; "": beside each input
     bool bForce = false; // replace existing files
-    QStringList inputs;
+    // The page set-up of a PDF: the window's own (PageSetup::ProgramValues) unless given.
+    double nMarginsInches = -1;  // --margins; -1: the window's
+    bool bNoBackgrounds = false; // --no-backgrounds
+    QString sPaper;              // --paper: "a4" or "letter"; "": the window's printer's paper
+    QStringList inputs;          // "-": standard input
+    QString sFrom;               // --from: the format of standard input, "cvp" or "json"; "": cvp
+                                 // (json for --import)
+    bool bQuiet = false;         // --quiet: failures only
+    bool bVerbose = false;       // --verbose: one line for each file converted, with its time
+    // -o -: the one output goes to standard output.
+    bool ToStandardOutput() const { return sOutput == QLatin1String("-"); }
 };
 
 struct ParsedCommandLine {

@@ -9,24 +9,35 @@
 
 namespace PageSetup {
 
+Values ProgramValues() {
+    Values values;
+    values.marginsInches = QMarginsF(kProgramMarginInches, kProgramMarginInches,
+                                     kProgramMarginInches, kProgramMarginInches);
+    values.printBackground = true;
+    return values;
+}
+
 void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
     // The seven values go to the store in one update: this runs at every start.
     oReg.BeginWrites();
     Guard("frmMain", "SetPageSetUp", [&] {
         oReg.OpenKey(HKEY_CURRENT_USER, PageSetupKey(), true);
-        oReg.WriteValue(QStringLiteral("footer"), QString());
-        oReg.WriteValue(QStringLiteral("header"), QString());
-        oReg.WriteValue(QStringLiteral("margin_left"), QStringLiteral("1"));
-        oReg.WriteValue(QStringLiteral("margin_right"), QStringLiteral("1"));
-        oReg.WriteValue(QStringLiteral("margin_top"), QStringLiteral("1"));
-        oReg.WriteValue(QStringLiteral("margin_bottom"), QStringLiteral("1"));
+        const Values program = ProgramValues();
+        const auto number = [](double nInches) { return QLocale::c().toString(nInches, 'g', 6); };
+        oReg.WriteValue(QStringLiteral("footer"), program.footer);
+        oReg.WriteValue(QStringLiteral("header"), program.header);
+        oReg.WriteValue(QStringLiteral("margin_left"), number(program.marginsInches.left()));
+        oReg.WriteValue(QStringLiteral("margin_right"), number(program.marginsInches.right()));
+        oReg.WriteValue(QStringLiteral("margin_top"), number(program.marginsInches.top()));
+        oReg.WriteValue(QStringLiteral("margin_bottom"), number(program.marginsInches.bottom()));
         oReg.CloseKey();
 
         // The lower-case "main" is intended: key names do not depend on letter case.
         oReg.OpenKey(HKEY_CURRENT_USER,
                      QStringLiteral("Software\\Microsoft\\Internet Explorer\\main"), true);
         sPrintBackground = oReg.ReadValue(QStringLiteral("Print_Background"));
-        oReg.WriteValue(QStringLiteral("Print_Background"), QStringLiteral("yes"));
+        oReg.WriteValue(QStringLiteral("Print_Background"),
+                        program.printBackground ? QStringLiteral("yes") : QStringLiteral("no"));
         oReg.CloseKey();
     });
     oReg.EndWrites();

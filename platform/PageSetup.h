@@ -22,7 +22,9 @@ inline const QString& MainKey() {
     return key;
 }
 
-// Start-up: empty header and footer, margins of 1, and background printing on. The value
+// The page set-up the program applies at every start (ProgramValues: empty header and footer,
+// margins of 1, background printing on) and the converter prints with.
+// Start-up: writes ProgramValues. The value
 // "Print_Background" had before is put into sPrintBackground ("" when it could not be read).
 // Registry failures are CRegistry's own affair; any other failure is logged under
 // frmMain/SetPageSetUp and ends it.
@@ -44,6 +46,10 @@ struct Values {
     QString footer;
     bool printBackground = false;
 };
+
+// What the program's start-up writes: what the window prints with while it runs.
+constexpr double kProgramMarginInches = 1.0;
+Values ProgramValues();
 
 // Reads the values without touching any open key and without logging.
 Values Read(RegistryStore* store = nullptr);

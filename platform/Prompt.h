@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,8 @@ struct MessageRequest {
     int icon = NoIcon;    // Icon
     int defaultButton = DefaultButton1;
     QString title = AppTitle();
+    // Words of the program's own for the buttons, in their order; the answers stay the buttons'.
+    QStringList buttonTexts;
 };
 
 struct FileRequest {

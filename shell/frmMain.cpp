@@ -112,6 +112,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     BuildCommandBars();
     BuildHistoryCommands();
     ConnectSectionHandlers();
+    SetUpFileDrop();
     Form_Resize();
     // Loading the window: its initialisation, then its load, which starts the first new
     // project. The button kind is chosen on the first activation.

@@ -4,6 +4,7 @@
 #include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
+#include "platform/RecoveryStore.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -330,13 +332,45 @@ private:
     // The boxes' spelling underlines and menus, as the preference says.
     void SetUpSpelling();
     void ApplySpellingPreference();
+    // The recovery copies found at start: told when set aside, offered together or one by one.
+    void TellSetAside(const QList<RecoveryStore::SetAside>& setAside);
+    int AskAboutAll(const QList<RecoveryStore::LeftCopy>& left);
+    void OfferOneByOne(QList<RecoveryStore::LeftCopy>& left);
+    // Recovers the copy here when this window has not taken one yet, else in a window of its own;
+    // false when the user kept this window's changes by cancelling.
+    bool RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere);
+    // Loads a recovered copy as this window's project, not yet saved.
+    void RecoverCopy(RecoveryStore::LeftCopy& copy);
+    // "closed without saving your changes to <name>. Recover them?" and its changed-file form.
+    static QString OfferText(const RecoveryStore::LeftCopy& copy);
+    static bool ChangedSince(const RecoveryStore::LeftCopy& copy);
+    // The project file's stamp in a recovery copy's words and back ("" is an unknown stamp, read
+    // as a file that did not exist, so a file found at the first save is not replaced unasked).
+    static QByteArray StampText(const FileStamp& stamp);
+    static FileStamp StampFromText(const QByteArray& text);
 
     CvHistory m_history;
     QAction *mnUndo = nullptr, *mnRedo = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     QTimer* m_recoveryTimer = nullptr;
+    bool m_bRecoveryFailureTold = false;      // a copy that cannot be written is told once
     std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
     // ---- end of history, recovery copies and spelling ----
+
+    // ---- the desktop: files dropped on the window, its place on the screen ----
+    // (shell/frmMain_Desktop.cpp)
+public:
+    // Opens the first local file of a drop as File > Open does, the save question first.
+    void FilesDropped(const QList<QUrl>& urls);
+    // The window's place and size as the user last left them (settings section "Window"),
+    // within the size bounds and on a screen; nothing stored leaves the system's choice.
+    void RestoreWindowPlace();
+    void SaveWindowPlace();
+
+private:
+    // The window and every box in it take drops of files (a box still takes dropped text).
+    void SetUpFileDrop();
+    // ---- end of the desktop ----
 
     // ---- commands engineer: start-up, project commands, menus, toolbar ----
     // (Give every declaration here its own access specifier; this block ends the class.)

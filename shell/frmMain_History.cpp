@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSessionManager>
@@ -100,6 +101,8 @@ void frmMain::AfterHistoryStep() {
     // The step changed the document (marking the project changed); back at the saved state the
     // project holds no unsaved changes again.
     if (m_history.IsAtSaved()) {
+        if (m_recoveryTimer)
+            m_recoveryTimer->stop();
         m_bChanged = false;
         SetFormCaption(m_sProjectPath, false);
         DiscardRecoveryCopy();
@@ -184,13 +187,49 @@ bool frmMain::WriteRecoveryCopy() {
             return;
         if (!m_recovery)
             m_recovery = std::make_unique<RecoveryStore>();
-        const SaveOutcome outcome = m_recovery->Write(m_bHasFile ? m_sProjectPath : QString(),
-                                                      m_oCVDOM->m_oDomDoc.xmlBytes());
-        if (!outcome.ok)
+        // The stamp of the file as the changes began, so that a recovery knows whether the
+        // file was changed since.
+        const SaveOutcome outcome = m_recovery->Write(
+            m_bHasFile ? m_sProjectPath : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
+            m_bHasFile ? StampText(m_projectStamp) : QByteArray());
+        if (!outcome.ok) {
+            // The user edits without the safety net: said once, not at every change.
+            if (!m_bRecoveryFailureTold) {
+                m_bRecoveryFailureTold = true;
+                QString sReason = outcome.reason;
+                while (sReason.endsWith(QLatin1Char('.')))
+                    sReason.chop(1);
+                Prompt::MsgBox(
+                    QStringLiteral("Recovery copies cannot be saved: %1. Save your work.")
+                        .arg(sReason),
+                    Prompt::OKOnly, Prompt::Exclamation);
+            }
             QUILLO_RAISE(outcome.reason);
+        }
         bWritten = true;
     });
     return bWritten;
+}
+
+QByteArray frmMain::StampText(const FileStamp& stamp) {
+    if (!stamp.bExists)
+        return QByteArrayLiteral("none");
+    return QByteArray::number(stamp.nDevice) + ' ' + QByteArray::number(stamp.nInode) + ' ' +
+           QByteArray::number(stamp.nSize) + ' ' + QByteArray::number(stamp.nModifiedNs);
+}
+
+frmMain::FileStamp frmMain::StampFromText(const QByteArray& text) {
+    FileStamp stamp;
+    const QList<QByteArray> parts = text.split(' ');
+    if (parts.size() != 4)
+        return stamp;
+    bool bOk[4] = {};
+    stamp.nDevice = parts[0].toULongLong(&bOk[0]);
+    stamp.nInode = parts[1].toULongLong(&bOk[1]);
+    stamp.nSize = parts[2].toLongLong(&bOk[2]);
+    stamp.nModifiedNs = parts[3].toLongLong(&bOk[3]);
+    stamp.bExists = bOk[0] && bOk[1] && bOk[2] && bOk[3];
+    return stamp.bExists ? stamp : FileStamp();
 }
 
 void frmMain::StartEditingAids() {
@@ -198,50 +237,146 @@ void frmMain::StartEditingAids() {
     SetUpSpelling();
 }
 
+namespace {
+QString CopyName(const QString& sProjectPath) {
+    const QString sName = sProjectPath.mid(sProjectPath.lastIndexOf(QLatin1Char('/')) + 1);
+    return sName.isEmpty() ? QStringLiteral("Unsaved project") : sName;
+}
+} // namespace
+
+bool frmMain::ChangedSince(const RecoveryStore::LeftCopy& copy) {
+    if (copy.sProjectPath.isEmpty() || copy.stamp.isEmpty())
+        return false;
+    const FileStamp onDisk = StampOf(copy.sProjectPath);
+    return onDisk.bExists && !(onDisk == StampFromText(copy.stamp));
+}
+
+QString frmMain::OfferText(const RecoveryStore::LeftCopy& copy) {
+    const QString sName = CopyName(copy.sProjectPath);
+    const QString sClosed =
+        QStringLiteral("Quillo CV - Resume closed without saving your changes to %1. ").arg(sName);
+    if (ChangedSince(copy))
+        return sClosed +
+               QStringLiteral("%1 has been changed since. Recover your changes anyway?").arg(sName);
+    return sClosed + QStringLiteral("Recover them?");
+}
+
 void frmMain::OfferRecovery() {
     Guard(kModule, "OfferRecovery", [&] {
-        QList<RecoveryStore::LeftCopy> left =
-            RecoveryStore(RecoveryStore::DefaultFolder()).TakeLeft();
-        for (RecoveryStore::LeftCopy& copy : left) {
-            const int nSlash = copy.sProjectPath.lastIndexOf(QLatin1Char('/'));
-            QString sName = copy.sProjectPath.mid(nSlash + 1);
-            if (sName.isEmpty())
-                sName = QStringLiteral("Unsaved project");
-            const int nAnswer = Prompt::MsgBox(
-                QStringLiteral("Quillo CV - Resume closed without saving your changes to %1. "
-                               "Recover them?")
-                    .arg(sName),
-                Prompt::YesNo, Prompt::Question);
-            if (nAnswer != Prompt::Yes) {
-                RecoveryStore::Remove(copy);
-                continue;
-            }
-            // The window holds one project: the first copy recovered is the one it opens; any
-            // other is offered at the next start.
-            if (m_bChanged && !AskToSaveChanges())
+        RecoveryStore::Found found = RecoveryStore(RecoveryStore::DefaultFolder()).TakeLeft();
+        TellSetAside(found.setAside);
+        QList<RecoveryStore::LeftCopy>& left = found.copies;
+        if (left.size() > 1) {
+            const int nAnswer = AskAboutAll(left);
+            if (nAnswer == Prompt::No) {
+                for (RecoveryStore::LeftCopy& copy : left)
+                    RecoveryStore::Remove(copy);
                 return;
-            ResetProject();
-            if (!m_oCVDOM || !m_oCVDOM->m_oDomDoc.loadXML(copy.xml)) {
-                ResetProject();
-                RecoveryStore::Remove(copy);
-                QUILLO_RAISE(QStringLiteral("The recovery copy does not load: ") + copy.sCopyPath);
             }
-            m_sProjectPath = copy.sProjectPath;
-            m_bHasFile = !m_sProjectPath.isEmpty();
-            // The user chose these changes over the file as it is now: a save replaces it
-            // without asking whether another program changed it.
-            m_projectStamp = StampOf(m_sProjectPath);
-            LoadGUI();
-            m_bFontChosen = false;
-            // A changed project: no saved state in its history, and its own copy at once.
-            m_history.MarkUnsaved();
-            m_bChanged = true;
-            SetFormCaption(m_sProjectPath, true);
-            WriteRecoveryCopy();
+            if (nAnswer == Prompt::Yes) {
+                bool bTakenHere = false;
+                for (RecoveryStore::LeftCopy& copy : left)
+                    if (!RecoverSomewhere(copy, &bTakenHere))
+                        return;
+                return;
+            }
+        }
+        OfferOneByOne(left);
+    });
+}
+
+void frmMain::TellSetAside(const QList<RecoveryStore::SetAside>& setAside) {
+    // Many at once are one message of a size that fits the screen.
+    constexpr int kNamed = 5;
+    QStringList lines;
+    for (int i = 0; i < setAside.size() && i < kNamed; ++i)
+        lines << QStringLiteral("The recovery copy of %1 cannot be read; it has been kept as %2.")
+                     .arg(CopyName(setAside[i].sProjectPath), setAside[i].sKeptAs);
+    if (setAside.size() > kNamed)
+        lines << QStringLiteral(
+                     "%1 more recovery copies cannot be read; they have been kept in %2.")
+                     .arg(setAside.size() - kNamed)
+                     .arg(QFileInfo(setAside[kNamed].sKeptAs).path());
+    if (!lines.isEmpty())
+        Prompt::MsgBox(lines.join(QLatin1Char('\n')), Prompt::OKOnly, Prompt::Exclamation);
+}
+
+int frmMain::AskAboutAll(const QList<RecoveryStore::LeftCopy>& left) {
+    constexpr int kNamed = 10;
+    QStringList names;
+    for (int i = 0; i < left.size() && i < kNamed; ++i)
+        names << CopyName(left[i].sProjectPath) +
+                     (ChangedSince(left[i]) ? QStringLiteral(" (changed since)") : QString());
+    if (left.size() > kNamed)
+        names << QStringLiteral("and %1 more").arg(left.size() - kNamed);
+    Prompt::MessageRequest request;
+    request.text = QStringLiteral("Quillo CV - Resume closed without saving your changes to these "
+                                  "projects:\n\n%1\n\nRecover them?")
+                       .arg(names.join(QLatin1Char('\n')));
+    request.buttons = Prompt::YesNoCancel;
+    request.icon = Prompt::Question;
+    request.buttonTexts = {QStringLiteral("Recover all"), QStringLiteral("Discard all"),
+                           QStringLiteral("One by one")};
+    return Prompt::Show(request);
+}
+
+void frmMain::OfferOneByOne(QList<RecoveryStore::LeftCopy>& left) {
+    bool bTakenHere = false;
+    for (RecoveryStore::LeftCopy& copy : left) {
+        if (Prompt::MsgBox(OfferText(copy), Prompt::YesNo, Prompt::Question) != Prompt::Yes) {
             RecoveryStore::Remove(copy);
-            CreatePreview();
+            continue;
+        }
+        // Cancelled over this window's own changes: the rest are offered at the next start.
+        if (!RecoverSomewhere(copy, &bTakenHere))
+            return;
+    }
+}
+
+bool frmMain::RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere) {
+    if (!*pbTakenHere) {
+        if (m_bChanged && !AskToSaveChanges())
+            return false;
+        *pbTakenHere = true;
+        RecoverCopy(copy);
+        return true;
+    }
+    // The window holds one project: each further copy gets a window of its own.
+    auto* window = new frmMain;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->RecoverCopy(copy);
+    return true;
+}
+
+void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
+    Guard(kModule, "RecoverCopy", [&] {
+        ResetProject();
+        if (!m_oCVDOM || !m_oCVDOM->m_oDomDoc.loadXML(copy.xml)) {
+            // Kept for the user, never deleted, and not read again at every start.
+            ResetProject();
+            m_sProjectPath.clear();
+            m_bHasFile = false;
+            m_bChanged = false;
+            SetFormCaption(QString(), false);
+            const QString sKept = RecoveryStore::PutAside(copy);
+            TellSetAside({{copy.sProjectPath, sKept.isEmpty() ? copy.sCopyPath : sKept}});
             return;
         }
+        m_sProjectPath = copy.sProjectPath;
+        m_bHasFile = !m_sProjectPath.isEmpty();
+        // The file as it was when the changes began: one changed since is not replaced by the
+        // first save without the changed-file question.
+        m_projectStamp = StampFromText(copy.stamp);
+        LoadGUI();
+        m_bFontChosen = false;
+        // A changed project: no saved state in its history, and its own copy at once.
+        m_history.MarkUnsaved();
+        m_bChanged = true;
+        SetFormCaption(m_sProjectPath, true);
+        WriteRecoveryCopy();
+        RecoveryStore::Remove(copy);
+        CreatePreview();
     });
 }
 

@@ -39,6 +39,8 @@ void frmMain::ImportJsonResumeRequested() {
         m_sProjectPath.clear();
         m_bHasFile = false;
         LoadGUI();
+        // Unsaved until it is saved, whatever undo does: no step of its history is a saved one.
+        m_history.MarkUnsaved();
         m_bChanged = true;
         SetFormCaption(QString(), true);
         m_bFontChosen = false;

@@ -148,7 +148,8 @@ void frmMain::BuildMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &frmMain::mnuNewCVProject_Click);
     MenuSeparator(mnuFile, "Separator2");
-    connect(MenuItem(mnuFile, "mnuSaveCVProjectAs", QStringLiteral("Sav&e CV Project As...")),
+    connect(MenuItem(mnuFile, "mnuSaveCVProjectAs", QStringLiteral("Sav&e CV Project As..."),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &frmMain::mnuSaveCVProjectAs_Click);
     connect(MenuItem(mnuFile, "mnuSaveCVProject", QStringLiteral("Sa&ve CV Project"),
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -172,8 +173,10 @@ void frmMain::BuildMenus() {
     connect(MenuItem(mnuFile, "mnuPrintSetUp", QStringLiteral("Print Set&up...")),
             &QAction::triggered, this, &frmMain::mnuPrintSetUp_Click);
     MenuSeparator(mnuFile, "Separator4");
-    connect(MenuItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &frmMain::mnuExit_Click);
+    // Ctrl+W closes the window, which for this one-window program is Exit.
+    QAction* exit = MenuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(exit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
     mnEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnEdit->setObjectName(QStringLiteral("mnEdit"));

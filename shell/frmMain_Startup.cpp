@@ -46,6 +46,7 @@ void frmMain::Form_Load() {
         SetHookedWindow(this);
         Hook();
     });
+    Guard(kModule, "Form_Load", [&] { RestoreWindowPlace(); });
     Guard(kModule, "Form_Load", [&] { SetIcon(this, QStringLiteral("AAA"), true); });
     Guard(kModule, "Form_Load", [&] { NewRequested(); });
     Guard(kModule, "Form_Load", [&] {
@@ -132,6 +133,7 @@ void frmMain::Form_Unload(qint16&) {
     Guard(kModule, "Form_Unload",
           [&] { QUILLO_RAISE_NUMBER(2001, QStringLiteral("Program closing")); });
     Guard(kModule, "Form_Unload", [&] { SaveMRUFileList(); });
+    Guard(kModule, "Form_Unload", [&] { SaveWindowPlace(); });
     // A clean close: the changes were saved or declined, so no recovery copy stays.
     Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });

@@ -2,6 +2,7 @@
 #include "shell/splash.h"
 
 #include "platform/ErrorHandling.h"
+#include "shell/CommandLine.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 
@@ -13,17 +14,31 @@
 namespace {
 QString g_sCommandOverride;
 bool g_bCommandOverridden = false;
+QStringList g_argumentsOverride;
+bool g_bArgumentsOverridden = false;
+
+// The files of the command line: the first for this window, the others for windows of their own.
+QStringList CommandFiles() {
+    if (g_bCommandOverridden)
+        return g_sCommandOverride.isEmpty() ? QStringList() : QStringList{g_sCommandOverride};
+    const QStringList args =
+        g_bArgumentsOverridden ? g_argumentsOverride : QCoreApplication::arguments().mid(1);
+    return ParseWindowCommandLine(args).files;
+}
 } // namespace
 
 QString Command() {
-    if (g_bCommandOverridden)
-        return g_sCommandOverride;
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    return CommandFiles().value(0);
 }
 
 void SetCommandOverride(const QString& sCommand) {
     g_bCommandOverridden = !sCommand.isNull();
     g_sCommandOverride = sCommand;
+}
+
+void SetArgumentsOverride(const std::optional<QStringList>& args) {
+    g_bArgumentsOverridden = args.has_value();
+    g_argumentsOverride = args.value_or(QStringList());
 }
 
 frmMain* Main() {
@@ -40,10 +55,12 @@ frmMain* Main() {
         // Creating the window runs its initialisation and load.
         window = new frmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->SetCommandLine(Command());
+        const QStringList files = CommandFiles();
+        window->SetCommandLine(files.value(0));
 
         if (splash)
             splash->close();
+        OpenInWindowsOfTheirOwn(files.mid(1));
 
         window->show();
         window->raise();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class frmMain;
 
@@ -10,8 +12,11 @@ class frmMain;
 // The main window deletes itself when it is closed; the caller runs the event loop.
 frmMain* Main();
 
-// The program's command-line text: what follows its own name, the arguments joined by blanks.
+// The project the command line names for this window: its first file ("" when none). Each
+// further file opens in a window of its own when Main starts.
 QString Command();
-// Tests start the program as if it had this command-line text; a null string restores the
-// real one.
+// Tests start the program as if it had this command-line text, taken as one path; a null
+// string restores the real one.
 void SetCommandOverride(const QString& sCommand);
+// Tests start the program as if it had these arguments; none restores the real ones.
+void SetArgumentsOverride(const std::optional<QStringList>& args);

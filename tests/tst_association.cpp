@@ -116,10 +116,9 @@ void TestAssociation::initTestCase() {
 void TestAssociation::init() {
     m_home = std::make_unique<TestHome>();
     m_env = std::make_unique<Environment>();
-    // The system's own MIME types and tools, nothing of the session the tests run in.
+    // The system's tools; the data and configuration folders are the home's own (TestHome), so
+    // nothing installed on the machine and nothing of the session the tests run in is read.
     m_env->set("PATH", qgetenv("PATH") + ":/usr/local/bin:/usr/bin:/bin");
-    m_env->set("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    m_env->set("XDG_CONFIG_DIRS", "/etc/xdg");
     for (const char* name : {"XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
                              "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION"})
         m_env->unset(name);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,10 +31,11 @@ struct Run {
     QStringList errLines;
 };
 
-Run Convert(const QStringList& args, const QString& sFolder) {
+Run Convert(const QStringList& args, const QString& sFolder, const QString& sInputFile = QString(),
+            QByteArray* pOut = nullptr) {
     QProcess process;
     process.setWorkingDirectory(sFolder);
-    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardInputFile(sInputFile.isEmpty() ? QProcess::nullDevice() : sInputFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // As on a machine without a display: the converter picks the offscreen platform itself.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -48,7 +50,10 @@ Run Convert(const QStringList& args, const QString& sFolder) {
         return run;
     }
     run.nExit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.sOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QByteArray out = process.readAllStandardOutput();
+    run.sOut = QString::fromLocal8Bit(out);
+    if (pOut)
+        *pOut = out;
     for (const QString& sLine : QString::fromLocal8Bit(process.readAllStandardError()).split('\n'))
         if (sLine.startsWith(QLatin1String("quillocv: ")))
             run.errLines << sLine;
@@ -106,6 +111,11 @@ private slots:
     void refusesToOverwrite();
     void failingFileAmongGoodOnes();
     void jsonInputAndImport();
+    void standardInputAndOutput_data();
+    void standardInputAndOutput();
+    void quietAndVerbose();
+    void paperAndMargins_data();
+    void paperAndMargins();
 
 private:
     QString m_sFolder;
@@ -130,6 +140,8 @@ void tst_Converter::commandLines_data() {
     QTest::newRow("an import") << QStringList{"--import", "a.json"} << true;
     QTest::newRow("help") << QStringList{"--help"} << true;
     QTest::newRow("version") << QStringList{"--version"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("-v") << QStringList{"-v"} << true;
     QTest::newRow("a file named like an option") << QStringList{"--", "--export"} << false;
 }
 
@@ -160,6 +172,34 @@ void tst_Converter::usageErrors_data() {
                                << "--import and --export may be given only once";
     QTest::newRow("two outputs") << QStringList{"--export", "pdf", "-o", "x", "-o", "y", "a"}
                                  << "-o may be given only once";
+    QTest::newRow("margins that are no number")
+        << QStringList{"--export", "pdf", "--margins", "wide", "a.cvp"}
+        << "--margins needs a number of inches, 0 or more, not \"wide\"";
+    QTest::newRow("negative margins")
+        << QStringList{"--export", "pdf", "--margins=-1", "a.cvp"}
+        << "--margins needs a number of inches, 0 or more, not \"-1\"";
+    QTest::newRow("margins that leave no room on letter paper")
+        << QStringList{"--export", "pdf", "--paper", "letter", "--margins", "3.8", "a.cvp"}
+        << "--margins 3.8 leaves less than 1 inch of the paper to print on";
+    QTest::newRow("unknown paper") << QStringList{"--export", "pdf", "--paper", "b5", "a.cvp"}
+                                   << "unknown paper \"b5\"; the papers are a4 and letter";
+    QTest::newRow("standard input twice") << QStringList{"--export", "txt", "-o", "out", "-", "-"}
+                                          << "standard input (-) can be read only once";
+    QTest::newRow("standard output for two inputs")
+        << QStringList{"--export", "txt", "-o", "-", "a.cvp", "b.cvp"}
+        << "-o - (standard output) takes one input only";
+    QTest::newRow("standard input with no output named")
+        << QStringList{"--export", "txt", "-"}
+        << "standard input (-) needs -o PATH, or -o - for standard output";
+    QTest::newRow("quiet and verbose")
+        << QStringList{"--export", "txt", "--quiet", "--verbose", "a.cvp"}
+        << "--quiet and --verbose do not go together";
+    QTest::newRow("unknown input format")
+        << QStringList{"--export", "txt", "--from", "xml", "-o", "-", "-"}
+        << "unknown input format \"xml\"; --from takes cvp or json";
+    QTest::newRow("an import from a project")
+        << QStringList{"--import", "--from", "cvp", "-o", "-", "-"}
+        << "--import reads JSON Resume: --from cvp does not go with it";
 }
 
 void tst_Converter::usageErrors() {
@@ -181,6 +221,9 @@ void tst_Converter::helpAndVersion() {
     const Run version = Convert({QStringLiteral("--version")}, m_dir.path());
     QCOMPARE(version.nExit, 0);
     QCOMPARE(version.sOut, QStringLiteral("quillocv (Quillo CV - Resume) " QUILLO_VERSION "\n"));
+    // The short forms say the same.
+    QCOMPARE(Convert({QStringLiteral("-h")}, m_dir.path()).sOut, help.sOut);
+    QCOMPARE(Convert({QStringLiteral("-v")}, m_dir.path()).sOut, version.sOut);
     // Neither is taken for a file: nothing was written beside it.
     QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -357,6 +400,109 @@ void tst_Converter::jsonInputAndImport() {
     QCOMPARE(cv.documentElement().selectSingleNode(QStringLiteral("personal/name")).text(),
              QStringLiteral("Richard Hendriks"));
     QCOMPARE(cv.countElementsByTagName(QStringLiteral("skill")), 2);
+}
+
+void tst_Converter::standardInputAndOutput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");  // the file given as standard input; "": none
+    QTest::addColumn<QString>("output"); // the file written; "": standard output
+    QTest::addColumn<QString>("expect"); // what the output holds
+    const QString sProject = DataPath("sample.cvp");
+    const QString sJson = DataPath("json/sample.resume.json");
+    QTest::newRow("project in, text out")
+        << QStringList{"--export", "txt", "-o", "-", "-"} << sProject << ""
+        << "RICHARD HENDRIKS";
+    QTest::newRow("project file, PDF to standard output")
+        << QStringList{"--export", "pdf", "-o", "-", sProject} << ""
+        << ""
+        << "%PDF-";
+    QTest::newRow("JSON Resume in (--from json), page to a file")
+        << QStringList{"--export", "html", "--from", "json", "-o", "page.html", "-"} << sJson
+        << "page.html"
+        << "Richard Hendriks";
+    QTest::newRow("an import from standard input to standard output")
+        << QStringList{"--import", "-o", "-", "-"} << sJson << ""
+        << "<name>Richard Hendriks</name>";
+    QTest::newRow("into a folder: named stdin")
+        << QStringList{"--export", "json", "-o", "out/", "-", sProject} << sProject
+        << "out/stdin.json"
+        << "\"name\": \"Richard Hendriks\"";
+}
+
+void tst_Converter::standardInputAndOutput() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, expect);
+    QTemporaryDir dir;
+    QByteArray out;
+    const Run run = Convert(args, dir.path(), input, &out);
+    QCOMPARE(run.nExit, 0);
+    if (output.isEmpty()) {
+        QVERIFY2(out.contains(expect.toUtf8()) ||
+                     QString::fromUtf8(out).contains(expect, Qt::CaseInsensitive),
+                 out.left(200).constData());
+        // Nothing else was written: no file named "-", no file beside the input.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    QVERIFY2(out.isEmpty(), out.left(200).constData());
+    QVERIFY2(ReadText(dir.filePath(output)).contains(expect, Qt::CaseInsensitive),
+             qPrintable(output));
+}
+
+// --quiet keeps failures and drops notes; --verbose adds one line for each file converted.
+void tst_Converter::quietAndVerbose() {
+    QTemporaryDir dir;
+    const QString sJson = DataPath("json/sample.resume.json");
+    const QString sMissing = dir.filePath(QStringLiteral("missing.cvp"));
+    const QStringList base{QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                           dir.filePath(QStringLiteral("out")) + QLatin1Char('/'),
+                           QStringLiteral("--force")};
+    const Run quiet =
+        Convert(base + QStringList{QStringLiteral("--quiet"), sJson, sMissing}, dir.path());
+    QCOMPARE(quiet.nExit, 1);
+    QCOMPARE(quiet.errLines,
+             QStringList{QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing)});
+
+    const Run verbose =
+        Convert(base + QStringList{QStringLiteral("--verbose"), sJson, sMissing}, dir.path());
+    QCOMPARE(verbose.nExit, 1);
+    QCOMPARE(verbose.errLines.size(), 3);
+    QVERIFY(verbose.errLines[0].startsWith(
+        QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
+    const QRegularExpression done(
+        QStringLiteral("^quillocv: %1 -> %2 \\([0-9]+\\.[0-9]{2} s\\)$")
+            .arg(QRegularExpression::escape(sJson), QRegularExpression::escape(dir.filePath(
+                                                        QStringLiteral("out/sample.resume.txt")))));
+    QVERIFY2(done.match(verbose.errLines[1]).hasMatch(), qPrintable(verbose.errLines[1]));
+    QCOMPARE(verbose.errLines[2],
+             QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
+}
+
+void tst_Converter::paperAndMargins_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("size"); // pdfinfo's page size, in points
+    QTest::newRow("A4") << QStringList{"--paper", "a4"} << "594.96 x 841.92 pts (A4)";
+    QTest::newRow("letter, upper case")
+        << QStringList{"--paper=LETTER"} << "612 x 792 pts (letter)";
+    // 3.6 in leaves 1.07 in of A4's width: allowed on A4 only.
+    QTest::newRow("wide margins on A4")
+        << QStringList{"--paper", "a4", "--margins", "3.6"} << "594.96 x 841.92 pts (A4)";
+}
+
+void tst_Converter::paperAndMargins() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, size);
+    if (Tool("pdfinfo").isEmpty())
+        QSKIP("pdfinfo is not installed");
+    const QString sPdf = m_dir.filePath(QStringLiteral("paper.pdf"));
+    const Run run = Convert(QStringList{"--export", "pdf", "--force", "-o", sPdf} + options +
+                                QStringList{DataPath(QStringLiteral("full6.cvp"))},
+                            m_dir.path());
+    QCOMPARE(run.nExit, 0);
+    const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
+    QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
 }
 
 int main(int argc, char** argv) {

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QTabWidget>
 #include <QToolBar>
 #include <memory>
@@ -40,6 +42,26 @@ void SetRegistryValue(const QString& sKey, const QString& sName, const QString& 
         store.SetValue(hKey, sName, sValue);
         store.CloseKey(hKey);
     }
+}
+
+// The paper a PDF of the window goes on: its printer's own.
+QString DefaultPaper() {
+    const QPageSize paper = QPrinter(QPrinter::HighResolution).pageLayout().pageSize();
+    return paper.id() == QPageSize::Letter ? QStringLiteral("letter") : QStringLiteral("a4");
+}
+
+// Every page of a PDF drawn at 40 dots per inch, in order.
+QList<QImage> PdfPages(const QString& sPdf, const QString& sFolder) {
+    QDir().mkpath(sFolder);
+    ExportDriver::Run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), sPdf,
+                       sFolder + QStringLiteral("/page")});
+    QList<QImage> pages;
+    const QStringList files =
+        QDir(sFolder).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& sFile : files)
+        pages << QImage(sFolder + QLatin1Char('/') + sFile).convertToFormat(QImage::Format_RGB32);
+    return pages;
 }
 
 // Each export as the user meets it.
@@ -144,6 +166,8 @@ private slots:
     void fileDialogTellsTheChosenType_data();
     void fileDialogTellsTheChosenType();
     void twoWindowsExportTheirOwnCV();
+    void converterPrintsWhatTheWindowPrints_data();
+    void converterPrintsWhatTheWindowPrints();
 };
 
 void tst_Exports::init() {
@@ -642,6 +666,77 @@ void tst_Exports::twoWindowsExportTheirOwnCV() {
     bob.reset();
     QVERIFY(!QFileInfo::exists(sBobFolder));
     QVERIFY(QFileInfo(m_window->PreviewFilePath()).isFile());
+}
+
+void tst_Exports::converterPrintsWhatTheWindowPrints_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("font");        // "" the style's own
+    QTest::addColumn<QStringList>("options"); // the converter's
+    QTest::addColumn<QString>("margins");     // the window's, as its page set-up dialog keeps them
+    QTest::addColumn<QString>("background");  // the window's "Print_Background"; "" as start-up
+
+    QTest::newRow("Grey1: its bands and the margins of one inch") << "Grey1"
+                                                                  << "" << QStringList() << ""
+                                                                  << "";
+    QTest::newRow("Grey2 in Verdana, on the window's own paper named")
+        << "Grey2"
+        << "Verdana" << QStringList{"--paper", DefaultPaper()} << ""
+        << "";
+    QTest::newRow("Simple, --margins 0.5") << "Simple"
+                                           << "" << QStringList{"--margins", "0.5"} << "0.5"
+                                           << "";
+    QTest::newRow("Grey1, --no-backgrounds") << "Grey1"
+                                             << "" << QStringList{"--no-backgrounds"} << ""
+                                             << "no";
+}
+
+void tst_Exports::converterPrintsWhatTheWindowPrints() {
+    QFETCH(QString, style);
+    QFETCH(QString, font);
+    QFETCH(QStringList, options);
+    QFETCH(QString, margins);
+    QFETCH(QString, background);
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    // First on a fresh account, with no window running and none ever run.
+    QStringList arguments{"--export", "pdf", "--style", style, "-o", OutPath("converter.pdf")};
+    if (!font.isEmpty())
+        arguments << "--font" << font;
+    QProcess converter;
+    converter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    converter.start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                    arguments + options + QStringList{kFull6});
+    QVERIFY(converter.waitForFinished(120000));
+    QCOMPARE(converter.exitCode(), 0);
+
+    StartWindow();
+    if (!margins.isEmpty())
+        for (const char* sMargin : {"margin_left", "margin_right", "margin_top", "margin_bottom"})
+            SetRegistryValue(kPageSetupKey, QLatin1String(sMargin), margins);
+    if (!background.isEmpty())
+        SetRegistryValue(kMainKey, QStringLiteral("Print_Background"), background);
+    m_window->OpenRequested(kFull6);
+    Choose("cmbStyles", style);
+    if (!font.isEmpty())
+        Choose("cmbFonts", font);
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerQuestion(m_prompt, 7);
+    m_prompt->queueFile(OutPath(QStringLiteral("window.pdf")));
+    Export(kPdf);
+
+    const QList<QImage> window = PdfPages(OutPath("window.pdf"), m_home->cacheDir() + "/window");
+    const QList<QImage> pages = PdfPages(OutPath("converter.pdf"), m_home->cacheDir() + "/conv");
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(pages.size(), window.size());
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY2(pages[i] == window[i], qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    // Grey1's heading bars are there exactly when backgrounds are printed (some 5000 pixels of
+    // #cccccc at this size; the edges of text leave a few hundred).
+    if (style == QLatin1String("Grey1")) {
+        const int nGrey = PixelsNear(window.first(), 0xcc, 2);
+        QVERIFY2(background == QLatin1String("no") ? nGrey < 1000 : nGrey > 2500,
+                 qPrintable(QString::number(nGrey)));
+    }
 }
 
 QUILLO_WEB_TEST_MAIN(tst_Exports)

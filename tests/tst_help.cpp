@@ -273,8 +273,12 @@ void tst_Help::helpNamesTheCommandsAsTheWindowShowsThem() {
         const auto* menu = m_window->menuBar()->findChild<QMenu*>(bar);
         QVERIFY(menu);
         for (const QAction* entry : menu->actions())
-            if (!entry->isSeparator())
+            if (!entry->isSeparator()) {
                 names << QString(entry->text()).remove(QLatin1Char('&'));
+                // Every key of the entry, the further ones too.
+                for (const QKeySequence& keys : entry->shortcuts())
+                    names << keys.toString(QKeySequence::PortableText);
+            }
     }
     QVERIFY(!names.isEmpty());
     for (const QString& sName : std::as_const(names))

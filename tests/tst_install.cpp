@@ -55,8 +55,9 @@ private:
 Run TestInstall::Start(const QString& program, const QStringList& arguments) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The prefix and the home's own data folder: never what is installed on the machine.
     environment.insert(QStringLiteral("XDG_DATA_DIRS"),
-                       Installed(QStringLiteral("share")) + QStringLiteral(":/usr/share"));
+                       Installed(QStringLiteral("share")) + QLatin1Char(':') + m_home->dataDirs());
     environment.insert(QStringLiteral("PATH"), Installed(QStringLiteral("bin")) +
                                                    QStringLiteral(":/usr/local/bin:/usr/bin:/bin"));
     // As a GNOME desktop: xdg-mime asks GIO, which reads the shared MIME database.
@@ -92,8 +93,9 @@ void TestInstall::initTestCase() {
                                QStringLiteral("--prefix"), m_prefix->path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     // The MIME database of the prefix is read from here on, by this process too.
-    qputenv("XDG_DATA_DIRS",
-            (Installed(QStringLiteral("share")) + QStringLiteral(":/usr/share")).toLocal8Bit());
+    qputenv(
+        "XDG_DATA_DIRS",
+        (Installed(QStringLiteral("share")) + QLatin1Char(':') + m_home->dataDirs()).toLocal8Bit());
 }
 
 void TestInstall::cleanupTestCase() {

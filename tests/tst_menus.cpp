@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -64,6 +65,8 @@ private slots:
 
     void menuTree_data();
     void menuTree();
+    void shortcutsCarryTheirCommand_data();
+    void shortcutsCarryTheirCommand();
     void toolbarButtons();
     void toolbarHoldsTheStyleAndFontLists();
     void toolbarKeysCompareExactly();
@@ -122,7 +125,7 @@ void tst_Menus::menuTree_data() {
         << QList<MenuEntry>{{"mnuOpenCVProject", "&Open CV Project...", "Ctrl+O"},
                             {"mnuNewCVProject", "&New CV Project...", "Ctrl+N"},
                             {"-", "Separator2", ""},
-                            {"mnuSaveCVProjectAs", "Sav&e CV Project As...", ""},
+                            {"mnuSaveCVProjectAs", "Sav&e CV Project As...", "Ctrl+Shift+S"},
                             {"mnuSaveCVProject", "Sa&ve CV Project", "Ctrl+S"},
                             {"-", "SeparatorJson", ""},
                             {"mnuImportJsonResume", "Import JSON Resume...", ""},
@@ -133,7 +136,7 @@ void tst_Menus::menuTree_data() {
                             {"mnuPrint", "&Print...", "Ctrl+P"},
                             {"mnuPrintSetUp", "Print Set&up...", ""},
                             {"-", "Separator4", ""},
-                            {"mnuExit", "E&xit", ""}};
+                            {"mnuExit", "E&xit", "Ctrl+Q"}};
     QTest::newRow("Edit") << "mnEdit"
                           << "&Edit"
                           << QList<MenuEntry>{{"mnUndo", "&Undo", "Ctrl+Z"},
@@ -188,6 +191,44 @@ void tst_Menus::menuTree() {
     for (QAction* action : m_window->menuBar()->actions())
         top << action->menu()->objectName();
     QCOMPARE(top, (QStringList{"mnuFile", "mnEdit", "mnuHelp"}));
+}
+
+void tst_Menus::shortcutsCarryTheirCommand_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Ctrl+O opens") << "Ctrl+O"
+                                  << "mnuOpenCVProject" << false;
+    QTest::newRow("Ctrl+S saves") << "Ctrl+S"
+                                  << "mnuSaveCVProject" << false;
+    QTest::newRow("Ctrl+Shift+S saves as") << "Ctrl+Shift+S"
+                                           << "mnuSaveCVProjectAs" << false;
+    QTest::newRow("Ctrl+Q exits") << "Ctrl+Q"
+                                  << "mnuExit" << true;
+    QTest::newRow("Ctrl+W closes the window, as Exit") << "Ctrl+W"
+                                                       << "mnuExit" << true;
+}
+
+// Each key pressed in a section box carries out its menu entry's command: the file dialogs come
+// (and are cancelled), Exit closes the window.
+void tst_Menus::shortcutsCarryTheirCommand() {
+    QFETCH(QString, keys);
+    QFETCH(QString, entry);
+    QFETCH(bool, closes);
+    const QKeySequence sequence(keys);
+    QAction* action = Drive::MenuAction(m_window.get(), entry);
+    QVERIFY(action);
+    QVERIFY2(action->shortcuts().contains(sequence), qPrintable(entry));
+    if (!closes)
+        m_prompt->queueFile(QString());
+    QSignalSpy triggered(action, &QAction::triggered);
+    m_window->SetCtrlFocus(Child<QWidget>(m_window.get(), "txtPersonal_0"));
+    QTRY_VERIFY(m_window->focusWidget());
+    Drive::PressKeys(m_window.get(), sequence);
+    QTRY_COMPARE(triggered.count(), 1);
+    QCOMPARE(m_window->isVisible(), !closes);
+    if (!closes)
+        QCOMPARE(m_prompt->fileRequests.size(), 1);
 }
 
 void tst_Menus::toolbarButtons() {

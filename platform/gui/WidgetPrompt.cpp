@@ -46,8 +46,11 @@ int WidgetPrompt::messageBox(const Prompt::MessageRequest& request) {
     QMessageBox box(QtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     DialogParent());
     const auto buttons = ButtonsFor(request.buttons);
-    for (const auto& button : buttons)
-        box.addButton(button.first);
+    for (int i = 0; i < buttons.size(); ++i) {
+        box.addButton(buttons[i].first);
+        if (i < request.buttonTexts.size())
+            box.button(buttons[i].first)->setText(request.buttonTexts[i]);
+    }
     const int defaultIndex = qBound(0, request.defaultButton / 256, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].first);
     if (buttons.size() == 1)

@@ -80,6 +80,9 @@ public:
         settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
+        // A file dropped on the preview goes to the window, which opens a project; the view
+        // would show the file in place of the CV.
+        view->setAcceptDrops(false);
         return view;
     }
 

@@ -24,7 +24,7 @@ TestHome::TestHome() {
         return;
     const QString root = m_dir.path();
     QDir dir(root);
-    for (const char* sub : {"config", "data", "cache", "runtime", "tmp"})
+    for (const char* sub : {"config", "data", "cache", "runtime", "tmp", "share", "etc-xdg"})
         dir.mkpath(QString::fromLatin1(sub));
     QFile::setPermissions(runtimeDir(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -34,6 +34,10 @@ TestHome::TestHome() {
     setVariable("XDG_CONFIG_HOME", configDir());
     setVariable("XDG_DATA_HOME", dataDir());
     setVariable("XDG_CACHE_HOME", cacheDir());
+    // The system's data and configuration folders too: nothing installed on the machine (a
+    // menu entry of the program, another default for a type) is read, nothing there written.
+    setVariable("XDG_DATA_DIRS", dataDirs());
+    setVariable("XDG_CONFIG_DIRS", configDirs());
     setVariable("XDG_RUNTIME_DIR", runtimeDir());
     setVariable("TMPDIR", tmpDir());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
@@ -65,6 +69,12 @@ QString TestHome::cacheDir() const {
 }
 QString TestHome::runtimeDir() const {
     return m_dir.path() + QStringLiteral("/runtime");
+}
+QString TestHome::dataDirs() const {
+    return m_dir.path() + QStringLiteral("/share");
+}
+QString TestHome::configDirs() const {
+    return m_dir.path() + QStringLiteral("/etc-xdg");
 }
 QString TestHome::tmpDir() const {
     return m_dir.path() + QStringLiteral("/tmp");

@@ -1,4 +1,5 @@
-// A fresh temporary home per test: HOME, XDG folders, TMPDIR and QSettings inside it.
+// A fresh temporary home per test: HOME, every XDG folder (the system's data and configuration
+// folders too), TMPDIR and QSettings inside it.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ public:
     QString cacheDir() const;   // XDG_CACHE_HOME
     QString runtimeDir() const; // XDG_RUNTIME_DIR, mode 0700
     QString tmpDir() const;     // TMPDIR
+    QString dataDirs() const;   // XDG_DATA_DIRS: one folder of the home, empty at first
+    QString configDirs() const; // XDG_CONFIG_DIRS: one folder of the home, empty at first
     // The lines of Errors.log below dataDir(), without their CR LF; empty when there is none.
     QStringList errorLogLines() const;
 

@@ -1,0 +1,224 @@
+// The main window on the desktop, on real widgets: project files dropped onto the window or a
+// box, and the window's place and size kept from one run to the next.
+#include "platform/Settings.h"
+#include "platform/gui/MinMax.h"
+#include "shell/frmMain.h"
+#include "tests/common/MainWindowDriver.h"
+#include "tests/common/MainWindowFixture.h"
+#include "tests/common/TestFiles.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+using Drive::BoxText;
+using Drive::Child;
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Save changes to the CV project?");
+
+// A file manager's drag of these files: text/uri-list, and the paths as text as some send them.
+std::unique_ptr<QMimeData> FileDrag(const QStringList& paths) {
+    auto mime = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& sPath : paths)
+        urls << QUrl::fromLocalFile(sPath);
+    mime->setUrls(urls);
+    mime->setText(paths.join(QLatin1Char('\n')));
+    return mime;
+}
+
+// Drags mime onto target and drops it there, as the window system delivers it; true when the
+// target took the drop.
+bool DragAndDrop(QWidget* target, const QMimeData* mime) {
+    const QPoint point = target->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+} // namespace
+
+class tst_Desktop : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private:
+    void NewWindow() {
+        m_window = std::make_unique<frmMain>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    // The widget a drop onto "target" lands on.
+    QWidget* DropTarget(const QString& sTarget) const;
+    QString Project(const QString& sFileName, const QString& sName) const {
+        const QString sPath = m_home->path() + QLatin1Char('/') + sFileName;
+        return Drive::WriteProject(sPath, sName) ? sPath : QString();
+    }
+
+private slots:
+    void init() {
+        initFixture(Word::TestedAbsent);
+        NewWindow();
+    }
+    void cleanup() { cleanupFixture(); }
+
+    void droppedProjectOpens_data();
+    void droppedProjectOpens();
+    void dropAsksTheSaveQuestionFirst_data();
+    void dropAsksTheSaveQuestionFirst();
+    void droppedTextStillGoesIntoTheBox();
+    void droppedFileOfAnotherKindIsRefusedAsOpenDoes();
+    void placeIsKeptForTheNextRun();
+    void keptPlaceStaysWithinTheBounds_data();
+    void keptPlaceStaysWithinTheBounds();
+};
+
+QWidget* tst_Desktop::DropTarget(const QString& sTarget) const {
+    if (sTarget == QLatin1String("window"))
+        return m_window.get();
+    if (sTarget == QLatin1String("tab strip"))
+        return Child<QWidget>(m_window.get(), "sstEditPages");
+    QWidget* box = Child<QWidget>(m_window.get(), sTarget);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->viewport();
+    return box;
+}
+
+void tst_Desktop::droppedProjectOpens_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("files");
+    QTest::newRow("onto the window") << "window" << 1;
+    QTest::newRow("onto the tab strip") << "tab strip" << 1;
+    QTest::newRow("onto the name box: opened, not typed in") << "txtPersonal_0" << 1;
+    QTest::newRow("onto the objective box") << "txtObj" << 1;
+    QTest::newRow("two files: the first opens") << "window" << 2;
+}
+
+void tst_Desktop::droppedProjectOpens() {
+    QFETCH(QString, target);
+    QFETCH(int, files);
+    QStringList paths{Project(QStringLiteral("anna.cvp"), QStringLiteral("Anna Example"))};
+    if (files > 1)
+        paths << Project(QStringLiteral("bob.cvp"), QStringLiteral("Bob Example"));
+    const std::unique_ptr<QMimeData> mime = FileDrag(paths);
+    QWidget* pTarget = DropTarget(target);
+    QVERIFY(pTarget);
+    if (target == QLatin1String("txtObj"))
+        Child<QTabWidget>(m_window.get(), "sstEditPages")->setCurrentIndex(2);
+    QVERIFY(DragAndDrop(pTarget, mime.get()));
+    QTRY_COMPARE(m_window->ProjectPath(), paths.first());
+    QCOMPARE(BoxText(m_window.get(), "txtPersonal_0"), QStringLiteral("Anna Example"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("anna.cvp  - Quillo CV Resume"));
+    QVERIFY(!m_window->IsChanged());
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
+void tst_Desktop::dropAsksTheSaveQuestionFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("No: opened, the changes dropped") << 7 << true;
+    QTest::newRow("Cancel: the project stays") << 2 << false;
+}
+
+void tst_Desktop::dropAsksTheSaveQuestionFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_0"), QStringLiteral("Changed"));
+    QVERIFY(m_window->IsChanged());
+    const QString sPath = Project(QStringLiteral("anna.cvp"), QStringLiteral("Anna Example"));
+    m_prompt->queueAnswer(answer);
+    const std::unique_ptr<QMimeData> mime = FileDrag({sPath});
+    QVERIFY(DragAndDrop(m_window.get(), mime.get()));
+    QTRY_COMPARE(m_prompt->texts(), QStringList{kSaveQuestion});
+    QCOMPARE(BoxText(m_window.get(), "txtPersonal_0"),
+             opened ? QStringLiteral("Anna Example") : QStringLiteral("Changed"));
+    QCOMPARE(m_window->ProjectPath(), opened ? sPath : QString());
+}
+
+void tst_Desktop::droppedTextStillGoesIntoTheBox() {
+    QMimeData mime;
+    mime.setText(QStringLiteral("typed by a drop"));
+    QWidget* box = DropTarget(QStringLiteral("txtPersonal_0"));
+    QVERIFY(DragAndDrop(box, &mime));
+    QCOMPARE(BoxText(m_window.get(), "txtPersonal_0"), QStringLiteral("typed by a drop"));
+    QVERIFY(m_window->IsChanged());
+    // The window itself takes no text.
+    QVERIFY(!DragAndDrop(m_window.get(), &mime));
+}
+
+void tst_Desktop::droppedFileOfAnotherKindIsRefusedAsOpenDoes() {
+    const QString sPath = m_home->path() + QStringLiteral("/notes.txt");
+    QVERIFY(WriteAll(sPath, "not a CV"));
+    m_prompt->queueAnswer(1);
+    const std::unique_ptr<QMimeData> mime = FileDrag({sPath});
+    QVERIFY(DragAndDrop(m_window.get(), mime.get()));
+    QTRY_COMPARE(m_prompt->texts(),
+                 QStringList{QStringLiteral("Please select a CV Project (*.cvp) file")});
+    QCOMPARE(m_window->ProjectPath(), QString());
+}
+
+void tst_Desktop::placeIsKeptForTheNextRun() {
+    const QSize size = MinMax::MinTrackSize() + QSize(30, 20);
+    const QPoint place(120, 90);
+    m_window->resize(size);
+    m_window->move(place);
+    QTRY_COMPARE(m_window->pos(), place);
+    QVERIFY(m_window->close());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, SettingsAppName());
+    QCOMPARE(settings.value(QStringLiteral("Window/Left")).toString(), QStringLiteral("120"));
+    QCOMPARE(settings.value(QStringLiteral("Window/Top")).toString(), QStringLiteral("90"));
+    QCOMPARE(settings.value(QStringLiteral("Window/Width")).toInt(), size.width());
+    QCOMPARE(settings.value(QStringLiteral("Window/Height")).toInt(), size.height());
+
+    NewWindow();
+    QCOMPARE(m_window->pos(), place);
+    QCOMPARE(m_window->size(), size);
+}
+
+void tst_Desktop::keptPlaceStaysWithinTheBounds_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QSize>("size");
+    const QSize smallest = MinMax::MinTrackSize();
+    QTest::newRow("too small: the smallest size") << QRect(40, 30, 100, 80) << true << smallest;
+    // The bounds hold the frame too: the window gets as large as they let it.
+    QTest::newRow("too large: the largest size") << QRect(40, 30, 5000, 4000) << true << QSize();
+    QTest::newRow("on no screen: the place is not taken")
+        << QRect(-30000, -30000, smallest.width(), smallest.height()) << false << smallest;
+}
+
+void tst_Desktop::keptPlaceStaysWithinTheBounds() {
+    QFETCH(QRect, stored);
+    QFETCH(bool, moved);
+    QFETCH(QSize, size);
+    m_window.reset();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, SettingsAppName());
+    settings.setValue(QStringLiteral("Window/Left"), QString::number(stored.x()));
+    settings.setValue(QStringLiteral("Window/Top"), QString::number(stored.y()));
+    settings.setValue(QStringLiteral("Window/Width"), QString::number(stored.width()));
+    settings.setValue(QStringLiteral("Window/Height"), QString::number(stored.height()));
+    settings.sync();
+    NewWindow();
+    if (size.isValid()) {
+        QCOMPARE(m_window->size(), size);
+    } else {
+        QCOMPARE(m_window->size(), m_window->maximumSize());
+        QVERIFY(m_window->frameGeometry().width() <= MinMax::MaxTrackSize().width());
+    }
+    QCOMPARE(m_window->pos() == stored.topLeft(), moved);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.intersects(m_window->frameGeometry()));
+}
+
+QTEST_MAIN(tst_Desktop)
+#include "tst_desktop.moc"
