@@ -9,9 +9,11 @@
 #include "tests/common/MainWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
@@ -34,6 +36,21 @@ int EduCount(const frmMain* window) {
 
 QStringList CopiesIn(const QString& sFolder) {
     return QDir(sFolder).entryList({QStringLiteral("*.cvr")}, QDir::Files);
+}
+
+// Text dragged from another program and dropped in the middle of box; the focus is not moved.
+void DropText(QWidget* box, const QString& sText) {
+    auto* scrolled = qobject_cast<QAbstractScrollArea*>(box);
+    QWidget* target = scrolled ? scrolled->viewport() : box;
+    QMimeData data;
+    data.setText(sText);
+    const QPointF at = QRectF(target->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 } // namespace
 
@@ -81,6 +98,8 @@ private slots:
     void undoShowsTheEntryWhereTheChangeWas();
     void undoToTheSavedStateClearsTheChangedMark();
     void newStartsAnEmptyHistory();
+    void aDropOnAnotherBoxIsUndoneAlone_data();
+    void aDropOnAnotherBoxIsUndoneAlone();
 
     void aCopyFollowsTheLastChangeAndASaveRemovesIt();
     void aCleanCloseLeavesNoCopy();
@@ -227,6 +246,49 @@ void tst_History::newStartsAnEmptyHistory() {
     Undo();
     QVERIFY(!m_window->IsChanged());
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtSkill")), QString());
+}
+
+void tst_History::aDropOnAnotherBoxIsUndoneAlone_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("typed");   // the box typed in, which keeps the focus
+    QTest::addColumn<int>("dropped"); // the box the text is dropped on
+    QTest::newRow("a line box, then a drop on another line box")
+        << int(CVSections::Personal) << 0 << 2;
+    QTest::newRow("a line box, then a drop on a tall box") << int(CVSections::Education) << 0 << 3;
+    QTest::newRow("a tall box, then a drop on a line box") << int(CVSections::Education) << 3 << 1;
+}
+
+// The drop comes within the typing pause and the focus stays in the box typed in: the drop is
+// still a step of its own, and undoing it leaves the typing alone.
+void tst_History::aDropOnAnotherBoxIsUndoneAlone() {
+    QFETCH(int, section);
+    QFETCH(int, typed);
+    QFETCH(int, dropped);
+    const CVSections::Section& sec = CVSections::Of(CVSections::Id(section));
+    const auto fieldText = [&](int nBox) {
+        return m_window->Document()->GetNodeText(sec.sEntry, 0, sec.FieldOf(nBox));
+    };
+    Drive::Child<QTabWidget>(m_window.get(), "sstEditPages")->setCurrentIndex(sec.nTab);
+    QWidget* typedBox = Drive::Child<QWidget>(m_window.get(), sec.BoxName(typed));
+    QWidget* droppedBox = Drive::Child<QWidget>(m_window.get(), sec.BoxName(dropped));
+    QVERIFY(typedBox && droppedBox && droppedBox->isVisible());
+    Drive::TypeInto(m_window.get(), sec.BoxName(typed), QStringLiteral("Typed"));
+    QCOMPARE(QApplication::focusWidget(), typedBox);
+    DropText(droppedBox, QStringLiteral("Dropped"));
+    QCOMPARE(Drive::BoxText(m_window.get(), sec.BoxName(dropped)), QStringLiteral("Dropped"));
+    QCOMPARE(fieldText(dropped), QStringLiteral("Dropped"));
+    QCOMPARE(QApplication::focusWidget(), typedBox);
+
+    Undo();
+    QCOMPARE(Drive::BoxText(m_window.get(), sec.BoxName(dropped)), QString());
+    QCOMPARE(fieldText(dropped), QString());
+    QCOMPARE(Drive::BoxText(m_window.get(), sec.BoxName(typed)), QStringLiteral("Typed"));
+    QCOMPARE(fieldText(typed), QStringLiteral("Typed"));
+    QVERIFY(m_window->IsChanged());
+    QCOMPARE(UndoCaption(), QStringLiteral("&Undo Typing"));
+    Undo();
+    QCOMPARE(fieldText(typed), QString());
+    QVERIFY(!m_window->IsChanged());
 }
 
 void tst_History::aCopyFollowsTheLastChangeAndASaveRemovesIt() {

@@ -284,15 +284,24 @@ void tst_Paper::documentInformation_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("file");
     QTest::newRow("the CV's name") << "Alex Q. Sample"
                                    << "Alex Q. Sample"
-                                   << "Alex Q. Sample";
+                                   << "Alex Q. Sample"
+                                   << "info.pdf";
     QTest::newRow("beyond Latin-1 and brackets") << "Zoë (Ζωή) Łukasz 山田"
                                                  << "Zoë (Ζωή) Łukasz 山田"
-                                                 << "Zoë (Ζωή) Łukasz 山田";
+                                                 << "Zoë (Ζωή) Łukasz 山田"
+                                                 << "info.pdf";
     QTest::newRow("no name: the file's name") << ""
                                               << "info"
-                                              << "";
+                                              << ""
+                                              << "info.pdf";
+    // Only the last ending goes: the dots are part of the name.
+    QTest::newRow("no name: a file name holding dots") << ""
+                                                       << "Ann.Lee.2024"
+                                                       << ""
+                                                       << "Ann.Lee.2024.pdf";
 }
 
 // The PDF's title, author and creator, and its text in the page's order.
@@ -302,10 +311,10 @@ void tst_Paper::documentInformation() {
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QString, author);
+    QFETCH(QString, file);
     XmlDocument cv = LoadCv(kFull6);
     cv.elementByTagName(QStringLiteral("name"), 0).setText(name);
-    const QString sPdf =
-        StylePdf(kStyles[2].nSlot, cv, Layout(QPageSize::A4), QStringLiteral("info.pdf"));
+    const QString sPdf = StylePdf(kStyles[2].nSlot, cv, Layout(QPageSize::A4), file);
     QVERIFY(!sPdf.isEmpty());
     QCOMPARE(PdfInfoValue(sPdf, QStringLiteral("Title")), title);
     QCOMPARE(PdfInfoValue(sPdf, QStringLiteral("Author")), author);

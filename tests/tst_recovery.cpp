@@ -17,6 +17,7 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTest>
+#include <QUrl>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -126,6 +127,7 @@ private slots:
     void aCopyCutShortBeforeItsRenameIsTakenWhole();
     void aProjectChangedSinceIsSaidAndNotReplacedUnasked_data();
     void aProjectChangedSinceIsSaidAndNotReplacedUnasked();
+    void aCopyWithoutAStampIsAskedAboutAtTheFirstSave();
     void severalCopiesAreOfferedInOneQuestion_data();
     void severalCopiesAreOfferedInOneQuestion();
     void aLockOfARunningWindowOrAnotherHostKeepsItsCopy_data();
@@ -376,6 +378,28 @@ void tst_Recovery::aProjectChangedSinceIsSaidAndNotReplacedUnasked() {
     QVERIFY(saved.m_oDomDoc.load(sProject));
     QCOMPARE(saved.GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name")),
              QStringLiteral("Ann Lee"));
+}
+
+void tst_Recovery::aCopyWithoutAStampIsAskedAboutAtTheFirstSave() {
+    // A copy of the first form, written before copies kept the file's stamp.
+    const QString sProject = m_home->path() + QStringLiteral("/cv.cvp");
+    QVERIFY(Drive::WriteProject(sProject, QStringLiteral("Ann")));
+    const QByteArray onDisk = ReadAll(sProject);
+    QVERIFY(QDir().mkpath(Folder()));
+    QVERIFY(WriteAll(CopyPath(), "Quillo CV - Resume recovery copy 1\n" +
+                                     QUrl::toPercentEncoding(sProject) + '\n' +
+                                     ProjectXml(QStringLiteral("Ann Lee"))));
+    m_prompt->queueAnswer(6);
+    m_window->OfferRecovery();
+    QCOMPARE(m_prompt->texts(), QStringList{Offer(QStringLiteral("cv.cvp"))});
+    QCOMPARE(Name(), QStringLiteral("Ann Lee"));
+    // Whether the file changed since cannot be told: the save asks rather than replace it.
+    m_prompt->queueAnswer(7);
+    QVERIFY(!m_window->SaveRequested());
+    QCOMPARE(m_prompt->texts().last(),
+             QStringLiteral("cv.cvp has been changed by another program since it was opened. "
+                            "Replace it with your version?"));
+    QCOMPARE(ReadAll(sProject), onDisk);
 }
 
 void tst_Recovery::severalCopiesAreOfferedInOneQuestion_data() {

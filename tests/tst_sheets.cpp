@@ -5,8 +5,11 @@
 #include "tests/common/TestFiles.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -143,6 +146,58 @@ QString CssRule(const QString& sStyle, const QString& sClass) {
     return match.hasMatch() ? match.captured(1).simplified() : QString();
 }
 
+// One filled field of a CV: its entry (an element name, "cv" for the CV's own fields), the
+// entry's ordinal and the field within it (empty for an entry that is its own text).
+struct FilledField {
+    QString sEntry;
+    int nOrdinal = 0;
+    QString sField;
+    QString sValue;
+    QString label() const {
+        const QString sWhere = sEntry == QLatin1String("cv") || sEntry == QLatin1String("personal")
+                                   ? QString()
+                                   : QStringLiteral(" %1").arg(nOrdinal + 1);
+        return sEntry + sWhere + (sField.isEmpty() ? QString() : QLatin1Char(' ') + sField);
+    }
+};
+
+// Every field of cv that holds a text, in document order.
+QList<FilledField> FilledFields(const XmlDocument& cv) {
+    QList<FilledField> fields;
+    QHash<QString, int> seen; // entries of each name met so far
+    const std::function<void(const XmlNode&)> walk = [&](const XmlNode& node) {
+        const QList<XmlNode> children = node.childElements();
+        const XmlNode parent = node.parent();
+        if (!children.isEmpty()) {
+            if (!(parent == cv.documentElement()) ||
+                !node.nodeName().endsWith(QLatin1String("sets")))
+                seen[node.nodeName()] += 1;
+            for (const XmlNode& child : children)
+                walk(child);
+            return;
+        }
+        if (node.text().trimmed().isEmpty())
+            return;
+        FilledField field;
+        field.sValue = node.text();
+        if (parent.nodeName().endsWith(QLatin1String("sets"))) {
+            field.sEntry = node.nodeName(); // a skill, an interest: the entry is its own text
+            field.nOrdinal = seen[field.sEntry]++;
+        } else {
+            field.sEntry = parent.nodeName();
+            field.nOrdinal = seen.value(field.sEntry) - 1;
+            field.sField = node.nodeName();
+        }
+        fields << field;
+    };
+    for (const XmlNode& child : cv.documentElement().childElements())
+        walk(child);
+    for (FilledField& field : fields)
+        if (field.sEntry == QLatin1String("cv"))
+            field.nOrdinal = 0;
+    return fields;
+}
+
 } // namespace
 
 class TestSheets : public QObject {
@@ -180,6 +235,8 @@ private slots:
     void greyFinalRule_data();
     void greyFinalRule();
     void textExportOfFullCv();
+    void everyFilledField_data();
+    void everyFilledField();
     void lineBreaksInFields_data();
     void lineBreaksInFields();
     void links_data();
@@ -742,6 +799,44 @@ void TestSheets::textExportOfFullCv() {
         QString::fromUtf8(ReadAll(QStringLiteral(QUILLO_TEST_DATA "/sheets/full6.txt")));
     QVERIFY(!sExpected.isEmpty());
     QCOMPARE(sOut, sExpected);
+}
+
+void TestSheets::everyFilledField_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("field"); // its index among the filled fields of full6.cvp
+    QTest::addColumn<bool>("shown");
+    const QList<FilledField> fields =
+        FilledFields(LoadCv(QStringLiteral(QUILLO_TEST_DATA "/full6.cvp")));
+    if (fields.size() < 130)
+        qFatal("full6.cvp holds only %d filled fields", int(fields.size()));
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot) {
+        for (int i = 0; i < fields.size(); ++i) {
+            const FilledField& field = fields.at(i);
+            // "Elegant" leaves out the date of birth and the referees' titles, as it always did.
+            const bool bShown = nSlot != kElegant || (field.sField != QLatin1String("dob") &&
+                                                      !(field.sEntry == QLatin1String("referee") &&
+                                                        field.sField == QLatin1String("title")));
+            QTest::addRow("%s %s %s", kStyles[nSlot].sName, bShown ? "shows" : "leaves out",
+                          qPrintable(field.label()))
+                << nSlot << i << bShown;
+        }
+    }
+}
+
+// Each filled field of the full CV is marked in turn; the marked text is on the page.
+void TestSheets::everyFilledField() {
+    QFETCH(int, slot);
+    QFETCH(int, field);
+    QFETCH(bool, shown);
+    XmlDocument cv = LoadCv(QStringLiteral(QUILLO_TEST_DATA "/full6.cvp"));
+    const FilledField filled = FilledFields(cv).at(field);
+    const QString sMarked = filled.sValue + QStringLiteral(" [%1]").arg(field);
+    Set(cv, qPrintable(filled.sEntry), filled.nOrdinal,
+        filled.sField.isEmpty() ? nullptr : qPrintable(filled.sField), sMarked);
+    const QString sVisible = Visible(slot, Transform(slot, cv));
+    QCOMPARE(sVisible.contains(sMarked.simplified(), Qt::CaseInsensitive), shown);
+    // The mark comes with the field or not at all.
+    QCOMPARE(sVisible.contains(QStringLiteral("[%1]").arg(field)), shown);
 }
 
 void TestSheets::lineBreaksInFields_data() {

@@ -310,6 +310,8 @@ private slots:
     void exportStopsAWriterThatHangs();
     void storeFailureKeepsTheOldFile_data();
     void storeFailureKeepsTheOldFile();
+    void standInWritersDocumentIsChecked_data();
+    void standInWritersDocumentIsChecked();
     void storedDocumentIsComplete_data();
     void storedDocumentIsComplete();
     void warmWriterIsReused();
@@ -1097,6 +1099,76 @@ void TestWord::storeFailureKeepsTheOldFile() {
     m_prompt->queueAnswer(Prompt::OK);
     ReportWordExportFailure(result);
     QCOMPARE(m_prompt->texts(), QStringList{WordTexts::CannotStore(target, reason)});
+    QCOMPARE(logLinesFor(QStringLiteral("WordExportRequested")).size(), 1);
+}
+
+void TestWord::standInWritersDocumentIsChecked_data() {
+    QTest::addColumn<bool>("half");    // it writes only the first half of the document
+    QTest::addColumn<int>("exitCode"); // and then ends with this code
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("a whole document and 0: it replaces the earlier file") << false << 0 << true;
+    // Each of the two checks alone stops the swap.
+    QTest::newRow("a whole document, then a failure: the earlier file stays")
+        << false << 1 << false;
+    QTest::newRow("half a document and 0: the earlier file stays") << true << 0 << false;
+}
+
+// The Word script is replaced by a stand-in that says what Writer says and stores what it is
+// told to; what it leaves is swapped in only when it ended well and the document is whole.
+void TestWord::standInWritersDocumentIsChecked() {
+    QFETCH(bool, half);
+    QFETCH(int, exitCode);
+    QFETCH(bool, stored);
+    WordTools tools = WordTools::Defaults();
+    tools.sPython = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo(tools.sPython).isExecutable() || tools.sTemplate.isEmpty())
+        QSKIP("needs Debian's python3 and the template");
+    tools.sSoffice = m_binDir + QStringLiteral("/soffice"); // never started by the stand-in
+    tools.sScript = m_home->path() + QStringLiteral("/standin_word.py");
+    const QByteArray script =
+        "import sys, zipfile\n"
+        "out = [a for a in sys.argv if a.startswith('--output=')][0][len('--output='):]\n"
+        "print('created', flush=True)\n"
+        "print('storing', flush=True)\n"
+        "with zipfile.ZipFile(out, 'w') as z:\n"
+        "    z.writestr('mimetype', 'application/vnd.oasis.opendocument.text')\n"
+        "    z.writestr('content.xml', '<a>' + 'x' * 20000 + '</a>')\n"
+        "if " +
+        QByteArray(half ? "True" : "False") +
+        ":\n"
+        "    with open(out, 'rb') as f:\n"
+        "        data = f.read()\n"
+        "    with open(out, 'wb') as f:\n"
+        "        f.write(data[:len(data) // 2])\n"
+        "if " +
+        QByteArray::number(exitCode) +
+        ":\n"
+        "    print('error: the stand-in failed after storing', file=sys.stderr)\n"
+        "sys.exit(" +
+        QByteArray::number(exitCode) + ")\n";
+    QVERIFY(WriteAll(tools.sScript, script));
+    const QString target = m_home->path() + QStringLiteral("/out/cv.odt");
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    const QByteArray old = "the CV exported last week";
+    QVERIFY(WriteAll(target, old));
+
+    const WordExportResult result = RunWordExport(
+        {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target}, tools);
+    QCOMPARE(result.ok(), stored);
+    const QStringList left =
+        QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left, QStringList{QStringLiteral("cv.odt")});
+    if (stored) {
+        QVERIFY(StoredDocumentIsComplete(target));
+        return;
+    }
+    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
+    QCOMPARE(ReadAll(target), old);
+    // The user hears which file could not be written.
+    QVERIFY(!result.sStoreFailure.isEmpty());
+    m_prompt->queueAnswer(Prompt::OK);
+    ReportWordExportFailure(result);
+    QCOMPARE(m_prompt->texts(), QStringList{WordTexts::CannotStore(target, result.sStoreFailure)});
     QCOMPARE(logLinesFor(QStringLiteral("WordExportRequested")).size(), 1);
 }
 
