@@ -72,6 +72,15 @@ bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
                        [&](QObject* page) { Web()->Load(page, QUrl::fromLocalFile(sPagePath)); });
 }
 
+bool PdfExporter::MakeHtml(const QString& sHtml, const QUrl& baseUrl, const PdfOptions& options,
+                           Made made) {
+    if (!LoadOwnPage(QString(), options, Done(),
+                     [&](QObject* page) { Web()->SetHtml(page, sHtml, baseUrl); }))
+        return false;
+    m_made = std::move(made);
+    return true;
+}
+
 void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& options) {
     QPointer<PdfExporter> self(this);
     const std::optional<PdfInfo> info = options.info;
@@ -84,8 +93,13 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
                     ExportResult::Failed(QStringLiteral("The page could not be made into a PDF")));
                 return;
             }
+            const QByteArray finished = info ? FinishPdf(pdf, *info) : pdf;
+            if (self->m_made) {
+                self->Finish(ExportResult::Done(), finished);
+                return;
+            }
             // Written whole and then put in place: a failure leaves an earlier file as it was.
-            const SaveOutcome saved = SaveWholeFile(sPath, info ? FinishPdf(pdf, *info) : pdf);
+            const SaveOutcome saved = SaveWholeFile(sPath, finished);
             if (!saved.ok) {
                 self->Finish(
                     ExportResult::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason)));
@@ -95,7 +109,7 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
         });
 }
 
-void PdfExporter::Finish(const ExportResult& result) {
+void PdfExporter::Finish(const ExportResult& result, const QByteArray& pdf) {
     m_bBusy = false;
     // The page of its own is let go from the event loop: this may be called from within it.
     if (m_pOwnPage)
@@ -103,6 +117,10 @@ void PdfExporter::Finish(const ExportResult& result) {
     // Taken out first: the callback may start the next job.
     Done done = std::move(m_done);
     m_done = nullptr;
+    Made made = std::move(m_made);
+    m_made = nullptr;
+    if (made)
+        made(result.ok ? pdf : QByteArray(), result);
     if (done)
         done(result);
 }

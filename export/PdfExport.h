@@ -5,6 +5,7 @@
 #include "export/PdfFinish.h"
 #include "platform/PageSetup.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,6 +34,8 @@ class PdfExporter : public QObject {
     Q_OBJECT
 public:
     using Done = std::function<void(const ExportResult& result)>;
+    // The PDF's bytes, exactly as an export would write them; empty when it failed.
+    using Made = std::function<void(const QByteArray& pdf, const ExportResult& result)>;
 
     explicit PdfExporter(QObject* parent = nullptr);
     ~PdfExporter() override;
@@ -49,16 +52,19 @@ public:
     // The page file sPagePath, loaded into a page of the exporter's own, into sPath.
     bool ExportFile(const QString& sPagePath, const QString& sPath, const PdfOptions& options,
                     Done done);
+    // sHtml made into a PDF as ExportHtml makes it, handed over instead of written to a file.
+    bool MakeHtml(const QString& sHtml, const QUrl& baseUrl, const PdfOptions& options, Made made);
 
 private:
     void Start(Done done);
     bool LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
                      const std::function<void(QObject*)>& load);
     void Print(QObject* page, const QString& sPath, const PdfOptions& options);
-    void Finish(const ExportResult& result);
+    void Finish(const ExportResult& result, const QByteArray& pdf = QByteArray());
 
     bool m_bBusy = false;
     Done m_done;
+    Made m_made; // set for a job whose PDF is handed over rather than written
     std::unique_ptr<QObject> m_pOwnPage;
 };
 

@@ -21,6 +21,7 @@ const char* const kPluginName = "libquillo_web.so";
 
 WebEngine* g_pEngine = nullptr;
 bool g_bTried = false;
+QStringList g_pluginPaths; // set by tests only
 
 // The engine composites with GL when it can; its contexts share with this one.
 void EnsureShareContext() {
@@ -36,6 +37,8 @@ void EnsureShareContext() {
 }
 
 QStringList PluginPaths() {
+    if (!g_pluginPaths.isEmpty())
+        return g_pluginPaths;
     const QString sDir = QCoreApplication::applicationDirPath();
     return {
         sDir + QLatin1Char('/') + QLatin1String(kPluginName),
@@ -45,6 +48,23 @@ QStringList PluginPaths() {
 
 WebEngine* WebIfLoaded() {
     return g_pEngine;
+}
+
+void SetWebPluginPaths(const QStringList& paths) {
+    g_pluginPaths = paths;
+}
+
+QString WebUnavailableReason() {
+    if (g_pEngine)
+        return QString();
+    if (g_bTried)
+        return QStringLiteral("The web engine plugin (%1) cannot be loaded.")
+            .arg(QLatin1String(kPluginName));
+    for (const QString& sPath : PluginPaths())
+        if (QFileInfo::exists(sPath))
+            return QString();
+    return QStringLiteral("The web engine plugin (%1) is not installed.")
+        .arg(QLatin1String(kPluginName));
 }
 
 WebEngine* Web() {

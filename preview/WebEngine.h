@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageRanges>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtPlugin>
 #include <functional>
 
+class QAbstractScrollArea;
 class QPrinter;
 class QWidget;
 
@@ -49,9 +54,29 @@ public:
                             std::function<void(const QByteArray&)> done) = 0;
     // The browser's own printing of what view shows onto printer.
     virtual void Print(QWidget* view, QPrinter* printer, std::function<void(bool)> done) = 0;
+
+    // ---- PDF pages, for the print preview (Qt PDF lives in the plugin too, so that it is no
+    // cost of a start either) ----
+    enum class Zoom { Custom, FitWidth, FitPage };
+    // A view of a PDF's pages one below the other, each whole with its margins; a child of
+    // parent. It owns the document it shows.
+    virtual QAbstractScrollArea* NewPdfView(QWidget* parent) = 0;
+    // Shows pdf in view in place of what it showed; the zoom and the scroll position stay.
+    // False (and the view as it was) when pdf cannot be read.
+    virtual bool ShowPdf(QAbstractScrollArea* view, const QByteArray& pdf) = 0;
+    virtual int PdfPageCount(QAbstractScrollArea* view) = 0;
+    // The page at the middle of what view shows, from 0.
+    virtual int PdfCurrentPage(QAbstractScrollArea* view) = 0;
+    // factor (1 = 100 %) counts for Zoom::Custom only.
+    virtual void SetPdfZoom(QAbstractScrollArea* view, Zoom mode, double factor) = 0;
+    // The factor the pages are shown at now, whichever the mode.
+    virtual double PdfZoom(QAbstractScrollArea* view) = 0;
+    // The boxes of page's text (from 0), in points from the page's top left corner.
+    virtual QList<QRectF> PdfTextBoxes(QAbstractScrollArea* view, int page) = 0;
+    virtual QSizeF PdfPageSize(QAbstractScrollArea* view, int page) = 0;
 };
 
-#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.0"
+#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.1"
 Q_DECLARE_INTERFACE(WebEngine, QUILLO_WEB_ENGINE_IID)
 
 // The engine, loaded now if it was not yet; null (and the reason logged) when the plugin cannot
@@ -59,3 +84,8 @@ Q_DECLARE_INTERFACE(WebEngine, QUILLO_WEB_ENGINE_IID)
 WebEngine* Web();
 // The engine if it is loaded already, else null; never loads it.
 WebEngine* WebIfLoaded();
+// "" while the plugin is there to be loaded (or is loaded); else why it is not, for the commands
+// that need it to tell the user. Never loads it.
+QString WebUnavailableReason();
+// Tests: where the plugin is looked for (empty: beside the program and in its library folder).
+void SetWebPluginPaths(const QStringList& paths);

@@ -272,6 +272,7 @@ void frmMain::m_oCVDOM_OnDOMChange() {
         // The recovery copy follows the last change by a quiet spell.
         if (m_recoveryTimer)
             m_recoveryTimer->start();
+        PagesChanged();
     });
 }
 

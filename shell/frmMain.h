@@ -48,9 +48,12 @@ class SpellChecker;
 class CBrowserView;
 // Exports and printing.
 class CPreviewPrinter;
+class PrintPreviewWindow;
 class CWordExport;
 class CWarmWriter;
 struct WordExportResult;
+struct PdfOptions;
+class QUrl;
 
 // The window is split over several files: frmMain.cpp (construction of the pages),
 // frmMain_Sections.cpp (the section editors and their controls' handlers),
@@ -280,9 +283,18 @@ public:
     bool IsPrintRunning() const;
     // The run's one printer with the print and PDF jobs of the preview.
     CPreviewPrinter* PreviewPrinter();
+    // File > Print Preview: the window of the pages, opened or brought to the front.
+    void PrintPreviewRequested();
+    // The print preview of this window; null while none is open.
+    PrintPreviewWindow* PrintPreview() const;
+    // What the pages show changed (the CV, its style, font or page set-up): an open print
+    // preview follows.
+    void PagesChanged();
 
 private:
     void WordExportFinished(const WordExportResult& result);
+    // The print preview's page: the CV's page now, with the PDF export's set-up.
+    bool PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options);
 
 private:
     CPreviewPrinter* m_oPrinter = nullptr; // made on first use, a child of the window
@@ -294,6 +306,8 @@ private:
     QString m_sWordPath;                   // where it stores the document
     int m_nWordFilter = -1;                // the file dialog's filter chosen for it
     bool m_bCanExport = false;             // the last SetCanExport
+    QPointer<PrintPreviewWindow> m_pPrintPreview;
+    QAction* mnuPrintPreview = nullptr;
     // ---- end of exports and printing ----
 
     // ---- history, recovery copies and spelling (shell/frmMain_History.cpp) ----

@@ -103,6 +103,7 @@ void frmMain::NewRequested() {
         m_bChanged = false;
         SetFormCaption(QString(), false);
         SetFocusOnActiveTab();
+        PagesChanged();
     });
 }
 

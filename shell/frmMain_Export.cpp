@@ -14,8 +14,11 @@
 #include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
+#include "preview/PrintPreviewWindow.h"
 #include "preview/StyleSheets.h"
+#include "preview/WebEngine.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -320,5 +323,76 @@ void frmMain::mnuPrintSetUp_Click() {
         // Kept in the page set-up values, as the browser keeps them, until the next start-up.
         if (!printer->StorePageSetUp())
             QUILLO_RAISE(QStringLiteral("The page set-up values cannot be written"));
+        PagesChanged();
     });
+}
+
+// ---- the print preview ----
+
+PrintPreviewWindow* frmMain::PrintPreview() const {
+    return m_pPrintPreview;
+}
+
+void frmMain::PrintPreviewRequested() {
+    Guard(kModule, "PrintPreviewRequested", [&] {
+        if (m_pPrintPreview) {
+            m_pPrintPreview->show();
+            m_pPrintPreview->raise();
+            m_pPrintPreview->activateWindow();
+            return;
+        }
+        // Told as it was before the load was tried: "not installed" stays that.
+        const QString sMissing = WebUnavailableReason();
+        if (!sMissing.isEmpty() || !Web()) {
+            const QString sWhy = sMissing.isEmpty() ? WebUnavailableReason() : sMissing;
+            // The reason stays on the menu item for the rest of the run.
+            if (mnuPrintPreview) {
+                mnuPrintPreview->setEnabled(false);
+                mnuPrintPreview->setToolTip(sWhy);
+            }
+            QUILLO_RAISE(sWhy);
+        }
+        PrintPreviewSource source;
+        source.page = [this](QString& sHtml, QUrl& baseUrl, PdfOptions& options) {
+            return PrintPreviewPage(sHtml, baseUrl, options);
+        };
+        // The window's own commands print and export what the Preview tab shows: it is made
+        // from the CV first, so they give the pages the print preview shows.
+        source.print = [this] {
+            CreatePreview();
+            mnuPrint_Click();
+        };
+        source.exportPdf = [this] {
+            CreatePreview();
+            PdfExportRequested();
+        };
+        m_pPrintPreview = new PrintPreviewWindow(std::move(source), this);
+        m_pPrintPreview->show();
+    });
+}
+
+bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options) {
+    bool bMade = false;
+    Guard(kModule, "PrintPreviewPage", [&] {
+        // The page the Preview tab would show now, without touching the lists or the tab.
+        sHtml = TransformCV(m_nCurrentSheet,
+                            m_bFontChosen ? std::optional<QString>(m_sFontName) : std::nullopt);
+        baseUrl = QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/'));
+        // The PDF export's set-up: the print set-up's page and margins, background printing.
+        options.layout = PreviewPrinter()->PdfLayout();
+        if (!PageSetup::LeavesRoomToPrint(options.layout))
+            QUILLO_RAISE(QStringLiteral("The margins leave no room to print on"));
+        options.printBackground = PageSetup::Read().printBackground;
+        const QString sName =
+            m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
+                     : QString();
+        options.info = CvPdfInfo(sName, m_sProjectPath);
+        bMade = true;
+    });
+    return bMade;
+}
+
+void frmMain::PagesChanged() {
+    if (m_pPrintPreview)
+        m_pPrintPreview->Refresh();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
+#include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
 
 #include <QAction>
@@ -172,6 +173,15 @@ void frmMain::BuildMenus() {
             &QAction::triggered, this, &frmMain::mnuPrint_Click);
     connect(MenuItem(mnuFile, "mnuPrintSetUp", QStringLiteral("Print Set&up...")),
             &QAction::triggered, this, &frmMain::mnuPrintSetUp_Click);
+    mnuPrintPreview = MenuItem(mnuFile, "mnuPrintPreview", QStringLiteral("Print Previe&w..."),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(mnuPrintPreview, &QAction::triggered, this, &frmMain::PrintPreviewRequested);
+    // The pages are made by the web engine: without its plugin the item says why it is off.
+    if (const QString sWhy = WebUnavailableReason(); !sWhy.isEmpty()) {
+        mnuPrintPreview->setEnabled(false);
+        mnuPrintPreview->setToolTip(sWhy);
+    }
+    mnuFile->setToolTipsVisible(true);
     MenuSeparator(mnuFile, "Separator4");
     // Ctrl+W closes the window, which for this one-window program is Exit.
     QAction* exit = MenuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));

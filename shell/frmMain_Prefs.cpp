@@ -61,9 +61,11 @@ void frmMain::mnPreferences_Click() {
             SaveSetting(SettingsAppName(), WordSettings::Section(), WordSettings::StartTestKey(),
                         sWordTest);
         const QString& sPrint = arrPrefs[frmPreferences::PrintBackground];
-        if (!sPrint.isEmpty())
+        if (!sPrint.isEmpty()) {
             m_oReg->WriteValue(QLatin1String(kPrintBackground),
                                frmPreferences::PrintBackgroundFromPref(sPrint));
+            PagesChanged();
+        }
         const QString& sAssociate = arrPrefs[frmPreferences::FileAssociation];
         if (!sAssociate.isEmpty()) {
             // Stored only once the change took effect, so the box shows the real state next time.

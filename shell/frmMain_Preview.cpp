@@ -135,6 +135,8 @@ void frmMain::CreatePreview() {
             QUILLO_RAISE(QStringLiteral("Path not found"));
         Browser()->Navigate(PreviewFilePath());
     });
+    // A style or font chosen, a project opened: the print preview follows.
+    PagesChanged();
 }
 
 void frmMain::ApplyCurrentFont(std::optional<QString>& sFontName) {

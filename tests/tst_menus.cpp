@@ -135,6 +135,7 @@ void tst_Menus::menuTree_data() {
                             {"-", "Separator3", ""},
                             {"mnuPrint", "&Print...", "Ctrl+P"},
                             {"mnuPrintSetUp", "Print Set&up...", ""},
+                            {"mnuPrintPreview", "Print Previe&w...", "Ctrl+Shift+P"},
                             {"-", "Separator4", ""},
                             {"mnuExit", "E&xit", "Ctrl+Q"}};
     QTest::newRow("Edit") << "mnEdit"

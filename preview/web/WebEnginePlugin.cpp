@@ -1,8 +1,14 @@
-// The web engine plugin: the only code of the program that links the engine. Its views show
-// local pages only; its pages are made into PDFs and printed.
+// The web engine plugin: the only code of the program that links the engine (and Qt PDF). Its
+// views show local pages only; its pages are made into PDFs and printed; its PDF views show them.
 #include "preview/WebEngine.h"
 
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfSelection>
+#include <QPdfView>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -56,6 +62,39 @@ QWebEnginePage* AsPage(QObject* page) {
 
 QWebEngineView* AsView(QWidget* view) {
     return qobject_cast<QWebEngineView*>(view);
+}
+
+// The bytes a document reads from must outlive it: each view keeps the PDF it shows.
+class PdfSource : public QObject {
+    Q_OBJECT
+public:
+    explicit PdfSource(QObject* parent) : QObject(parent), document(this) {}
+    QPdfDocument document;
+    QByteArray bytes;
+    QBuffer buffer;
+};
+
+// The document goes before the view: its closing tells the view, which must still be whole.
+class PdfPagesView : public QPdfView {
+    Q_OBJECT
+public:
+    using QPdfView::QPdfView;
+    ~PdfPagesView() override {
+        QObject* source = document() ? document()->parent() : nullptr;
+        setDocument(nullptr);
+        delete source;
+    }
+};
+
+QPdfView* AsPdfView(QAbstractScrollArea* view) {
+    return qobject_cast<QPdfView*>(view);
+}
+
+// The source of the document view shows.
+PdfSource* SourceOf(QAbstractScrollArea* area) {
+    QPdfView* view = AsPdfView(area);
+    return view && view->document() ? qobject_cast<PdfSource*>(view->document()->parent())
+                                    : nullptr;
 }
 
 } // namespace
@@ -172,6 +211,124 @@ public:
                                            done(bOk);
                                        });
         webView->print(printer);
+    }
+
+    QAbstractScrollArea* NewPdfView(QWidget* parent) override {
+        auto* view = new PdfPagesView(parent);
+        auto* source = new PdfSource(view);
+        view->setPageMode(QPdfView::PageMode::MultiPage);
+        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        view->setDocument(&source->document);
+        return view;
+    }
+
+    bool ShowPdf(QAbstractScrollArea* area, const QByteArray& pdf) override {
+        QPdfView* view = AsPdfView(area);
+        PdfSource* old = SourceOf(area);
+        if (!view || !old)
+            return false;
+        // Read whole into a document of its own first: a PDF that cannot be read leaves the
+        // pages shown as they were.
+        auto* source = new PdfSource(view);
+        source->bytes = pdf;
+        source->buffer.setBuffer(&source->bytes);
+        source->buffer.open(QIODevice::ReadOnly);
+        source->document.load(&source->buffer);
+        if (source->document.status() != QPdfDocument::Status::Ready ||
+            source->document.pageCount() < 1) {
+            delete source;
+            return false;
+        }
+        const int nHorizontal = view->horizontalScrollBar()->value();
+        const int nVertical = view->verticalScrollBar()->value();
+        view->setDocument(&source->document);
+        delete old;
+        view->horizontalScrollBar()->setValue(nHorizontal);
+        view->verticalScrollBar()->setValue(nVertical);
+        return true;
+    }
+
+    int PdfPageCount(QAbstractScrollArea* view) override {
+        PdfSource* source = SourceOf(view);
+        return source ? source->document.pageCount() : 0;
+    }
+
+    int PdfCurrentPage(QAbstractScrollArea* area) override {
+        QPdfView* view = AsPdfView(area);
+        PdfSource* source = SourceOf(area);
+        if (!view || !source || source->document.pageCount() < 1)
+            return 0;
+        // The pages stand one below the other, each as high as its size at the zoom shown,
+        // with the view's spacing between them and its margins around them.
+        const double dPixelsPerPoint = PdfZoom(area) * view->logicalDpiY() / 72.0;
+        const double dMiddle =
+            view->verticalScrollBar()->value() + view->viewport()->height() / 2.0;
+        double dTop = view->documentMargins().top();
+        const int nCount = source->document.pageCount();
+        for (int i = 0; i < nCount; ++i) {
+            dTop += source->document.pagePointSize(i).height() * dPixelsPerPoint;
+            if (dMiddle < dTop + view->pageSpacing() / 2.0)
+                return i;
+            dTop += view->pageSpacing();
+        }
+        return nCount - 1;
+    }
+
+    void SetPdfZoom(QAbstractScrollArea* area, Zoom mode, double factor) override {
+        QPdfView* view = AsPdfView(area);
+        if (!view)
+            return;
+        switch (mode) {
+        case Zoom::FitWidth:
+            view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+            break;
+        case Zoom::FitPage:
+            view->setZoomMode(QPdfView::ZoomMode::FitInView);
+            break;
+        case Zoom::Custom:
+            view->setZoomMode(QPdfView::ZoomMode::Custom);
+            view->setZoomFactor(factor);
+            break;
+        }
+    }
+
+    double PdfZoom(QAbstractScrollArea* area) override {
+        QPdfView* view = AsPdfView(area);
+        PdfSource* source = SourceOf(area);
+        if (!view)
+            return 1.0;
+        if (view->zoomMode() == QPdfView::ZoomMode::Custom || !source ||
+            source->document.pageCount() < 1)
+            return view->zoomFactor();
+        // A fitted zoom is the view's own reckoning: the widest page fits the width (and, for
+        // a whole page, the tallest its height).
+        QSizeF largest;
+        for (int i = 0; i < source->document.pageCount(); ++i)
+            largest = largest.expandedTo(source->document.pagePointSize(i));
+        const double dPointsToPixels = view->logicalDpiX() / 72.0;
+        const QMargins margins = view->documentMargins();
+        const QSize room = view->viewport()->size() - QSize(margins.left() + margins.right(),
+                                                            margins.top() + margins.bottom());
+        double dFactor = room.width() / (largest.width() * dPointsToPixels);
+        if (view->zoomMode() == QPdfView::ZoomMode::FitInView)
+            dFactor = std::min(dFactor, room.height() / (largest.height() * dPointsToPixels));
+        return dFactor > 0 ? dFactor : 1.0;
+    }
+
+    QList<QRectF> PdfTextBoxes(QAbstractScrollArea* view, int page) override {
+        QList<QRectF> boxes;
+        PdfSource* source = SourceOf(view);
+        if (!source || page < 0 || page >= source->document.pageCount())
+            return boxes;
+        const QList<QPolygonF> bounds = source->document.getAllText(page).bounds();
+        for (const QPolygonF& polygon : bounds)
+            boxes.append(polygon.boundingRect());
+        return boxes;
+    }
+
+    QSizeF PdfPageSize(QAbstractScrollArea* view, int page) override {
+        PdfSource* source = SourceOf(view);
+        return source ? source->document.pagePointSize(page) : QSizeF();
     }
 };
 
