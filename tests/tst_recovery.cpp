@@ -5,18 +5,22 @@
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/RecoveryStore.h"
+#include "platform/gui/WidgetPrompt.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <pwd.h>
@@ -130,6 +134,8 @@ private slots:
     void aCopyWithoutAStampIsAskedAboutAtTheFirstSave();
     void severalCopiesAreOfferedInOneQuestion_data();
     void severalCopiesAreOfferedInOneQuestion();
+    void theQuestionAboutAllShowsItsOwnButtons_data();
+    void theQuestionAboutAllShowsItsOwnButtons();
     void aLockOfARunningWindowOrAnotherHostKeepsItsCopy_data();
     void aLockOfARunningWindowOrAnotherHostKeepsItsCopy();
     void aCopyThatCannotBeWrittenIsToldOnce_data();
@@ -457,6 +463,49 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
     // Every copy was recovered or discarded; the recovered ones have copies of their windows'.
     for (int i = 1; i <= 3; ++i)
         QVERIFY(!QFileInfo::exists(CopyPath(QStringLiteral("999999999-%1").arg(i))));
+}
+
+void tst_Recovery::theQuestionAboutAllShowsItsOwnButtons_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Recover all") << "Recover all" << 6;
+    QTest::newRow("Discard all") << "Discard all" << 7;
+    QTest::newRow("One by one") << "One by one" << 2;
+}
+
+void tst_Recovery::theQuestionAboutAllShowsItsOwnButtons() {
+    QFETCH(QString, pressed);
+    QFETCH(int, answer);
+    // The real message box, looked at while it is open.
+    WidgetPrompt prompt;
+    Prompt::MessageRequest request;
+    request.text = QStringLiteral("Recover them?");
+    request.buttons = Prompt::YesNoCancel;
+    request.buttonTexts = {QStringLiteral("Recover all"), QStringLiteral("Discard all"),
+                           QStringLiteral("One by one")};
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        QAbstractButton* toPress = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            shown << button->text();
+            if (button->text() == pressed)
+                toPress = button;
+        }
+        shown.sort();
+        if (toPress)
+            toPress->click();
+        else
+            box->reject();
+    });
+    poll.start(20);
+    QCOMPARE(prompt.messageBox(request), answer);
+    QCOMPARE(shown, (QStringList{QStringLiteral("Discard all"), QStringLiteral("One by one"),
+                                 QStringLiteral("Recover all")}));
 }
 
 void tst_Recovery::aLockOfARunningWindowOrAnotherHostKeepsItsCopy_data() {
