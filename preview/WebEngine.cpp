@@ -40,9 +40,9 @@ QStringList PluginPaths() {
     if (!g_pluginPaths.isEmpty())
         return g_pluginPaths;
     const QString sDir = QCoreApplication::applicationDirPath();
-    return {
-        sDir + QLatin1Char('/') + QLatin1String(kPluginName),
-        QDir::cleanPath(sDir + QStringLiteral("/../lib/quillocv/") + QLatin1String(kPluginName))};
+    return {sDir + QLatin1Char('/') + QLatin1String(kPluginName),
+            QDir::cleanPath(sDir + QStringLiteral("/../lib/quillocv/plugins/") +
+                            QLatin1String(kPluginName))};
 }
 } // namespace
 

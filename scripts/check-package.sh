@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks it: its control fields, that every
 # dependency is a Debian package (installed here by install-deps.sh), and its files unpacked into
-# a throw-away root, where the desktop's validators check them and the program's libraries resolve.
+# a throw-away root, where the desktop's validators check them and the program's libraries resolve;
+# lintian reports neither an error nor a warning on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-release}
@@ -62,7 +63,10 @@ for file in share/quillocv/qlcv.rcc share/quillocv/qlcv_word.py share/quillocv/q
   share/metainfo/com.halvernsoftware.quillocv.metainfo.xml \
   share/icons/hicolor/16x16/apps/quillocv.png share/icons/hicolor/32x32/apps/quillocv.png \
   share/icons/hicolor/48x48/apps/quillocv.png share/icons/hicolor/scalable/apps/quillocv.svg \
-  share/icons/hicolor/scalable/mimetypes/application-x-quillo-cv-project.svg; do
+  share/icons/hicolor/scalable/mimetypes/application-x-quillo-cv-project.svg \
+  share/man/man1/quillocv.1.gz share/doc/quillocv/copyright share/doc/quillocv/changelog.gz \
+  share/bash-completion/completions/quillocv share/zsh/vendor-completions/_quillocv \
+  lib/quillocv/plugins/libquillo_web.so; do
   [ -s "$root/usr/$file" ] || fail "no /usr/$file"
 done
 # The system's triggers make the MIME database; the package carries none of its own.
@@ -72,5 +76,17 @@ desktop-file-validate "$root/usr/share/applications/quillocv.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.halvernsoftware.quillocv.metainfo.xml" >/dev/null
 if ldd "$root/usr/bin/quillocv" | grep -q "not found"; then
   fail "unresolved libraries: $(ldd "$root/usr/bin/quillocv" | grep "not found")"
+fi
+# Built with Debian's hardening flags (dpkg-buildflags): read-only relocations, stack protector.
+# (Read whole first: grep -q would end the pipe early, and pipefail take that for a failure.)
+headers=$(readelf -lW "$root/usr/bin/quillocv")
+symbols=$(readelf -sW --dyn-syms "$root/usr/bin/quillocv")
+grep -q GNU_RELRO <<<"$headers" || fail "the program has no RELRO"
+grep -q __stack_chk_fail <<<"$symbols" ||
+  fail "the program is built without the stack protector of dpkg-buildflags"
+# Debian's own checks: no error and no warning.
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null || true)
+if grep -E '^(E|W): ' <<<"$lintian_out"; then
+  fail "lintian reports errors or warnings (above)"
 fi
 echo "package: $deb: $(field Package) $(field Version), $(wc -l <<<"$depends") dependencies, files in place"

@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-ebgaramond-extra fonts-wqy-microhei fonts-noto-color-emoji
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
-  appstream dpkg-dev file
+  appstream dpkg-dev file lintian
   poppler-utils xvfb xauth
   python3-jsonschema
   libhunspell-dev hunspell-en-us hunspell-en-gb

@@ -1,6 +1,7 @@
 // The install as a user or a package gets it: cmake --install into a prefix of its own, the
 // files where the file system hierarchy puts them, the desktop's validators content with them,
 // and the desktop knowing projects and the program for them from the prefix alone.
+#include "cli/Converter.h"
 #include "platform/DataFiles.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,8 @@ private slots:
     void layout_data();
     void layout();
     void nothingElseInBin();
+    void manualAndCompletionsNameEveryOption_data();
+    void manualAndCompletionsNameEveryOption();
     void dataFoundFromTheInstalledProgram();
     void desktopEntryValid();
     void metainfoValid();
@@ -122,6 +126,15 @@ void TestInstall::layout_data() {
         << QStringLiteral(
                "share/icons/hicolor/scalable/mimetypes/application-x-quillo-cv-project.svg")
         << false;
+    QTest::newRow("web engine plugin, off the loader's path")
+        << QStringLiteral("lib/quillocv/plugins/libquillo_web.so") << false;
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/quillocv.1.gz") << false;
+    QTest::newRow("copyright") << QStringLiteral("share/doc/quillocv/copyright") << false;
+    QTest::newRow("changelog") << QStringLiteral("share/doc/quillocv/changelog.gz") << false;
+    QTest::newRow("bash completion")
+        << QStringLiteral("share/bash-completion/completions/quillocv") << false;
+    QTest::newRow("zsh completion")
+        << QStringLiteral("share/zsh/vendor-completions/_quillocv") << false;
 }
 
 void TestInstall::layout() {
@@ -132,6 +145,37 @@ void TestInstall::layout() {
     QVERIFY2(info.isFile(), qPrintable(file));
     QVERIFY(info.size() > 0);
     QCOMPARE(info.isExecutable(), executable);
+}
+
+void TestInstall::manualAndCompletionsNameEveryOption_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("manual page") << QStringLiteral("shell/package/quillocv.1");
+    QTest::newRow("bash completion") << QStringLiteral("shell/package/quillocv.bash-completion");
+    QTest::newRow("zsh completion") << QStringLiteral("shell/package/_quillocv");
+}
+
+// Every option --help lists is in the manual page and both completions.
+void TestInstall::manualAndCompletionsNameEveryOption() {
+    QFETCH(QString, file);
+    QFile source(QStringLiteral(QUILLO_SOURCE_DIR "/") + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    // roff writes a dash as "\-".
+    const QString sText = QString::fromUtf8(source.readAll()).replace(QStringLiteral("\\-"), "-");
+    QStringList options;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*|-[a-z])\\b"))
+            .globalMatch(ConverterUsage());
+    while (it.hasNext())
+        options << it.next().captured(1);
+    options.removeDuplicates();
+    QVERIFY(options.size() > 15);
+    for (const QString& sOption : std::as_const(options))
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(sOption)))
+                .match(sText)
+                .hasMatch(),
+            qPrintable(file + " lacks " + sOption));
 }
 
 void TestInstall::nothingElseInBin() {
