@@ -346,6 +346,12 @@ bool frmMain::RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->RecoverCopy(copy);
+    // Its first activation's work runs even where no activation arrives, as the first window's.
+    QPointer<frmMain> guarded = window;
+    QTimer::singleShot(0, window, [guarded] {
+        if (guarded)
+            guarded->Form_Activate();
+    });
     return true;
 }
 

@@ -457,6 +457,8 @@ void tst_Recovery::severalCopiesAreOfferedInOneQuestion() {
     for (frmMain* other : OtherWindows(m_window.get())) {
         QVERIFY(other->IsChanged());
         shown << Drive::BoxText(other, QStringLiteral("txtPersonal_0"));
+        // Its start's work runs as the first window's did: the spelling is set up.
+        QTRY_VERIFY(other->Spelling());
     }
     shown.sort();
     QCOMPARE(shown, inWindows);
