@@ -2,6 +2,7 @@
 #include "cli/Converter.h"
 #include "platform/EngineMessages.h"
 #include "platform/FontConfig.h"
+#include "platform/ProcessGuard.h"
 #include "platform/SafeSave.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/CommandLine.h"
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    // While there is one thread: the guard that ends the web engine's processes with ours.
+    StartProcessGuard();
     // Before anything is written: a write past the file-size limit fails instead of ending us.
     IgnoreFileSizeSignal();
     // The web view refuses to start as root with its sandbox on; a normal user keeps it.

@@ -266,6 +266,7 @@ WordTools WordTools::Defaults() {
     WordTools tools;
     tools.sSoffice = FindSoffice();
     tools.sScript = WordResourcePath(QStringLiteral("qlcv_word.py"));
+    tools.sKeeper = WordResourcePath(QStringLiteral("qlcv_writer.py"));
     tools.sTemplate = WordResourcePath(QStringLiteral("qlcv.ott"));
     return tools;
 }
@@ -422,14 +423,16 @@ bool CWarmWriter::Start(const WordTools& tools) {
     if (IsRunning())
         return true;
     Stop();
-    if (tools.sSoffice.isEmpty())
+    if (tools.sSoffice.isEmpty() || tools.sKeeper.isEmpty() ||
+        !QFileInfo(tools.sPython).isExecutable())
         return false;
     QString sReason;
     const QString sTempFolder =
         tools.sTempFolder.isEmpty() ? GetUserTempFolder(&sReason) : tools.sTempFolder;
     if (sTempFolder.isEmpty())
         return false;
-    // Its own profile, as every Writer of the exports has: the user's may be in use.
+    // Its own folder (profile and temporary files), as every Writer of the exports has: the
+    // user's profile may be in use.
     m_pProfile =
         std::make_unique<QTemporaryDir>(sTempFolder + QStringLiteral("/lo-profile-XXXXXX"));
     if (!m_pProfile->isValid()) {
@@ -443,13 +446,13 @@ bool CWarmWriter::Start(const WordTools& tools) {
     m_pProcess->setStandardOutputFile(QProcess::nullDevice());
     m_pProcess->setStandardErrorFile(QProcess::nullDevice());
     connect(m_pProcess, &QProcess::finished, this, [this] { emit Ended(); });
+    // Through the keeper, which watches the program: Writer ends within a second or two of the
+    // program's end, however it ends, and its pipes in /tmp and its folder go with it.
     m_pProcess->start(
-        tools.sSoffice,
-        {QStringLiteral("-env:UserInstallation=") +
-             QUrl::fromLocalFile(m_pProfile->path()).toString(),
-         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
-         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_sPipe)});
+        tools.sPython,
+        {QStringLiteral("-I"), tools.sKeeper, QStringLiteral("--soffice=") + tools.sSoffice,
+         QStringLiteral("--folder=") + m_pProfile->path(), QStringLiteral("--pipe=") + m_sPipe,
+         QStringLiteral("--watch=") + QString::number(QCoreApplication::applicationPid())});
     return true;
 }
 
@@ -457,9 +460,13 @@ void CWarmWriter::Stop() {
     if (m_pProcess) {
         m_pProcess->disconnect(this);
         if (m_pProcess->state() != QProcess::NotRunning) {
-            // Writer's own children are in its group.
-            KillProcessGroup(m_pProcess->processId());
-            m_pProcess->waitForFinished(5000);
+            // The keeper stops Writer and removes what it left; Writer's own processes are in
+            // its group, for a keeper that does not answer.
+            ::kill(pid_t(m_pProcess->processId()), SIGTERM);
+            if (!m_pProcess->waitForFinished(10000)) {
+                KillProcessGroup(m_pProcess->processId());
+                m_pProcess->waitForFinished(5000);
+            }
         }
         delete m_pProcess;
         m_pProcess = nullptr;
@@ -559,6 +566,13 @@ bool CWordExport::Start(const WordExportRequest& request) {
     m_pProcess = new QProcess(this);
     StartInOwnGroup(*m_pProcess);
     m_pProcess->setStandardInputFile(QProcess::nullDevice());
+    // Writer's temporary files go into the export's folder, not the user's temporary folder.
+    const QString sWriterTemp = m_pFolder->filePath(QStringLiteral("tmp"));
+    if (QDir().mkpath(sWriterTemp)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), sWriterTemp);
+        m_pProcess->setProcessEnvironment(environment);
+    }
     connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &CWordExport::ReadProgress);
     connect(m_pProcess, &QProcess::readyReadStandardError, this,
             [this] { m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError()); });

@@ -74,10 +74,11 @@ struct WordTools {
     QString sSoffice;                                     // soffice; "" when none was found
     QString sPython = QStringLiteral("/usr/bin/python3"); // Debian's, which has python3-uno
     QString sScript;                                      // qlcv_word.py
-    QString sTemplate;                                    // qlcv.ott
-    QString sTempFolder;                                  // "": the user's private temporary folder
-    int nTimeoutMs = 120000;                              // then Writer is killed
-    QString sFilter = QStringLiteral("MS Word 97");       // Writer's filter for the store
+    QString sKeeper;         // qlcv_writer.py, which keeps a Writer running and watches the program
+    QString sTemplate;       // qlcv.ott
+    QString sTempFolder;     // "": the user's private temporary folder
+    int nTimeoutMs = 120000; // then Writer is killed
+    QString sFilter = QStringLiteral("MS Word 97"); // Writer's filter for the store
 
     static WordTools Defaults();
 };

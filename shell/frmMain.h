@@ -398,6 +398,10 @@ public:
     void Form_Activate();
     void Form_QueryUnload(qint16& Cancel, qint16 UnloadMode);
     void Form_Unload(qint16& Cancel);
+    // SIGTERM, SIGINT or SIGHUP: the end of a session without its questions. Unsaved changes
+    // stay as a recovery copy; the rest goes as at every close (Writer, run folders, the log's
+    // closing line).
+    void EndOnSignal(int nSignal);
     void SetUpTempFolder();
     // Removes the temporary folders made for this run only (a fresh private folder).
     void RemoveRunFolders();
@@ -521,6 +525,7 @@ private:
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run
     bool m_bUnloaded = false;       // Form_Unload has run
+    bool m_bEndingOnSignal = false; // EndOnSignal runs: the recovery copy stays
     int m_nShownTab = 0;            // the tab shown before the current one
     // ---- end of commands engineer's block ----
 };

@@ -1,5 +1,6 @@
 // The main window's preview: the style and font lists, and showing the page the renderer makes.
 #include "document/CCVDOM.h"
+#include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
@@ -171,6 +172,8 @@ void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
 }
 
 void frmMain::wbPreview_DownloadComplete() {
+    // The web engine resets the signal handlers when it starts: the end signals are caught again.
+    RestoreEndSignals();
     Guard(kModule, "wbPreview_DownloadComplete", [&] {
         CBrowserView* view = Browser();
         m_oDoc = view->Page();

@@ -40,8 +40,10 @@ frmMain::~frmMain() {
     // The widgets are destroyed after this body, and losing the focus then raises the
     // application's focusChanged: its handler must not reach a window that is half gone.
     disconnect(qApp, nullptr, this, nullptr);
-    // The window goes in order: its changes are not a crash's to recover.
-    DiscardRecoveryCopy();
+    // The window goes in order: its changes are not a crash's to recover (ended by a signal,
+    // nobody was asked about them: the copy stays).
+    if (!m_bEndingOnSignal)
+        DiscardRecoveryCopy();
     // Editors first, while their boxes and the document still exist; reset() empties each
     // reference before the editor goes, so no handler reaches a half-destroyed editor.
     ReleaseEditors();

@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "export/WordExport.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/GetWinVersion.h"
@@ -134,8 +135,17 @@ void frmMain::Form_Unload(qint16&) {
           [&] { QUILLO_RAISE_NUMBER(2001, QStringLiteral("Program closing")); });
     Guard(kModule, "Form_Unload", [&] { SaveMRUFileList(); });
     Guard(kModule, "Form_Unload", [&] { SaveWindowPlace(); });
-    // A clean close: the changes were saved or declined, so no recovery copy stays.
-    Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
+    // A clean close: the changes were saved or declined, so no recovery copy stays. Ended by a
+    // signal, nobody was asked: the copy stays for the next start to offer.
+    if (!m_bEndingOnSignal)
+        Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
+    // Writer goes now, not whenever the window is deleted: the program may end first.
+    Guard(kModule, "Form_Unload", [&] {
+        delete m_oWordExport;
+        m_oWordExport = nullptr;
+        if (m_oWarmWriter)
+            m_oWarmWriter->Stop();
+    });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
     Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });
@@ -156,6 +166,27 @@ void frmMain::Form_Unload(qint16&) {
     });
     Guard(kModule, "Form_Unload", [&] { Unhook(); });
     Guard(kModule, "Form_Unload", [&] { RemoveRunFolders(); });
+}
+
+void frmMain::EndOnSignal(int) {
+    if (m_bUnloaded)
+        return;
+    m_bEndingOnSignal = true;
+    // As at the end of a session: the unsaved changes are kept as a recovery copy.
+    Guard(kModule, "EndOnSignal", [&] {
+        if (m_bChanged)
+            WriteRecoveryCopy();
+    });
+    // A question or dialog open now is left unanswered.
+    Guard(kModule, "EndOnSignal", [&] {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (!modal->close())
+                break;
+        }
+    });
+    qint16 nCancel = 0;
+    Form_Unload(nCancel);
+    close();
 }
 
 void frmMain::RemoveRunFolders() {

@@ -1,6 +1,7 @@
 // Start-up: the splash shows while the main window is created, loaded and made ready.
 #include "shell/splash.h"
 
+#include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
 #include "shell/CommandLine.h"
 #include "shell/frmMain.h"
@@ -85,5 +86,18 @@ frmMain* Main() {
                              }
                          });
     });
+    // SIGTERM, SIGINT and SIGHUP end every window as a session's end does, then the program.
+    Guard("splash", "Main", [&] {
+        if (!InstallEndSignals([](int nSignal) { EndOnSignal(nSignal); }))
+            QUILLO_RAISE(QStringLiteral("The end signals cannot be caught"));
+    });
     return window;
+}
+
+void EndOnSignal(int nSignal) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows)
+        if (auto* window = qobject_cast<frmMain*>(widget))
+            window->EndOnSignal(nSignal);
+    QCoreApplication::quit();
 }

@@ -20,3 +20,7 @@ QString Command();
 void SetCommandOverride(const QString& sCommand);
 // Tests start the program as if it had these arguments; none restores the real ones.
 void SetArgumentsOverride(const std::optional<QStringList>& args);
+
+// A SIGTERM, SIGINT or SIGHUP arrived: every main window ends as at a session's end (unsaved
+// changes kept as recovery copies), then the program.
+void EndOnSignal(int nSignal);
