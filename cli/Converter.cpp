@@ -7,6 +7,7 @@
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
 #include "platform/PageSetup.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "preview/CvRenderer.h"
@@ -24,10 +25,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -320,6 +324,90 @@ QStringList Targets(const ConverterOptions& options, QString& sError) {
     return targets;
 }
 
+// Far larger than any CV; a larger input is not read into memory.
+constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
+
+// The file at sPath, as device and inode; false when there is none.
+bool FileId(const QString& sPath, dev_t* pDevice, ino_t* pInode) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(sPath).constData(), &st) != 0)
+        return false;
+    *pDevice = st.st_dev;
+    *pInode = st.st_ino;
+    return true;
+}
+
+// The two paths name one file (also through a link or a hard link).
+bool SameFile(const QString& sOne, const QString& sOther) {
+    dev_t nDevice = 0, nOtherDevice = 0;
+    ino_t nInode = 0, nOtherInode = 0;
+    return FileId(sOne, &nDevice, &nInode) && FileId(sOther, &nOtherDevice, &nOtherInode) &&
+           nDevice == nOtherDevice && nInode == nOtherInode;
+}
+
+bool Exists(const QString& sPath) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(sPath).constData(), &st) == 0;
+}
+
+// A new, empty output made exclusively before the conversion, so that an output that appears
+// meanwhile (another converter's) is not replaced; removed again when the conversion fails.
+class ClaimedOutput {
+public:
+    // "" when claimed; else why not.
+    QString Claim(const QString& sPath, const QString& sShown) {
+        const int fd = ::open(QFile::encodeName(sPath).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0)
+            return errno == EEXIST ? QStringLiteral("%1 exists; --force replaces it").arg(sShown)
+                                   : QStringLiteral("%1 cannot be made: %2")
+                                         .arg(sShown, QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        m_sPath = sPath;
+        FileId(sPath, &m_nDevice, &m_nInode);
+        return QString();
+    }
+    // Removes the claim unless something else has taken its place.
+    void Release() {
+        struct stat st {};
+        if (!m_sPath.isEmpty() && ::stat(QFile::encodeName(m_sPath).constData(), &st) == 0 &&
+            st.st_dev == m_nDevice && st.st_ino == m_nInode && st.st_size == 0)
+            QFile::remove(m_sPath);
+        m_sPath.clear();
+    }
+
+private:
+    QString m_sPath;
+    dev_t m_nDevice = 0;
+    ino_t m_nInode = 0;
+};
+
+// Why sSource cannot be converted into sTarget (shown as sShown); "" when it can. Only a regular
+// file is read (- is the way to standard input) and only a regular file replaced.
+QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, bool bStdin,
+                      const QString& sTarget, const QString& sShown, const QSet<QString>& written) {
+    if (!bStdin) {
+        const QString sWhyNot = WhyNotReadable(sSource, kMaxInputBytes);
+        if (!sWhyNot.isEmpty())
+            return sWhyNot + QStringLiteral(" (- reads standard input)");
+    }
+    if (sTarget == QFileInfo(sSource).absoluteFilePath() || SameFile(sTarget, sSource))
+        return QStringLiteral("the output %1 would replace the input").arg(sShown);
+    if (written.contains(sTarget))
+        return QStringLiteral("the output %1 was already written from another input").arg(sShown);
+    if (!Exists(sTarget) || options.ToStandardOutput())
+        return QString();
+    const bool bFolder = QFileInfo(sTarget).isDir();
+    const QString sWhyNot = WhyNotReplaceable(sTarget);
+    if (!bFolder && !sWhyNot.isEmpty())
+        return QStringLiteral("%1: %2").arg(sShown, sWhyNot);
+    if (!options.bForce)
+        return QStringLiteral("%1 exists; --force replaces it").arg(sShown);
+    if (bFolder)
+        return QStringLiteral("%1 is a folder").arg(sShown);
+    return QString();
+}
+
 int Run(const ConverterOptions& options) {
     QString sError;
     StandardStreams streams;
@@ -349,17 +437,14 @@ int Run(const ConverterOptions& options) {
         progress.Show(i + 1, sInput);
         QString sReason;
         QStringList notes;
-        if (sTarget == QFileInfo(sInput).absoluteFilePath())
-            sReason = QStringLiteral("the output %1 would replace the input").arg(targets[i]);
-        else if (written.contains(sTarget))
-            sReason = QStringLiteral("the output %1 was already written from another input")
-                          .arg(targets[i]);
-        else if (QFileInfo::exists(sTarget) && !options.bForce)
-            sReason = QStringLiteral("%1 exists; --force replaces it").arg(targets[i]);
-        else if (QFileInfo(sTarget).isDir())
-            sReason = QStringLiteral("%1 is a folder").arg(targets[i]);
-        else
+        ClaimedOutput claim;
+        sReason = WhyNotConvert(options, sSource, i == nStdin, sTarget, targets[i], written);
+        if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
+            sReason = claim.Claim(sTarget, targets[i]);
+        if (sReason.isEmpty())
             sReason = converter.Convert(sSource, sTarget, notes);
+        if (!sReason.isEmpty())
+            claim.Release();
         if (sReason.isEmpty() && options.ToStandardOutput())
             sReason = streams.WriteOutput(sTarget);
         if (!options.bQuiet)
@@ -608,8 +693,18 @@ QString ConverterUsage() {
 
 int RunConverter(int argc, char* argv[]) {
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        args << QFile::decodeName(raw);
+        // A name the system's character set cannot hold would be read or written under another
+        // name: it is refused rather than changed.
+        if (QFile::encodeName(args.last()) != raw) {
+            Print(stderr, QStringLiteral("quillocv: %1: the name is not valid %2 and cannot be "
+                                         "used as it is given\n")
+                              .arg(args.last(), QStringLiteral("UTF-8")));
+            return 1;
+        }
+    }
     const ParsedCommandLine parsed = ParseConverterCommandLine(args);
     if (!parsed.ok) {
         Print(stderr, QStringLiteral("quillocv: %1\nTry 'quillocv --help' for more information.\n")

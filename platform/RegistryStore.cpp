@@ -2,6 +2,8 @@
 #include "platform/RegistryStore.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/Prompt.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 
 #include <QDeadlineTimer>
@@ -15,7 +17,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +65,8 @@ constexpr int kFormatVersion = 1;
 constexpr int kMaxKeyNameLength = 255;
 // How long a change waits for another running copy to finish its own.
 constexpr int kLockTimeoutMs = 10000;
+// Far more than the program's keys ever fill; a larger file is not read into memory.
+constexpr qint64 kMaxStoreBytes = 16 * 1024 * 1024;
 
 using Key = RegistryStore::Key;
 
@@ -152,20 +159,25 @@ long FileErrorCode(QFileDevice::FileError error) {
 }
 
 // Reads one root's file. A missing file is an empty tree; a file that is not a tree of this
-// store reads as empty and is reported through pbCorrupt, so a change can keep it aside.
-long ReadTree(const QString& sPath, Key* pTree, bool* pbCorrupt) {
+// store reads as empty and is reported through pbCorrupt, so a change can keep it aside. What is
+// not a regular file (a FIFO, a device, a folder, or a link to one) is never read: it reads as
+// empty, with the reason in pRefused.
+long ReadTree(const QString& sPath, Key* pTree, bool* pbCorrupt, QString* pRefused) {
     *pTree = Key();
     *pbCorrupt = false;
+    pRefused->clear();
     if (sPath.isEmpty())
         return ERROR_SUCCESS;
-    QFile file(sPath);
-    if (!file.exists())
+    const RegularFileRead read = ReadRegularFile(sPath, kMaxStoreBytes);
+    if (read.kind == RegularFileRead::Missing)
         return ERROR_SUCCESS;
-    if (!file.open(QIODevice::ReadOnly))
-        return ERROR_ACCESS_DENIED;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ERROR_ACCESS_DENIED;
+    if (read.kind == RegularFileRead::Refused) {
+        if (QFileInfo(sPath).isFile() && !QFileInfo(sPath).isReadable())
+            return ERROR_ACCESS_DENIED;
+        *pRefused = read.reason;
+        return ERROR_SUCCESS;
+    }
+    const QByteArray& bytes = read.bytes;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject top = document.object();
@@ -181,23 +193,33 @@ long ReadTree(const QString& sPath, Key* pTree, bool* pbCorrupt) {
     return ERROR_SUCCESS;
 }
 
-long WriteTree(const QString& sPath, HKEY root, const Key& tree) {
+// Replaces the root's file whole; only a regular file of this user (or a link to one) is
+// replaced. pReason gets why not.
+long WriteTree(const QString& sPath, HKEY root, const Key& tree, QString* pReason) {
     QJsonObject top;
     top.insert(QStringLiteral("format"), QLatin1String(kFormat));
     top.insert(QStringLiteral("version"), kFormatVersion);
     top.insert(QStringLiteral("root"), RootName(root));
     top.insert(QStringLiteral("tree"), ToJson(tree));
+    *pReason = WhyNotReplaceable(sPath);
+    if (!pReason->isEmpty())
+        return ERROR_ACCESS_DENIED;
     QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        *pReason = file.errorString();
         return FileErrorCode(file.error());
+    }
     const QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
     if (file.write(bytes) != bytes.size()) {
         const long code = FileErrorCode(file.error());
+        *pReason = file.errorString();
         file.cancelWriting();
         return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
     }
-    if (!CommitWhole(file).ok) {
+    const SaveOutcome outcome = CommitWhole(file);
+    if (!outcome.ok) {
         const long code = FileErrorCode(file.error());
+        *pReason = outcome.reason;
         return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
     }
     return ERROR_SUCCESS;
@@ -219,6 +241,28 @@ bool LockWithin(QLockFile& lock, int nTimeoutMs) {
 } // namespace
 
 RegistryStore::RegistryStore(const QString& folder) : m_sFolder(folder) {}
+
+RegistryStore::~RegistryStore() = default;
+
+std::unique_ptr<Key>& RegistryStore::Memory(HKEY root) const {
+    return m_memory[root == HKEY_CLASSES_ROOT ? 0 : 1];
+}
+
+void RegistryStore::KeepInMemory(HKEY root, Key tree, const QString& sReason, bool bLogged) {
+    Memory(root) = std::make_unique<Key>(std::move(tree));
+    if (m_bTold)
+        return;
+    m_bTold = true;
+    const QString sPath = filePath(root);
+    const QString sWhy = sReason.isEmpty() ? QStringLiteral("it cannot be written") : sReason;
+    Prompt::MsgBox(RegistryTexts::CannotSave(sPath, sWhy), Prompt::OKOnly);
+    if (!bLogged)
+        Guard(kModule, "Modify", [&] {
+            QUILLO_RAISE(QStringLiteral("Registry file %1 cannot be written: %2; changes are "
+                                        "kept in memory")
+                             .arg(sPath, sWhy));
+        });
+}
 
 RegistryStore& RegistryStore::Default() {
     static RegistryStore store;
@@ -270,30 +314,66 @@ long RegistryStore::Resolve(HKEY hKey, const QString& subKey, HKEY* pRoot,
 }
 
 long RegistryStore::Load(HKEY root, Key* pTree) const {
+    if (const std::unique_ptr<Key>& memory = Memory(root)) {
+        *pTree = *memory;
+        return ERROR_SUCCESS;
+    }
     bool bCorrupt = false;
-    return ReadTree(filePath(root), pTree, &bCorrupt);
+    QString sRefused;
+    const QString sPath = filePath(root);
+    const long rc = ReadTree(sPath, pTree, &bCorrupt, &sRefused);
+    if (!sRefused.isEmpty())
+        LogSetAside(kModule, "Load", sPath, sRefused);
+    return rc;
 }
 
 template <typename Change> long RegistryStore::Modify(HKEY root, Change change) {
     const QString sFolder = folder();
-    if (sFolder.isEmpty() || !QDir().mkpath(sFolder))
+    if (sFolder.isEmpty())
         return ERROR_ACCESS_DENIED;
-    QLockFile lock(sFolder + QStringLiteral("/registry.lock"));
-    if (!LockWithin(lock, kLockTimeoutMs))
-        return lock.error() == QLockFile::LockFailedError ? ERROR_LOCK_VIOLATION
-                                                          : ERROR_ACCESS_DENIED;
-    // Read again under the lock: another copy may have written since this one last looked.
     const QString sPath = filePath(root);
+    // Why the file cannot hold this change; the change is then kept in memory for the run.
+    QString sUnusable;
+    bool bLogged = false;
+    std::optional<QLockFile> lock;
+    if (!QDir().mkpath(sFolder)) {
+        if (root == HKEY_CLASSES_ROOT)
+            return ERROR_ACCESS_DENIED;
+        sUnusable = QStringLiteral("its folder cannot be made");
+    } else {
+        lock.emplace(sFolder + QStringLiteral("/registry.lock"));
+        if (!LockWithin(*lock, kLockTimeoutMs)) {
+            if (lock->error() == QLockFile::LockFailedError)
+                return ERROR_LOCK_VIOLATION;
+            if (root == HKEY_CLASSES_ROOT)
+                return ERROR_ACCESS_DENIED;
+            sUnusable = QStringLiteral("its lock file cannot be made");
+        }
+    }
+    // Read again under the lock: another copy may have written since this one last looked.
     Key tree;
     bool bCorrupt = false;
-    long rc = ReadTree(sPath, &tree, &bCorrupt);
-    if (rc != ERROR_SUCCESS)
-        return rc;
+    if (const std::unique_ptr<Key>& memory = Memory(root)) {
+        tree = *memory;
+    } else {
+        QString sRefused;
+        if (ReadTree(sPath, &tree, &bCorrupt, &sRefused) != ERROR_SUCCESS) {
+            // Unreadable, it is not replaced by a tree that lacks what it holds.
+            if (root == HKEY_CLASSES_ROOT)
+                return ERROR_ACCESS_DENIED;
+            if (sUnusable.isEmpty())
+                sUnusable = QStringLiteral("it cannot be read");
+        } else if (!sRefused.isEmpty()) {
+            LogSetAside(kModule, "Modify", sPath, sRefused);
+            sUnusable = sRefused;
+            bLogged = true;
+        }
+    }
     bool bChanged = false;
-    rc = change(tree, bChanged);
+    const long rc = change(tree, bChanged);
     if (rc != ERROR_SUCCESS || !bChanged)
         return rc;
-    if (bCorrupt) {
+    if (sUnusable.isEmpty() && bCorrupt) {
         // A damaged file is kept beside the fresh one rather than overwritten.
         const QString sAside = sPath + QStringLiteral(".corrupt");
         QFile::remove(sAside);
@@ -302,7 +382,21 @@ template <typename Change> long RegistryStore::Modify(HKEY root, Change change) 
         Guard(kModule, "Modify",
               [&] { QUILLO_RAISE(QStringLiteral("Damaged registry file kept as ") + sAside); });
     }
-    return WriteTree(sPath, root, tree);
+    long written = ERROR_ACCESS_DENIED;
+    if (sUnusable.isEmpty()) {
+        written = WriteTree(sPath, root, tree, &sUnusable);
+        if (written == ERROR_SUCCESS) {
+            // The file holds everything again.
+            Memory(root).reset();
+            return ERROR_SUCCESS;
+        }
+    }
+    // The file type's keys describe files on the desktop made from them: they are stored or
+    // refused (the association tells its own message), never kept in memory only.
+    if (root == HKEY_CLASSES_ROOT)
+        return written;
+    KeepInMemory(root, std::move(tree), sUnusable, bLogged);
+    return ERROR_SUCCESS;
 }
 
 HKEY RegistryStore::NewHandle(HKEY root, const QStringList& path) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // Key handles: the two predefined roots, and the handles the store gives out for open keys.
 using HKEY = quint32;
 constexpr HKEY HKEY_CLASSES_ROOT = 0x80000000u;
@@ -22,6 +24,15 @@ constexpr long ERROR_INVALID_PARAMETER = 87;
 constexpr long ERROR_BAD_PATHNAME = 161;
 constexpr long ERROR_MORE_DATA = 234;
 constexpr long ERROR_KEY_DELETED = 1018;
+
+// The texts the store shows.
+namespace RegistryTexts {
+inline QString CannotSave(const QString& sPath, const QString& sReason) {
+    return QStringLiteral("Your page set-up and file type settings cannot be saved to %1: %2. "
+                          "Changes to them are kept only until the program ends.")
+        .arg(sPath, sReason);
+}
+} // namespace RegistryTexts
 
 // What a key's statistics query reports.
 struct RegKeyInfo {
@@ -42,6 +53,11 @@ struct RegKeyInfo {
 // an interrupted write leaves the old file. Key and value names compare without regard to
 // letter case and keep the case they were created with; paths are backslash-separated.
 // Strings are UTF-8 at the boundary, so sizes are in UTF-8 bytes.
+// A root's file that is not a regular file of this user (or a link to one) is never read or
+// replaced. When the HKEY_CURRENT_USER file cannot take a change (a full disk, a FIFO or folder in
+// its place), the change is kept in memory for the rest of the store's life and read from there;
+// the first such failure is told once (RegistryTexts::CannotSave) and logged. HKEY_CLASSES_ROOT
+// changes are stored or refused (ERROR_ACCESS_DENIED): the file association tells its own.
 class RegistryStore {
 public:
     // folder empty: the user's configuration folder + "/QuilloCV", looked up at every call so
@@ -49,6 +65,7 @@ public:
     explicit RegistryStore(const QString& folder = QString());
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
+    ~RegistryStore();
 
     // The store of the running program.
     static RegistryStore& Default();
@@ -118,8 +135,13 @@ private:
     // The key's counts and longest names, for QueryInfoKey.
     static long KeyInfo(const Key& key, int nClassBufferChars, RegKeyInfo* pInfo);
     HKEY NewHandle(HKEY root, const QStringList& path);
+    // The tree kept in memory for a root whose file cannot be written; null while it can.
+    std::unique_ptr<Key>& Memory(HKEY root) const;
+    void KeepInMemory(HKEY root, Key tree, const QString& sReason, bool bLogged);
 
     QString m_sFolder;
     QHash<HKEY, Handle> m_handles;
     HKEY m_nNextHandle = 0x100;
+    mutable std::unique_ptr<Key> m_memory[2];
+    bool m_bTold = false; // the user was told that changes are kept in memory
 };

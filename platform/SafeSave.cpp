@@ -1,6 +1,8 @@
 // Writing a file whole through QSaveFile, every buffered and synced step checked before the rename.
 #include "platform/SafeSave.h"
 
+#include "platform/RegularFile.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -41,6 +43,15 @@ SaveOutcome CommitWhole(QSaveFile& file) {
         file.cancelWriting();
         return Failed(error, QString::fromLocal8Bit(strerror(error)));
     }
+    // Checked again just before the rename: a FIFO, device or folder may have taken the file's
+    // place since it was opened. A file written in place has nothing left to rename.
+    if (!file.directWriteFallback()) {
+        const QString sWhyNot = WhyNotReplaceable(file.fileName());
+        if (!sWhyNot.isEmpty()) {
+            file.cancelWriting();
+            return Failed(0, sWhyNot);
+        }
+    }
     errno = 0;
     if (!file.commit())
         return Failed(errno, file.errorString());
@@ -50,6 +61,9 @@ SaveOutcome CommitWhole(QSaveFile& file) {
 SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
     if (sPath.isEmpty())
         return Failed(0, QStringLiteral("No file name was given."));
+    const QString sWhyNot = WhyNotReplaceable(sPath);
+    if (!sWhyNot.isEmpty())
+        return Failed(0, sWhyNot);
     QSaveFile file(sPath);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

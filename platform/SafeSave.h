@@ -13,6 +13,9 @@ struct SaveOutcome {
     QString reason;
 };
 
+// Only a regular file of this user (or a link to one) is ever replaced: anything else at the path
+// fails the save with the reason, and stays as it was (see WhyNotReplaceable).
+
 // Flushes the buffer, syncs and commits a QSaveFile the caller opened and wrote. Qt 6.4's
 // commit() renames the temporary file even when its own buffered flush failed (a full disk then
 // empties the target), so every step is checked first; on any error the write is cancelled and

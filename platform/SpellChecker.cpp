@@ -1,6 +1,8 @@
 // Spelling over Hunspell.
 #include "platform/SpellChecker.h"
 
+#include "platform/RegularFile.h"
+
 #include "platform/ErrorHandling.h"
 #include "platform/SafeSave.h"
 
@@ -49,6 +51,8 @@ QString Trimmed(const QString& sWord) {
         --nEnd;
     return sWord.mid(nStart, nEnd - nStart);
 }
+// Far more words than anyone adds by hand.
+constexpr qint64 kMaxWordListBytes = 64 * 1024 * 1024;
 } // namespace
 
 SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictionaryFolders,
@@ -74,9 +78,13 @@ SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictiona
         if (m_hunspell)
             break;
     }
-    QFile list(m_sWordListPath);
-    if (list.open(QIODevice::ReadOnly)) {
-        const QStringList words = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'));
+    // Only a regular file of a sane size: a FIFO there would hang the start, a link to a device
+    // fill the memory.
+    const RegularFileRead list = ReadRegularFile(m_sWordListPath, kMaxWordListBytes);
+    if (list.kind == RegularFileRead::Refused)
+        LogSetAside("SpellChecker", "SpellChecker", m_sWordListPath, list.reason);
+    if (list.kind == RegularFileRead::Read) {
+        const QStringList words = QString::fromUtf8(list.bytes).split(QLatin1Char('\n'));
         for (const QString& sWord : words) {
             const QString sTrimmed = sWord.trimmed();
             if (sTrimmed.isEmpty())

@@ -19,6 +19,18 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
 namespace {
 
 QString DataPath(const QString& sFile) {
@@ -92,6 +104,40 @@ XmlDocument LoadCv(const QString& sPath) {
     return cv;
 }
 
+// Runs the program with arguments as raw bytes (QProcess passes only text), in sFolder; the exit
+// code, -1 when it could not run.
+int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder) {
+    QList<QByteArray> all{QByteArrayLiteral(QUILLO_BINARY_DIR "/quillocv")};
+    all += args;
+    std::vector<char*> argv;
+    for (QByteArray& arg : all)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const QString sOld = QDir::currentPath();
+    QDir::setCurrent(sFolder);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    QDir::setCurrent(sOld);
+    int status = 0;
+    if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool IsFifo(const QString& sPath) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(sPath).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+bool MakeFifo(const QString& sPath) {
+    return ::mkfifo(QFile::encodeName(sPath).constData(), 0600) == 0;
+}
+
 } // namespace
 
 class tst_Converter : public QObject {
@@ -116,6 +162,17 @@ private slots:
     void quietAndVerbose();
     void paperAndMargins_data();
     void paperAndMargins();
+    void nodesAsOutput_data();
+    void nodesAsOutput();
+    void nodesAsInput_data();
+    void nodesAsInput();
+    void outputThatIsTheInput_data();
+    void outputThatIsTheInput();
+    void twoConvertersOneNewOutput();
+    void twoInputsOfOneBaseName_data();
+    void twoInputsOfOneBaseName();
+    void nonUtf8Names_data();
+    void nonUtf8Names();
 
 private:
     QString m_sFolder;
@@ -503,6 +560,217 @@ void tst_Converter::paperAndMargins() {
     QCOMPARE(run.nExit, 0);
     const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
     QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
+}
+
+void tst_Converter::nodesAsOutput_data() {
+    QTest::addColumn<bool>("viaLink");
+    QTest::addColumn<bool>("force");
+    QTest::newRow("-o a FIFO") << false << false;
+    QTest::newRow("-o a FIFO --force") << false << true;
+    QTest::newRow("-o a link to a FIFO (a device's stand-in) --force") << true << true;
+}
+
+void tst_Converter::nodesAsOutput() {
+    QFETCH(bool, viaLink);
+    QFETCH(bool, force);
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    const QString sFifo = dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(MakeFifo(sFifo));
+    const QString sOutput = viaLink ? dir.filePath(QStringLiteral("link")) : sFifo;
+    if (viaLink)
+        QVERIFY(QFile::link(sFifo, sOutput));
+    QStringList args{QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                     sOutput, sInput};
+    if (force)
+        args << QStringLiteral("--force");
+    const Run run = Convert(args, dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines,
+             QStringList{QStringLiteral("quillocv: %1: %2: %3")
+                             .arg(sInput, sOutput,
+                                  viaLink ? QStringLiteral("it is a link to a FIFO, not to a "
+                                                           "regular file")
+                                          : QStringLiteral("it is a FIFO, not a regular file"))});
+    QVERIFY2(IsFifo(sFifo), "the FIFO was replaced");
+}
+
+void tst_Converter::nodesAsInput_data() {
+    QTest::addColumn<QString>("input"); // "fifo", "folder.cvp": made by the test
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo")
+                            << QStringLiteral("it is a FIFO, not a regular file");
+    QTest::newRow("/dev/stdin") << QStringLiteral("/dev/stdin") << QString();
+    QTest::newRow("a folder") << QStringLiteral("folder.cvp")
+                              << QStringLiteral("it is a folder, not a regular file");
+}
+
+void tst_Converter::nodesAsInput() {
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString sInput = input;
+    if (input == QLatin1String("fifo")) {
+        sInput = dir.filePath(QStringLiteral("cv.cvp"));
+        QVERIFY(MakeFifo(sInput));
+    } else if (input == QLatin1String("folder.cvp")) {
+        sInput = dir.filePath(input);
+        QVERIFY(QDir().mkpath(sInput));
+    }
+    const QString sOut = dir.filePath(QStringLiteral("out.txt"));
+    const Run run = Convert(
+        {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut, sInput},
+        dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines.size(), 1);
+    QVERIFY2(
+        run.errLines.first().startsWith(QStringLiteral("quillocv: %1: ").arg(sInput)) &&
+            run.errLines.first().endsWith(QLatin1String("regular file (- reads standard input)")) &&
+            run.errLines.first().contains(reason),
+        qPrintable(run.errLines.first()));
+    QVERIFY(!QFileInfo::exists(sOut));
+}
+
+void tst_Converter::outputThatIsTheInput_data() {
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("a link to the input") << false;
+    QTest::newRow("a hard link to the input") << true;
+}
+
+void tst_Converter::outputThatIsTheInput() {
+    QFETCH(bool, hardLink);
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.json"));
+    const QByteArray json = JsonResume::Write(LoadCv(DataPath("sample.cvp")));
+    QVERIFY(WriteAll(sInput, json));
+    const QString sOutput = dir.filePath(QStringLiteral("other.json"));
+    if (hardLink)
+        QCOMPARE(
+            ::link(QFile::encodeName(sInput).constData(), QFile::encodeName(sOutput).constData()),
+            0);
+    else
+        QVERIFY(QFile::link(sInput, sOutput));
+    const Run run = Convert({QStringLiteral("--export"), QStringLiteral("json"),
+                             QStringLiteral("--force"), QStringLiteral("-o"), sOutput, sInput},
+                            dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines, QStringList{QStringLiteral("quillocv: %1: the output %2 would replace "
+                                                      "the input")
+                                           .arg(sInput, sOutput)});
+    QCOMPARE(ReadAll(sInput), json);
+}
+
+void tst_Converter::twoConvertersOneNewOutput() {
+    // Without --force, of two converters making one new file, one makes it and the other is
+    // refused: neither replaces the other's.
+    QTemporaryDir dir;
+    const QString sOne = dir.filePath(QStringLiteral("one.cvp"));
+    const QString sTwo = dir.filePath(QStringLiteral("two.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sOne));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sTwo));
+    const QString sOut = dir.filePath(QStringLiteral("cv.txt"));
+    QList<std::shared_ptr<QProcess>> runs;
+    for (const QString& sInput : {sOne, sTwo}) {
+        auto process = std::make_shared<QProcess>();
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                       {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                        sOut, sInput});
+        runs << process;
+    }
+    QList<int> codes;
+    for (const auto& process : runs) {
+        QVERIFY(process->waitForFinished(120000));
+        codes << process->exitCode();
+    }
+    std::sort(codes.begin(), codes.end());
+    QCOMPARE(codes, (QList<int>{0, 1}));
+    const int nLoser = runs[0]->exitCode() == 1 ? 0 : 1;
+    QVERIFY(QString::fromLocal8Bit(runs[nLoser]->readAllStandardError())
+                .contains(QStringLiteral("%1 exists; --force replaces it").arg(sOut)));
+    QVERIFY(ReadAll(sOut).size() > 0);
+}
+
+void tst_Converter::twoInputsOfOneBaseName_data() {
+    QTest::addColumn<bool>("force");
+    QTest::newRow("without --force") << false;
+    QTest::newRow("with --force") << true;
+}
+
+void tst_Converter::twoInputsOfOneBaseName() {
+    QFETCH(bool, force);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("b"))));
+    const QString sFirst = dir.filePath(QStringLiteral("a/cv.cvp"));
+    const QString sSecond = dir.filePath(QStringLiteral("b/cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sFirst));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sSecond));
+    const QString sOut = dir.filePath(QStringLiteral("out"));
+    const QString sTarget = sOut + QStringLiteral("/cv.txt");
+    QStringList args{QStringLiteral("--export"),
+                     QStringLiteral("txt"),
+                     QStringLiteral("-o"),
+                     sOut,
+                     sFirst,
+                     sSecond};
+    if (force)
+        args << QStringLiteral("--force");
+    const Run run = Convert(args, dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines,
+             QStringList{QStringLiteral("quillocv: %1: the output %2 was already written from "
+                                        "another input")
+                             .arg(sSecond, sTarget)});
+    // The first input's output is kept: the text the first input alone makes.
+    const QString sAlone = dir.filePath(QStringLiteral("alone.txt"));
+    QCOMPARE(Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                      sAlone, sFirst},
+                     dir.path())
+                 .nExit,
+             0);
+    QCOMPARE(ReadAll(sTarget), ReadAll(sAlone));
+    QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList{QStringLiteral("cv.txt")});
+}
+
+void tst_Converter::nonUtf8Names_data() {
+    QTest::addColumn<bool>("inOutput"); // else in the input's name
+    QTest::newRow("a non-UTF-8 byte in -o") << true;
+    QTest::newRow("a non-UTF-8 byte in the input's name") << false;
+}
+
+void tst_Converter::nonUtf8Names() {
+    QFETCH(bool, inOutput);
+    QTemporaryDir dir;
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.";
+    const QByteArray input =
+        inOutput ? QFile::encodeName(dir.filePath(QStringLiteral("cv.cvp"))) : odd + "cvp";
+    const QByteArray output =
+        inOutput ? odd + "txt" : QFile::encodeName(dir.filePath(QStringLiteral("cv.txt")));
+    {
+        // Made byte for byte, past QString.
+        const QByteArray sample = ReadAll(DataPath("sample.cvp"));
+        FILE* file = std::fopen(input.constData(), "wb");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite(sample.constData(), 1, size_t(sample.size()), file),
+                 size_t(sample.size()));
+        std::fclose(file);
+    }
+    const int nExit = ConvertRaw({"--export", "txt", "-o", output, input}, dir.path());
+    // Refused, never read or written under another name: only the input is there.
+    QCOMPARE(nExit, 1);
+    // QDir cannot list such a name: the folder is read byte for byte.
+    QStringList names;
+    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                names << QString::fromLatin1(entry->d_name);
+        ::closedir(folder);
+    }
+    ::unlink(input.constData());
+    ::unlink(output.constData());
+    QCOMPARE(names.size(), 1);
 }
 
 int main(int argc, char** argv) {

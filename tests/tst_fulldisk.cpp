@@ -194,9 +194,19 @@ void tst_FullDisk::settingsKeepTheOldFile() {
     QCOMPARE(GetSetting(SettingsAppName(), QStringLiteral("MRUFiles"), QStringLiteral("0")),
              QStringLiteral("/home/ann/cv.cvp"));
 
-    QVERIFY(store.SetValue(key, QStringLiteral("margin_left"), QString(6000, QLatin1Char('m'))) !=
-            0);
+    // The user is told once; the program goes on with the setting in memory.
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY(m_prompt->texts().first().startsWith(QStringLiteral("Your settings cannot be saved")));
+
+    QCOMPARE(store.SetValue(key, QStringLiteral("margin_left"), QString(6000, QLatin1Char('m'))),
+             0L);
     QCOMPARE(ReadAll(store.filePath(HKEY_CURRENT_USER)), oldStore);
+    QCOMPARE(store.Value(HKEY_CURRENT_USER, QStringLiteral("Software\\Quillo"),
+                         QStringLiteral("margin_left")),
+             QString(6000, QLatin1Char('m')));
+    QCOMPARE(m_prompt->texts().size(), 2);
+    QVERIFY(m_prompt->texts().last().startsWith(
+        QStringLiteral("Your page set-up and file type settings cannot be saved")));
     store.CloseKey(key);
 }
 

@@ -153,28 +153,22 @@ void TestPageSetup::registryCannotBeWritten() {
     CRegistry reg;
     QString sPrintBackground = QStringLiteral("unset");
     PageSetup::SetPageSetUp(reg, sPrintBackground);
-    QStringList expected;
-    for (const char* name : kSixValues)
-        expected
-            << QStringLiteral("Key for \"%1\" is not currently open.").arg(QLatin1String(name));
-    expected << QStringLiteral("Key for \"Print_Background\" is not currently open.");
-    QCOMPARE(m_prompt->texts(), expected);
+    // One message in the program's own words, not one per value, and one log line; the page
+    // set-up goes on in memory for the run.
+    const QString sStore = RegistryStore::Default().filePath(HKEY_CURRENT_USER);
+    QCOMPARE(m_prompt->texts().size(), 1);
+    QVERIFY2(m_prompt->texts().first().startsWith(
+                 QStringLiteral("Your page set-up and file type settings cannot be saved to %1: ")
+                     .arg(sStore)),
+             qPrintable(m_prompt->texts().first()));
     QCOMPARE(sPrintBackground, QString());
-    QCOMPARE(LoggedDescriptions(*m_home),
-             (QStringList{QStringLiteral("Failed to create \"Software\\Microsoft\\Internet "
-                                         "Explorer\\PageSetup\" key."),
-                          QStringLiteral("Failed to create \"Software\\Microsoft\\Internet "
-                                         "Explorer\\main\" key."),
-                          QStringLiteral("No key is currently open.")}));
+    QCOMPARE(LoggedDescriptions(*m_home).size(), 2); // the one above, Print_Background unread
+    QVERIFY(PageSetup::Read().printBackground);
+    QCOMPARE(PageSetup::Read().marginsInches, QMarginsF(1, 1, 1, 1));
 
     m_prompt->messages.clear();
     PageSetup::RestorePrintBackground(reg, sPrintBackground);
-    QCOMPARE(m_prompt->texts(),
-             QStringList{QStringLiteral("Key for \"Print_Background\" is not currently open.")});
-    // The print layer falls back to the browser's defaults.
-    const PageSetup::Values values = PageSetup::Read();
-    QCOMPARE(values.marginsInches, QMarginsF(0.75, 0.75, 0.75, 0.75));
-    QVERIFY(!values.printBackground);
+    QCOMPARE(m_prompt->texts(), QStringList());
     QCOMPARE(QFileInfo(blocker).size(), 0);
     qputenv("XDG_CONFIG_HOME", oldConfig);
 }
