@@ -192,8 +192,11 @@ private:
                            : read.error;
             if (!cv.loadXML(read.cvXml))
                 return QStringLiteral("the CV read from it is no XML");
-            if (!read.leftOut.isEmpty())
-                notes << QStringLiteral("not imported: ") + read.leftOut.join(QStringLiteral(", "));
+            QStringList parts;
+            for (const QString& sPart : read.leftOut)
+                parts << JsonResume::PartInWords(sPart);
+            if (!parts.isEmpty())
+                notes << QStringLiteral("not imported: ") + parts.join(QStringLiteral(", "));
             return QString();
         }
         if (!QFileInfo(sInput).isFile())

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,11 +77,19 @@ QString CvDate(const QString& sIso) {
     return Latin(kMonths[m.captured(2).toInt() - 1]) + QLatin1Char(' ') + m.captured(1);
 }
 
+// The words CVs and JSON Resume files use for a range that has not ended ("2019 - current").
 bool IsOpenEnd(const QString& s) {
-    static const QStringList words = {QStringLiteral("present"), QStringLiteral("now"),
-                                      QStringLiteral("current"), QStringLiteral("today"),
-                                      QStringLiteral("date")};
-    return words.contains(s.trimmed().toLower());
+    static const QStringList words = {
+        QStringLiteral("present"),    QStringLiteral("now"),         QStringLiteral("current"),
+        QStringLiteral("currently"),  QStringLiteral("today"),       QStringLiteral("date"),
+        QStringLiteral("to date"),    QStringLiteral("till date"),   QStringLiteral("until now"),
+        QStringLiteral("till now"),   QStringLiteral("to present"),  QStringLiteral("ongoing"),
+        QStringLiteral("continuing"), QStringLiteral("present day"), QStringLiteral("open"),
+        QStringLiteral("...")};
+    QString sWord = s.simplified().toLower();
+    while (sWord.endsWith(QLatin1Char('.')) && sWord != QLatin1String("..."))
+        sWord.chop(1);
+    return words.contains(sWord);
 }
 
 // ---- JSON values ----
@@ -353,7 +362,10 @@ void ReadRow(const Row& row, const CVSections::Section& section, Reader& reader,
     case MapRule::Dates: {
         const QString sText = reader.Text(QStringLiteral("dates"));
         const QString sStart = reader.Text(QStringLiteral("startDate"));
-        const QString sEnd = reader.Text(QStringLiteral("endDate"));
+        QString sEnd = reader.Text(QStringLiteral("endDate"));
+        // Some tools write the open end as a word ("endDate": "Present").
+        if (IsOpenEnd(sEnd))
+            sEnd.clear();
         texts[sField] = !sText.isEmpty() ? sText : FormatDates(sStart, sEnd);
         break;
     }
@@ -410,6 +422,86 @@ void ReadRow(const Row& row, const CVSections::Section& section, Reader& reader,
     }
 }
 
+// ---- the parts left out, in words ----
+
+// A top-level part as a whole: "the volunteer work".
+QString PartWords(const QString& sName) {
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("basics"), QStringLiteral("the personal details")},
+        {QStringLiteral("work"), QStringLiteral("the jobs")},
+        {QStringLiteral("volunteer"), QStringLiteral("the volunteer work")},
+        {QStringLiteral("education"), QStringLiteral("the education")},
+        {QStringLiteral("awards"), QStringLiteral("the awards")},
+        {QStringLiteral("certificates"), QStringLiteral("the certificates")},
+        {QStringLiteral("publications"), QStringLiteral("the publications")},
+        {QStringLiteral("skills"), QStringLiteral("the skills")},
+        {QStringLiteral("languages"), QStringLiteral("the languages")},
+        {QStringLiteral("interests"), QStringLiteral("the interests")},
+        {QStringLiteral("references"), QStringLiteral("the referees")},
+        {QStringLiteral("projects"), QStringLiteral("the projects")},
+        {QStringLiteral("referencesNote"), QStringLiteral("the references message")}};
+    return words.value(sName, QStringLiteral("the part \"%1\"").arg(sName));
+}
+
+// One entry of a top-level list, counted from 1: "job 1".
+QString EntryWords(const QString& sList, int nIndex) {
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("work"), QStringLiteral("job")},
+        {QStringLiteral("volunteer"), QStringLiteral("volunteer role")},
+        {QStringLiteral("education"), QStringLiteral("education entry")},
+        {QStringLiteral("awards"), QStringLiteral("award")},
+        {QStringLiteral("certificates"), QStringLiteral("certificate")},
+        {QStringLiteral("publications"), QStringLiteral("publication")},
+        {QStringLiteral("skills"), QStringLiteral("skill")},
+        {QStringLiteral("languages"), QStringLiteral("language")},
+        {QStringLiteral("interests"), QStringLiteral("interest")},
+        {QStringLiteral("references"), QStringLiteral("referee")},
+        {QStringLiteral("projects"), QStringLiteral("project")}};
+    const auto found = words.constFind(sList);
+    if (found != words.constEnd())
+        return QStringLiteral("%1 %2").arg(found.value()).arg(nIndex + 1);
+    return QStringLiteral("item %1 of %2").arg(nIndex + 1).arg(PartWords(sList));
+}
+
+// A key inside an entry: "web address"; a key the schema does not name stays as written.
+QString KeyWords(const QString& sKey) {
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("url"), QStringLiteral("web address")},
+        {QStringLiteral("description"), QStringLiteral("description")},
+        {QStringLiteral("location"), QStringLiteral("location")},
+        {QStringLiteral("address"), QStringLiteral("address")},
+        {QStringLiteral("profiles"), QStringLiteral("profiles")},
+        {QStringLiteral("image"), QStringLiteral("picture")},
+        {QStringLiteral("label"), QStringLiteral("title")},
+        {QStringLiteral("summary"), QStringLiteral("summary")},
+        {QStringLiteral("highlights"), QStringLiteral("highlights")},
+        {QStringLiteral("keywords"), QStringLiteral("keywords")},
+        {QStringLiteral("startDate"), QStringLiteral("start date")},
+        {QStringLiteral("endDate"), QStringLiteral("end date")},
+        {QStringLiteral("dates"), QStringLiteral("dates")},
+        {QStringLiteral("studyType"), QStringLiteral("kind of study")},
+        {QStringLiteral("area"), QStringLiteral("subject")},
+        {QStringLiteral("score"), QStringLiteral("score")},
+        {QStringLiteral("courses"), QStringLiteral("courses")},
+        {QStringLiteral("name"), QStringLiteral("name")},
+        {QStringLiteral("position"), QStringLiteral("position")},
+        {QStringLiteral("phone"), QStringLiteral("phone number")},
+        {QStringLiteral("workPhone"), QStringLiteral("work phone number")},
+        {QStringLiteral("mobile"), QStringLiteral("mobile number")},
+        {QStringLiteral("email"), QStringLiteral("e-mail address")},
+        {QStringLiteral("dateOfBirth"), QStringLiteral("date of birth")},
+        {QStringLiteral("city"), QStringLiteral("city")},
+        {QStringLiteral("region"), QStringLiteral("region")},
+        {QStringLiteral("postalCode"), QStringLiteral("postal code")},
+        {QStringLiteral("countryCode"), QStringLiteral("country code")},
+        {QStringLiteral("level"), QStringLiteral("level")},
+        {QStringLiteral("reference"), QStringLiteral("reference")},
+        {QStringLiteral("title"), QStringLiteral("title")},
+        {QStringLiteral("organization"), QStringLiteral("organisation")},
+        {QStringLiteral("referencesNote"), QStringLiteral("references message")}};
+    return words.value(sKey, QStringLiteral("\"%1\"").arg(sKey));
+}
+
 void AddField(XmlDocument& cv, XmlNode& entry, const QString& sField, const QString& sText) {
     XmlNode field = cv.createElement(sField);
     field.setText(sText);
@@ -447,7 +539,7 @@ const QList<Row>& Mapping() {
         {Referees, "phone", "references", "phone", MapRule::Text},
         {Referees, "email", "references", "email", MapRule::Text},
         {Referees, "comments", "references", "reference", MapRule::Text},
-        {References, "references", "", "referencesNote", MapRule::Text},
+        {References, "references", "basics", "referencesNote", MapRule::Text},
     };
     return rows;
 }
@@ -534,8 +626,9 @@ QByteArray Write(const XmlDocument& cv) {
         for (const Row& row : rows)
             WriteRow(row, section, entries.first(), object);
     }
-    if (!basics.isEmpty())
-        root.insert(QStringLiteral("basics"), basics);
+    // Themes read the list of profiles without looking whether it is there.
+    basics.insert(QStringLiteral("profiles"), QJsonArray());
+    root.insert(QStringLiteral("basics"), basics);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -588,7 +681,14 @@ ReadResult Read(const QByteArray& json) {
     XmlNode cvRoot = cv.documentElement();
     Reader top(root, QString(), result.leftOut);
     top.Skip(kFileKeys);
-    const QJsonObject basicsObject = top.Object(QStringLiteral("basics"));
+    QJsonObject basicsObject = top.Object(QStringLiteral("basics"));
+    // Earlier exports kept the references message at the top level, where the schema many tools
+    // still use allows no key of its own; it now sits among the basics.
+    const QString sNote = QStringLiteral("referencesNote");
+    if (root.contains(sNote) && !basicsObject.contains(sNote)) {
+        basicsObject.insert(sNote, root.value(sNote));
+        top.Skip({sNote});
+    }
     Reader basics(basicsObject, QStringLiteral("basics"), result.leftOut);
     for (const CVSections::Section& section : CVSections::All()) {
         const QList<Row> rows = RowsOf(section.id);
@@ -684,11 +784,48 @@ ReadResult ReadFile(const QString& sPath) {
     return result;
 }
 
+QString PartInWords(const QString& sPath) {
+    QString sMain = sPath;
+    QString sTail;
+    // An entry beyond the CV's six comes with its name, an address line beyond the CV's fields
+    // with its text.
+    static const QRegularExpression named(QStringLiteral("^([^.\\[]+\\[[0-9]+\\])( \\(.*\\))$"));
+    const QRegularExpressionMatch m = named.match(sMain);
+    const int nColon = int(sMain.indexOf(QLatin1String(": ")));
+    if (m.hasMatch()) {
+        sTail = m.captured(2);
+        sMain = m.captured(1);
+    } else if (nColon > 0) {
+        sTail = sMain.mid(nColon);
+        sMain = sMain.left(nColon);
+    }
+    static const QRegularExpression indexed(QStringLiteral("^(.*)\\[([0-9]+)\\]$"));
+    QString sPhrase;
+    const QStringList segments = sMain.split(QLatin1Char('.'));
+    for (int i = 0; i < segments.size(); ++i) {
+        QString sName = segments[i];
+        int nIndex = -1;
+        const QRegularExpressionMatch at = indexed.match(sName);
+        if (at.hasMatch()) {
+            sName = at.captured(1);
+            nIndex = at.captured(2).toInt();
+        }
+        if (i == 0) {
+            sPhrase = nIndex >= 0 ? EntryWords(sName, nIndex) : PartWords(sName);
+            continue;
+        }
+        sPhrase = QStringLiteral("the %1 of %2").arg(KeyWords(sName), sPhrase);
+        if (nIndex >= 0)
+            sPhrase = QStringLiteral("item %1 of %2").arg(nIndex + 1).arg(sPhrase);
+    }
+    return sPhrase + sTail;
+}
+
 QString LeftOutMessage(const QStringList& leftOut) {
     QString sText = QStringLiteral("These parts of the JSON Resume have no place in the CV and "
                                    "were not imported:");
     for (const QString& sPart : leftOut)
-        sText += QStringLiteral("\n- ") + sPart;
+        sText += QStringLiteral("\n- ") + PartInWords(sPart);
     return sText;
 }
 

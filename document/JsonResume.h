@@ -1,5 +1,5 @@
-// The CV in the open JSON Resume format (jsonresume.org, schema 1.0.0): written out and read
-// back through one table of where each CV field goes. Knows no window.
+// The CV in the open JSON Resume format (jsonresume.org; valid for schema 1.0.0 and 1.0.1):
+// written out and read back through one table of where each CV field goes. Knows no window.
 #pragma once
 
 #include "document/CVSections.h"
@@ -54,7 +54,9 @@ ReadResult Read(const QByteArray& json);
 // with a message naming it.
 ReadResult ReadFile(const QString& sPath);
 
-// The one message that lists what an import left out.
+// A part left out ("work[0].description") in the user's words ("the description of job 1").
+QString PartInWords(const QString& sPath);
+// The one message that lists what an import left out, each part in words.
 QString LeftOutMessage(const QStringList& leftOut);
 
 // Dates of the CV ("June 2011 - January 2014", "1996 - 1999") as JSON Resume dates

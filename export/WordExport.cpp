@@ -262,9 +262,21 @@ QString WordResourcePath(const QString& sFileName) {
     return QFileInfo(candidate).isFile() ? candidate : QString();
 }
 
+QString UnoPython(const QString& sSoffice, const QString& sSystemPython) {
+    if (!sSoffice.isEmpty()) {
+        // soffice is mostly a link (/usr/bin/soffice) into the program folder.
+        const QString sProgram = QFileInfo(QFileInfo(sSoffice).canonicalFilePath()).path();
+        const QFileInfo own(sProgram + QStringLiteral("/python"));
+        if (own.isFile() && own.isExecutable())
+            return own.filePath();
+    }
+    return sSystemPython;
+}
+
 WordTools WordTools::Defaults() {
     WordTools tools;
     tools.sSoffice = FindSoffice();
+    tools.sPython = UnoPython(tools.sSoffice);
     tools.sScript = WordResourcePath(QStringLiteral("qlcv_word.py"));
     tools.sKeeper = WordResourcePath(QStringLiteral("qlcv_writer.py"));
     tools.sTemplate = WordResourcePath(QStringLiteral("qlcv.ott"));

@@ -72,7 +72,7 @@ void StartWordSetup(QObject* owner, std::function<void(bool)> done);
 // What the conversion is run with. Defaults() finds everything where the program keeps it.
 struct WordTools {
     QString sSoffice;                                     // soffice; "" when none was found
-    QString sPython = QStringLiteral("/usr/bin/python3"); // Debian's, which has python3-uno
+    QString sPython = QStringLiteral("/usr/bin/python3"); // Python-UNO's Python (UnoPython)
     QString sScript;                                      // qlcv_word.py
     QString sKeeper;         // qlcv_writer.py, which keeps a Writer running and watches the program
     QString sTemplate;       // qlcv.ott
@@ -82,6 +82,13 @@ struct WordTools {
 
     static WordTools Defaults();
 };
+
+// The Python that Writer's own Python-UNO belongs to, never the one PATH names first: the
+// python LibreOffice keeps in its program folder (LibreOffice's own packages), else the
+// system's, whose packages hold Debian's python3-uno (without it the export tells that
+// Python-UNO is missing).
+QString UnoPython(const QString& sSoffice,
+                  const QString& sSystemPython = QStringLiteral("/usr/bin/python3"));
 
 // The program's own file of that name: beside the executable, else in ../share/quillocv;
 // "" when it is in neither.

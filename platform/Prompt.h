@@ -27,6 +27,9 @@ struct MessageRequest {
     int icon = NoIcon;    // Icon
     int defaultButton = DefaultButton1;
     QString title = AppTitle();
+    // A text that may run to thousands of lines: its first line above a box that scrolls, the
+    // whole never larger than the screen.
+    bool scrolling = false;
     // Words of the program's own for the buttons, in their order; the answers stay the buttons'.
     QStringList buttonTexts;
 };

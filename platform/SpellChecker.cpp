@@ -4,7 +4,6 @@
 #include "platform/RegularFile.h"
 
 #include "platform/ErrorHandling.h"
-#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,16 +40,6 @@ bool IsAllCapitals(const QString& sWord) {
     return nLetters > 1;
 }
 
-QString Trimmed(const QString& sWord) {
-    // Quotes around a word are not part of it.
-    int nStart = 0;
-    int nEnd = int(sWord.size());
-    while (nStart < nEnd && !sWord.at(nStart).isLetter())
-        ++nStart;
-    while (nEnd > nStart && !sWord.at(nEnd - 1).isLetter())
-        --nEnd;
-    return sWord.mid(nStart, nEnd - nStart);
-}
 // Far more words than anyone adds by hand.
 constexpr qint64 kMaxWordListBytes = 64 * 1024 * 1024;
 } // namespace
@@ -157,13 +146,9 @@ QList<SpellChecker::Word> SpellChecker::Misspelt(const QString& sText) {
     if (!m_hunspell)
         return words;
     const int nSize = int(sText.size());
-    bool bSentenceStart = true;
     int i = 0;
     while (i < nSize) {
         if (sText.at(i).isSpace()) {
-            // A new line starts a new sentence, as a list of duties has one per line.
-            if (sText.at(i) == QLatin1Char('\n'))
-                bSentenceStart = true;
             ++i;
             continue;
         }
@@ -171,15 +156,9 @@ QList<SpellChecker::Word> SpellChecker::Misspelt(const QString& sText) {
         while (nEnd < nSize && !sText.at(nEnd).isSpace())
             ++nEnd;
         const QString sToken = sText.mid(i, nEnd - i);
-        const bool bStartsSentence = bSentenceStart;
-        const QChar last = Trimmed(sToken).isEmpty() ? QChar() : sToken.back();
-        bSentenceStart = sToken.endsWith(QLatin1Char('.')) || sToken.endsWith(QLatin1Char('!')) ||
-                         sToken.endsWith(QLatin1Char('?')) || sToken.endsWith(QLatin1Char(':')) ||
-                         last.isNull();
         if (!IsUncheckedToken(sToken)) {
             // The words of the token, split at hyphens, slashes and other marks.
             int j = 0;
-            bool bFirstWord = true;
             while (j < sToken.size()) {
                 if (!sToken.at(j).isLetter()) {
                     ++j;
@@ -191,10 +170,8 @@ QList<SpellChecker::Word> SpellChecker::Misspelt(const QString& sText) {
                 QString sWord = sToken.mid(j, k - j);
                 while (sWord.size() > 1 && !sWord.back().isLetter())
                     sWord.chop(1);
-                const bool bName = sWord.at(0).isUpper() && !(bStartsSentence && bFirstWord);
-                if (!bName && !IsAllCapitals(sWord) && sWord.size() > 1 && !IsCorrect(sWord))
+                if (!IsAllCapitals(sWord) && sWord.size() > 1 && !IsCorrect(sWord))
                     words << Word{i + j, int(sWord.size())};
-                bFirstWord = false;
                 j = k;
             }
         }
@@ -216,20 +193,24 @@ QStringList SpellChecker::Suggestions(const QString& sWord, int nMax) {
     return suggestions;
 }
 
-void SpellChecker::AddToDictionary(const QString& sWord) {
+SaveOutcome SpellChecker::AddToDictionary(const QString& sWord) {
+    SaveOutcome outcome;
+    outcome.ok = true;
     if (sWord.isEmpty())
-        return;
+        return outcome;
     if (m_hunspell)
         m_hunspell->add(Encode(sWord));
     m_known.insert(sWord, true);
     if (m_userWords.contains(sWord))
-        return;
-    m_userWords << sWord;
+        return outcome;
+    QStringList words = m_userWords;
+    words << sWord;
     QDir().mkpath(QFileInfo(m_sWordListPath).path());
-    const SaveOutcome outcome =
-        SaveWholeFile(m_sWordListPath, (m_userWords.join(QLatin1Char('\n')) + '\n').toUtf8());
-    if (!outcome.ok)
-        QUILLO_RAISE(QStringLiteral("Cannot write the word list: ") + outcome.reason);
+    outcome = SaveWholeFile(m_sWordListPath, (words.join(QLatin1Char('\n')) + '\n').toUtf8());
+    // A word that could not be kept is tried again at the next Add to Dictionary.
+    if (outcome.ok)
+        m_userWords = words;
+    return outcome;
 }
 
 void SpellChecker::IgnoreAll(const QString& sWord) {

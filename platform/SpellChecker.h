@@ -2,6 +2,8 @@
 // the words ignored for the run. No widgets; the boxes' underlines and menus use it.
 #pragma once
 
+#include "platform/SafeSave.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -39,15 +41,16 @@ public:
     // The dictionary in use ("en_US"), "" when none was found.
     QString Language() const { return m_sLanguage; }
 
-    // The misspelt words of a text. Words in capitals, words with digits, e-mail addresses,
-    // URLs, phone numbers and capitalised words inside a sentence (names) are never flagged.
+    // The misspelt words of a text, as a word processor finds them: every word, a capitalised
+    // one inside a sentence too. Words in capitals, words with digits, e-mail addresses, URLs
+    // and phone numbers are never flagged.
     QList<Word> Misspelt(const QString& sText);
     bool IsCorrect(const QString& sWord);
     // Up to nMax suggestions for a word.
     QStringList Suggestions(const QString& sWord, int nMax = 5);
-    // The word goes into the user's word list (kept for the next start); raises a Failure when
-    // the list cannot be written, for the caller's guard.
-    void AddToDictionary(const QString& sWord);
+    // The word goes into the user's word list (kept for the next start); not ok, with the
+    // reason, when the list cannot be written (the word then counts as correct for this run).
+    SaveOutcome AddToDictionary(const QString& sWord);
     // The word counts as correct for the rest of the run.
     void IgnoreAll(const QString& sWord);
 

@@ -2,6 +2,7 @@
 #include "sections/SpellUnderline.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/Prompt.h"
 #include "platform/SpellChecker.h"
 #include "sections/CTextBox.h"
 
@@ -17,6 +18,14 @@
 
 namespace {
 const char* const kModule = "SpellUnderline";
+
+// The reason as the end of a sentence: no full stop of its own.
+QString ReasonText(QString sReason) {
+    sReason = sReason.trimmed();
+    while (sReason.endsWith(QLatin1Char('.')))
+        sReason.chop(1);
+    return sReason;
+}
 
 QTextCharFormat MisspeltFormat() {
     QTextCharFormat format;
@@ -134,10 +143,7 @@ QMenu* SpellUnderline::BuildMenu(const QPoint& pos) {
         }
         auto* add = new QAction(QStringLiteral("Add to Dictionary"), menu);
         add->setObjectName(QStringLiteral("spellAdd"));
-        connect(add, &QAction::triggered, this, [this, sWord] {
-            Guard(kModule, "AddToDictionary", [&] { m_checker->AddToDictionary(sWord); });
-            emit wordsChanged();
-        });
+        connect(add, &QAction::triggered, this, [this, sWord] { AddToDictionary(sWord); });
         auto* ignore = new QAction(QStringLiteral("Ignore All"), menu);
         ignore->setObjectName(QStringLiteral("spellIgnore"));
         connect(ignore, &QAction::triggered, this, [this, sWord] {
@@ -150,6 +156,20 @@ QMenu* SpellUnderline::BuildMenu(const QPoint& pos) {
         break;
     }
     return menu;
+}
+
+void SpellUnderline::AddToDictionary(const QString& sWord) {
+    Guard(kModule, "AddToDictionary", [&] {
+        const SaveOutcome outcome = m_checker->AddToDictionary(sWord);
+        // Underlined no more either way: the word counts as correct for this run.
+        emit wordsChanged();
+        if (outcome.ok)
+            return;
+        Prompt::MsgBox(QStringLiteral("Unable to add %1 to the dictionary: %2.")
+                           .arg(sWord, ReasonText(outcome.reason)),
+                       Prompt::OKOnly, Prompt::Exclamation);
+        QUILLO_RAISE(QStringLiteral("Cannot write the word list: ") + outcome.reason);
+    });
 }
 
 void SpellUnderline::ShowMenu(const QPoint& pos) {

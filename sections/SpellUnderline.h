@@ -42,6 +42,8 @@ private:
     // The character position at pos in the box.
     int PositionAt(const QPoint& pos) const;
     void ReplaceWord(int nStart, int nLength, const QString& sWith);
+    // Into the user's word list; a list that cannot be written is told.
+    void AddToDictionary(const QString& sWord);
 
     QPointer<CTextBox> m_box;
     SpellChecker* m_checker;

@@ -391,15 +391,18 @@ void frmMain::SetUpSpelling() {
         if (m_spelling || m_bUnloaded)
             return;
         m_spelling = std::make_unique<SpellChecker>();
-        // Boxes of names, dates, numbers and addresses to write to hold no prose to check.
-        static const QStringList unchecked = {
-            QStringLiteral("name"),      QStringLiteral("dob"),    QStringLiteral("homephone"),
-            QStringLiteral("workphone"), QStringLiteral("mobile"), QStringLiteral("email"),
-            QStringLiteral("phone")};
+        // Only the boxes of prose are checked, every word of them; the boxes of names, places,
+        // dates, numbers and addresses (the address lines, the employer, the institution, the
+        // referee's title and organisation) would be all underline.
+        static const QStringList checked = {
+            QStringLiteral("objective"), QStringLiteral("qualification"),
+            QStringLiteral("position"),  QStringLiteral("duties"),
+            QStringLiteral("comments"),  QStringLiteral("skill"),
+            QStringLiteral("interest"),  QStringLiteral("references")};
         QList<SpellUnderline*> underlines;
         for (const SectionControls& controls : m_sections) {
             for (CTextBox* box : controls.boxes) {
-                if (!box || !box->widget() || unchecked.contains(box->tag()))
+                if (!box || !box->widget() || !checked.contains(box->tag()))
                     continue;
                 auto* underline = new SpellUnderline(box, m_spelling.get());
                 underlines << underline;

@@ -45,8 +45,12 @@ void frmMain::ImportJsonResumeRequested() {
         SetFormCaption(QString(), true);
         m_bFontChosen = false;
         CreatePreview();
-        if (!read.leftOut.isEmpty())
-            Prompt::MsgBox(JsonResume::LeftOutMessage(read.leftOut), Prompt::OKOnly);
+        if (!read.leftOut.isEmpty()) {
+            Prompt::MessageRequest message;
+            message.text = JsonResume::LeftOutMessage(read.leftOut);
+            message.scrolling = true;
+            Prompt::Show(message);
+        }
     });
 }
 

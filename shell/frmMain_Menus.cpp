@@ -139,7 +139,8 @@ void frmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mnuMain"));
 
-    // Open comes before New, Save As before Save, as the users of the program know them.
+    // Open comes before New, Save As before Save, as the users of the program know them. Every
+    // entry has an access key of its own within its menu.
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     connect(MenuItem(mnuFile, "mnuOpenCVProject", QStringLiteral("&Open CV Project..."),
@@ -156,12 +157,12 @@ void frmMain::BuildMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &frmMain::mnuSaveCVProject_Click);
     MenuSeparator(mnuFile, "SeparatorJson");
-    connect(MenuItem(mnuFile, "mnuImportJsonResume", QStringLiteral("Import JSON Resume...")),
+    connect(MenuItem(mnuFile, "mnuImportJsonResume", QStringLiteral("&Import JSON Resume...")),
             &QAction::triggered, this, &frmMain::ImportJsonResumeRequested);
-    connect(MenuItem(mnuFile, "mnuExportJsonResume", QStringLiteral("Export JSON Resume...")),
+    connect(MenuItem(mnuFile, "mnuExportJsonResume", QStringLiteral("Export &JSON Resume...")),
             &QAction::triggered, this, &frmMain::ExportJsonResumeRequested);
     MenuSeparator(mnuFile, "Separator20");
-    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
+    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("&Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
     QAction* first = MenuItem(mnuRecentFiles, "mnuMRU_0", QStringLiteral("Empty"));
     // Entry 0 shows "Empty" until the first recent file; the list adds entries 1 to 3.
@@ -209,7 +210,7 @@ void frmMain::BuildMenus() {
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(MenuItem(mnuHelp, "mnuHelpContents", QStringLiteral("Quillo CV - Resume Help"),
+    connect(MenuItem(mnuHelp, "mnuHelpContents", QStringLiteral("Quillo CV - Resume &Help"),
                      QKeySequence(Qt::Key_F1)),
             &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
     connect(MenuItem(mnuHelp, "mnuContactUs", QStringLiteral("Contact &us...")),

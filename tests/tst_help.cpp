@@ -4,24 +4,51 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmEmail.h"
 #include "dialogs/frmHelp.h"
+#include "export/WordFormats.h"
 #include "shell/frmMain.h"
 #include "tests/common/HelpWindows.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <memory>
 
 namespace {
+// The text of one help page as its reader sees it.
+QString HelpPageText(const QString& sPage) {
+    QFile source(QStringLiteral(QUILLO_SOURCE_DIR "/dialogs/help/") + sPage);
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    return QTextDocumentFragment::fromHtml(QString::fromUtf8(source.readAll())).toPlainText();
+}
+
+QStringList HelpPages() {
+    return QDir(QStringLiteral(QUILLO_SOURCE_DIR "/dialogs/help"))
+        .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+// The labels of a dialog filter ("Label (*.a)|*.a|All Files (*.*)|*.*"), without All Files.
+QStringList FilterLabels(const QString& sFilter) {
+    QStringList labels;
+    const QStringList parts = sFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].startsWith(QLatin1String("All Files")))
+            labels << parts[i];
+    return labels;
+}
+
 const QString kCloseQuestion = QStringLiteral("Do you want to save the changes to the CV Project?");
 } // namespace
 
@@ -51,6 +78,10 @@ private slots:
     void contactShowsWithTheFocusOnOKAndComesBack();
     void helpNamesTheCommandsAsTheWindowShowsThem_data();
     void helpNamesTheCommandsAsTheWindowShowsThem();
+    void helpNamesTheFileTypesTheDialogsShow_data();
+    void helpNamesTheFileTypesTheDialogsShow();
+    void helpQuotesNoFileTypeTheProgramLacks();
+    void helpTellsTheEndingsTheProgramAdds();
 };
 
 void tst_Help::initTestCase() {
@@ -283,6 +314,109 @@ void tst_Help::helpNamesTheCommandsAsTheWindowShowsThem() {
     QVERIFY(!names.isEmpty());
     for (const QString& sName : std::as_const(names))
         QVERIFY2(sText.contains(sName), qPrintable(page + " does not name " + sName));
+}
+
+void tst_Help::helpNamesTheFileTypesTheDialogsShow_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("command"); // the window's command that opens the file dialog
+    QTest::newRow("Exporting: the Web page") << "export.html"
+                                             << "web";
+    QTest::newRow("Exporting: plain text") << "export.html"
+                                           << "text";
+    QTest::newRow("Exporting: the Word formats") << "export.html"
+                                                 << "word";
+    QTest::newRow("Exporting: PDF") << "export.html"
+                                    << "pdf";
+    QTest::newRow("CV projects: Save As") << "projects.html"
+                                          << "save as";
+    QTest::newRow("JSON Resume: import") << "jsonresume.html"
+                                         << "import";
+    QTest::newRow("JSON Resume: export") << "jsonresume.html"
+                                         << "export";
+}
+
+void tst_Help::helpNamesTheFileTypesTheDialogsShow() {
+    QFETCH(QString, page);
+    QFETCH(QString, command);
+    // The dialog the command shows, cancelled; the "open it after saving?" window answered No.
+    static const QStringList exports = {QStringLiteral("web"), QStringLiteral("text"),
+                                        QStringLiteral("word"), QStringLiteral("pdf")};
+    if (exports.contains(command))
+        m_prompt->queueDialog(
+            [](QObject*, const std::function<int()>&) { return int(Prompt::No); });
+    m_prompt->queueFile(QString());
+    if (command == QLatin1String("web"))
+        m_window->WebExportRequested();
+    else if (command == QLatin1String("text"))
+        m_window->NotepadExportRequested();
+    else if (command == QLatin1String("word"))
+        m_window->WordExportRequested();
+    else if (command == QLatin1String("pdf"))
+        m_window->PdfExportRequested();
+    else if (command == QLatin1String("save as"))
+        m_window->SaveFileAs();
+    else if (command == QLatin1String("import"))
+        m_window->ImportJsonResumeRequested();
+    else
+        m_window->ExportJsonResumeRequested();
+    QCOMPARE(m_prompt->fileRequests.size(), 1);
+    const QString sText = HelpPageText(page);
+    QVERIFY(!sText.isEmpty());
+    const QStringList labels = FilterLabels(m_prompt->fileRequests.first().filter);
+    QVERIFY(!labels.isEmpty());
+    for (const QString& sLabel : labels)
+        QVERIFY2(sText.contains(QLatin1Char('"') + sLabel),
+                 qPrintable(page + " does not name \"" + sLabel + "\""));
+}
+
+void tst_Help::helpQuotesNoFileTypeTheProgramLacks() {
+    // Every file type a help page quotes ("... (*.doc)") is one a dialog of the program shows.
+    QStringList known = FilterLabels(WordDialogFilter());
+    known << QStringLiteral("Web page, complete (*.htm,*.html)")
+          << QStringLiteral("Text file (*.txt)") << QStringLiteral("PDF document (*.pdf)")
+          << QStringLiteral("CV Project (*.cvp)") << QStringLiteral("JSON Resume (*.json)");
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*\\(\\*\\.[^\"]*\\))"));
+    for (const QString& sPage : HelpPages()) {
+        const QString sText = HelpPageText(sPage);
+        for (auto it = quoted.globalMatch(sText); it.hasNext();) {
+            const QString sLabel = it.next().captured(1);
+            bool bKnown = false;
+            for (const QString& sKnown : std::as_const(known))
+                bKnown = bKnown || sLabel.endsWith(sKnown);
+            QVERIFY2(bKnown,
+                     qPrintable(sPage + " quotes \"" + sLabel + "\", which no dialog shows"));
+        }
+    }
+}
+
+void tst_Help::helpTellsTheEndingsTheProgramAdds() {
+    // CV projects: Save As "mycv" writes mycv.cvp, as the page says.
+    QVERIFY(
+        HelpPageText(QStringLiteral("projects.html")).contains(QStringLiteral("writes mycv.cvp")));
+    const QString sTyped = m_home->tmpDir() + QStringLiteral("/mycv");
+    m_prompt->queueFile(sTyped);
+    QVERIFY(m_window->SaveFileAs());
+    QVERIFY(QFileInfo::exists(sTyped + QStringLiteral(".cvp")));
+    QVERIFY(!QFileInfo::exists(sTyped));
+    // Exporting: a Word name typed without an ending gets the chosen type's ending.
+    const QString sExport = HelpPageText(QStringLiteral("export.html"));
+    const QString sClaim =
+        QStringLiteral("anna-cv with \"%1\" saves anna-cv.%2")
+            .arg(QLatin1String(kWordFormats[1].sLabel), QLatin1String(kWordFormats[1].sEnding));
+    QVERIFY2(sExport.contains(sClaim), qPrintable(sClaim));
+    for (int i = 0; i < kWordFormatCount; ++i) {
+        const QString sEnding = QLatin1String(kWordFormats[i].sEnding);
+        QCOMPARE(WithWordEnding(QStringLiteral("/f/anna-cv"), i),
+                 QStringLiteral("/f/anna-cv.") + sEnding);
+        QVERIFY2(sExport.contains(QLatin1Char('.') + sEnding),
+                 qPrintable("export.html does not name ." + sEnding));
+    }
+    // And the other exports use a name as it is typed, as the page says.
+    QVERIFY(sExport.contains(QStringLiteral("one is used as it stands")));
+    m_prompt->queueDialog([](QObject*, const std::function<int()>&) { return int(Prompt::No); });
+    m_prompt->queueFile(m_home->tmpDir() + QStringLiteral("/plain"));
+    m_window->NotepadExportRequested();
+    QVERIFY(QFileInfo::exists(m_home->tmpDir() + QStringLiteral("/plain")));
 }
 
 QTEST_MAIN(tst_Help)

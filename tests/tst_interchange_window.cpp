@@ -2,6 +2,7 @@
 #include "document/CCVDOM.h"
 #include "document/JsonResume.h"
 #include "export/WordExport.h"
+#include "platform/gui/WidgetPrompt.h"
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/JsonSchema.h"
@@ -9,7 +10,16 @@
 #include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QString DataPath(const QString& sFile) {
@@ -38,6 +48,7 @@ private slots:
     void exportJson();
     void importJson();
     void importRefused();
+    void aLongListScrollsWithinTheScreen();
 };
 
 void tst_InterchangeWindow::wordFormats_data() {
@@ -124,6 +135,50 @@ void tst_InterchangeWindow::importRefused() {
         qPrintable(m_prompt->texts().last()));
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtPersonal_0")),
              QStringLiteral("Kept"));
+}
+
+void tst_InterchangeWindow::aLongListScrollsWithinTheScreen() {
+    // 10,000 jobs: all but six are listed as not imported.
+    QJsonArray work;
+    for (int i = 1; i <= 10000; ++i)
+        work.append(QJsonObject{{"name", QStringLiteral("Firm %1").arg(i)}});
+    const QString sPath = m_home->tmpDir() + QStringLiteral("/long.json");
+    QVERIFY(WriteAll(sPath, QJsonDocument(QJsonObject{{"work", work}}).toJson()));
+    m_prompt->queueFile(sPath);
+    m_prompt->queueAnswer(Prompt::OK);
+    Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuImportJsonResume"));
+    QCOMPARE(m_prompt->messages.size(), 1);
+    const Prompt::MessageRequest request = m_prompt->messages.first();
+    QVERIFY(request.scrolling);
+    QCOMPARE(request.text.count(QStringLiteral("\n- job ")), 10000 - 6);
+    QVERIFY(request.text.endsWith(QStringLiteral("\n- job 10000 (Firm 10000)")));
+
+    // The real box for that message: within the screen, its OK button on it, the list inside.
+    WidgetPrompt prompt;
+    QRect box, ok;
+    int nLines = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("scrollingMessage"))
+            return;
+        poll.stop();
+        box = dialog->frameGeometry();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+            QPushButton* button = buttons->button(QDialogButtonBox::Ok);
+            ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("scrollingText")))
+                nLines = text->document()->blockCount();
+            button->click();
+        }
+    });
+    poll.start(10);
+    QCOMPARE(prompt.messageBox(request), int(Prompt::OK));
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(box),
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    QVERIFY(screen.contains(ok));
+    QCOMPARE(nLines, 10000 - 6);
 }
 
 QTEST_MAIN(tst_InterchangeWindow)

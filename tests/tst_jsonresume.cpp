@@ -105,8 +105,15 @@ private slots:
     void exportIsValid_data();
     void exportIsValid();
     void exportPlaces();
+    void earlierExportsStillImport();
+    void numbersReadAsText_data();
+    void numbersReadAsText();
     void dates_data();
     void dates();
+    void openEndsImported_data();
+    void openEndsImported();
+    void partsInWords_data();
+    void partsInWords();
     void seventhEntry();
     void refused_data();
     void refused();
@@ -178,6 +185,12 @@ void tst_JsonResume::sampleLeavesOut() {
     QVERIFY(sMessage.startsWith(QStringLiteral(
         "These parts of the JSON Resume have no place in the CV and were not imported:\n- ")));
     QCOMPARE(sMessage.count(QStringLiteral("\n- ")), expected.size());
+    // Named as the user knows them, not by their JSON paths.
+    for (const char* sLine :
+         {"\n- the web address of the personal details", "\n- the description of job 1",
+          "\n- the volunteer work", "\n- the web address of education entry 1"})
+        QVERIFY2(sMessage.contains(QLatin1String(sLine)), qPrintable(sMessage));
+    QVERIFY2(!sMessage.contains(QLatin1Char('[')), qPrintable(sMessage));
 }
 
 void tst_JsonResume::roundTrip_data() {
@@ -201,16 +214,28 @@ void tst_JsonResume::roundTrip() {
 }
 
 void tst_JsonResume::exportIsValid_data() {
-    roundTrip_data();
+    // Each CV against the current schema and the one of the resume-schema 1.0.1 validator.
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("schema");
+    const QList<QPair<const char*, QString>> cvs = {
+        {"full6.cvp", QString::fromUtf8(ReadAll(DataPath("full6.cvp")))},
+        {"sample.cvp", QString::fromUtf8(ReadAll(DataPath("sample.cvp")))},
+        {"the empty project", CCVDOM::EmptyTemplate()},
+        {"awkward fields", QString::fromUtf8(kAwkwardCv)}};
+    for (const auto& cv : cvs) {
+        QTest::addRow("%s, current schema", cv.first) << cv.second << JsonResumeSchemaPath();
+        QTest::addRow("%s, schema 1.0.1", cv.first) << cv.second << JsonResume101SchemaPath();
+    }
 }
 
 void tst_JsonResume::exportIsValid() {
     QFETCH(QString, xml);
-    const QString sMissing = JsonSchemaMissing();
+    QFETCH(QString, schema);
+    const QString sMissing = JsonSchemaMissing(schema);
     if (!sMissing.isEmpty())
         QSKIP(qPrintable(sMissing));
     const QByteArray json = JsonResume::Write(Parsed(xml));
-    const QString sErrors = JsonSchemaErrorsOf(json);
+    const QString sErrors = JsonSchemaErrorsOf(json, schema);
     QVERIFY2(sErrors.isEmpty(),
              qPrintable(sErrors + QStringLiteral("\n") + QString::fromUtf8(json)));
 }
@@ -246,7 +271,63 @@ void tst_JsonResume::exportPlaces() {
     const QJsonObject reference = root.value("references").toArray().first().toObject();
     QCOMPARE(reference.value("reference").toString(), QStringLiteral("Good."));
     QCOMPARE(reference.value("address").toString(), QStringLiteral("l1\n\nl3"));
-    QCOMPARE(root.value("referencesNote").toString(), QStringLiteral("On request."));
+    // The references message among the basics: the 1.0.1 schema allows no key of our own at
+    // the top level.
+    QCOMPARE(basics.value("referencesNote").toString(), QStringLiteral("On request."));
+    QVERIFY(!root.contains("referencesNote"));
+    // Themes read the profiles without looking whether they are there.
+    QCOMPARE(basics.value("profiles"), QJsonValue(QJsonArray()));
+    const QJsonObject empty =
+        QJsonDocument::fromJson(JsonResume::Write(Parsed(CCVDOM::EmptyTemplate()))).object();
+    QCOMPARE(empty.value("basics").toObject().value("profiles"), QJsonValue(QJsonArray()));
+}
+
+void tst_JsonResume::earlierExportsStillImport() {
+    // Earlier exports kept the references message at the top level.
+    const QJsonObject root{{"basics", QJsonObject{{"name", "N"}}},
+                           {"referencesNote", "Available on request."}};
+    const JsonResume::ReadResult result = JsonResume::Read(QJsonDocument(root).toJson());
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.leftOut, QStringList());
+    QCOMPARE(Field(Parsed(result.cvXml), "references"), QStringLiteral("Available on request."));
+}
+
+void tst_JsonResume::numbersReadAsText_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a phone number")
+        << QByteArray(R"({"basics": {"phone": 5551234}})") << "personal/homephone"
+        << "5551234";
+    QTest::newRow("a long phone number")
+        << QByteArray(R"({"basics": {"phone": 15551234567}})") << "personal/homephone"
+        << "15551234567";
+    QTest::newRow("a score with a fraction")
+        << QByteArray(R"({"education": [{"institution": "U", "score": 3.8}]})")
+        << "edusets/education/comments"
+        << "Score: 3.8";
+    QTest::newRow("a whole score")
+        << QByteArray(R"({"education": [{"score": 4}]})") << "edusets/education/comments"
+        << "Score: 4";
+    QTest::newRow("a year as a number")
+        << QByteArray(R"({"work": [{"startDate": 2019}]})") << "empsets/employment/dates"
+        << "2019 - Present";
+    QTest::newRow("numbers among keywords")
+        << QByteArray(R"({"skills": [{"name": "C++", "keywords": [11, 17.5]}]})")
+        << "skillsets/skill"
+        << "C++: 11, 17.5";
+    QTest::newRow("a true flag") << QByteArray(R"({"basics": {"name": true}})") << "personal/name"
+                                 << "true";
+}
+
+void tst_JsonResume::numbersReadAsText() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const JsonResume::ReadResult result = JsonResume::Read(json);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(Field(Parsed(result.cvXml), field), text);
+    QCOMPARE(result.leftOut, QStringList());
 }
 
 void tst_JsonResume::dates_data() {
@@ -279,6 +360,33 @@ void tst_JsonResume::dates_data() {
     QTest::newRow("open end") << "2019 - present" << true << "2019"
                               << ""
                               << "2019 - Present";
+    QTest::newRow("current") << "2019 - current" << true << "2019"
+                             << ""
+                             << "2019 - Present";
+    QTest::newRow("Current") << "2019 - Current" << true << "2019"
+                             << ""
+                             << "2019 - Present";
+    QTest::newRow("now") << "2019 - now" << true << "2019"
+                         << ""
+                         << "2019 - Present";
+    QTest::newRow("to date") << "2019 to date" << true << "2019"
+                             << ""
+                             << "2019 - Present";
+    QTest::newRow("till date") << "March 2019 - till date" << true << "2019-03"
+                               << ""
+                               << "March 2019 - Present";
+    QTest::newRow("ongoing") << "2019 - ongoing" << true << "2019"
+                             << ""
+                             << "2019 - Present";
+    QTest::newRow("today") << "2019 - Today" << true << "2019"
+                           << ""
+                           << "2019 - Present";
+    QTest::newRow("Present.") << "2019 - Present." << true << "2019"
+                              << ""
+                              << "2019 - Present";
+    QTest::newRow("nothing after the dash") << "2019 - " << true << "2019"
+                                            << ""
+                                            << "2019 - Present";
     QTest::newRow("en dash") << QString::fromUtf8("2010\xe2\x80\x93"
                                                   "2012")
                              << true << "2010"
@@ -313,6 +421,61 @@ void tst_JsonResume::dates() {
     QCOMPARE(sEnd, end);
     if (parsed)
         QCOMPARE(JsonResume::FormatDates(sStart, sEnd), formatted);
+}
+
+void tst_JsonResume::openEndsImported_data() {
+    QTest::addColumn<QString>("end");
+    for (const char* sEnd : {"", "Present", "present", "current", "Current", "now", "ongoing"})
+        QTest::addRow("\"%s\"", sEnd) << QString::fromLatin1(sEnd);
+}
+
+void tst_JsonResume::openEndsImported() {
+    // A JSON Resume file names an open end in words as often as it leaves it out.
+    QFETCH(QString, end);
+    const QJsonObject root{
+        {"work", QJsonArray{QJsonObject{{"startDate", "2019"}, {"endDate", end}}}}};
+    const JsonResume::ReadResult result = JsonResume::Read(QJsonDocument(root).toJson());
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.leftOut, QStringList());
+    const QString sDates = Field(Parsed(result.cvXml), "empsets/employment/dates");
+    QCOMPARE(sDates, QStringLiteral("2019 - Present"));
+    QString sStart, sEnd;
+    QVERIFY(JsonResume::ParseDates(sDates, sStart, sEnd));
+    QCOMPARE(sStart, QStringLiteral("2019"));
+    QCOMPARE(sEnd, QString());
+}
+
+void tst_JsonResume::partsInWords_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a key of a job") << "work[0].description"
+                                    << "the description of job 1";
+    QTest::newRow("a key of the basics") << "basics.url"
+                                         << "the web address of the personal details";
+    QTest::newRow("the profiles") << "basics.profiles"
+                                  << "the profiles of the personal details";
+    QTest::newRow("a whole section") << "volunteer"
+                                     << "the volunteer work";
+    QTest::newRow("a section the schema does not name") << "hobbies"
+                                                        << "the part \"hobbies\"";
+    QTest::newRow("a key the schema does not name") << "education[2].minor"
+                                                    << "the \"minor\" of education entry 3";
+    QTest::newRow("an entry beyond the sixth") << "work[6] (Firm 7)"
+                                               << "job 7 (Firm 7)";
+    QTest::newRow("an item of a list") << "work[1].highlights[2]"
+                                       << "item 3 of the highlights of job 2";
+    QTest::newRow("inside the location") << "basics.location.region"
+                                         << "the region of the location of the personal details";
+    QTest::newRow("an address line too many") << "references[0].address: Leeds: LS1"
+                                              << "the address of referee 1: Leeds: LS1";
+    QTest::newRow("a skill's keywords") << "skills[3].keywords[0]"
+                                        << "item 1 of the keywords of skill 4";
+}
+
+void tst_JsonResume::partsInWords() {
+    QFETCH(QString, path);
+    QFETCH(QString, words);
+    QCOMPARE(JsonResume::PartInWords(path), words);
 }
 
 void tst_JsonResume::seventhEntry() {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +66,9 @@ private slots:
 
     void menuTree_data();
     void menuTree();
+    void everyEntryHasItsOwnAccessKey();
+    void accessKeysChooseFromTheKeyboard_data();
+    void accessKeysChooseFromTheKeyboard();
     void shortcutsCarryTheirCommand_data();
     void shortcutsCarryTheirCommand();
     void toolbarButtons();
@@ -128,8 +132,8 @@ void tst_Menus::menuTree_data() {
                             {"mnuSaveCVProjectAs", "Sav&e CV Project As...", "Ctrl+Shift+S"},
                             {"mnuSaveCVProject", "Sa&ve CV Project", "Ctrl+S"},
                             {"-", "SeparatorJson", ""},
-                            {"mnuImportJsonResume", "Import JSON Resume...", ""},
-                            {"mnuExportJsonResume", "Export JSON Resume...", ""},
+                            {"mnuImportJsonResume", "&Import JSON Resume...", ""},
+                            {"mnuExportJsonResume", "Export &JSON Resume...", ""},
                             {"-", "Separator20", ""},
                             {">", "mnuRecentFiles", ""},
                             {"-", "Separator3", ""},
@@ -149,12 +153,12 @@ void tst_Menus::menuTree_data() {
                                               {"mnPreferences", "Pre&ferences...", ""}};
     QTest::newRow("Help") << "mnuHelp"
                           << "&Help"
-                          << QList<MenuEntry>{{"mnuHelpContents", "Quillo CV - Resume Help", "F1"},
+                          << QList<MenuEntry>{{"mnuHelpContents", "Quillo CV - Resume &Help", "F1"},
                                               {"mnuContactUs", "Contact &us...", ""},
                                               {"mnuHelpAbout", "&About Quillo CV - Resume...", ""}};
     QTest::newRow("Recent Files: one entry until a project is opened")
         << "mnuRecentFiles"
-        << "Recent Files" << QList<MenuEntry>{{"mnuMRU_0", "Empty", ""}};
+        << "&Recent Files" << QList<MenuEntry>{{"mnuMRU_0", "Empty", ""}};
 }
 
 void tst_Menus::menuTree() {
@@ -230,6 +234,56 @@ void tst_Menus::shortcutsCarryTheirCommand() {
     QCOMPARE(m_window->isVisible(), !closes);
     if (!closes)
         QCOMPARE(m_prompt->fileRequests.size(), 1);
+}
+
+void tst_Menus::everyEntryHasItsOwnAccessKey() {
+    // The bar's menus, the submenus they hold and the bar itself; the recent files' own
+    // entries are paths and keep them as they are.
+    QList<QPair<QString, QList<QAction*>>> menus{{"the menu bar", m_window->menuBar()->actions()}};
+    for (QAction* top : m_window->menuBar()->actions()) {
+        menus.append({top->menu()->objectName(), top->menu()->actions()});
+        for (QAction* action : top->menu()->actions())
+            if (action->menu() && action->menu()->objectName() != QLatin1String("mnuRecentFiles"))
+                menus.append({action->menu()->objectName(), action->menu()->actions()});
+    }
+    for (const auto& menu : std::as_const(menus)) {
+        QSet<QChar> keys;
+        for (QAction* action : menu.second) {
+            if (action->isSeparator())
+                continue;
+            const QString sText = action->menu() ? action->menu()->title() : action->text();
+            const QKeySequence key = QKeySequence::mnemonic(sText);
+            QVERIFY2(!key.isEmpty(), qPrintable(menu.first + ": " + sText + " has no access key"));
+            const QChar c = key.toString().back().toLower();
+            QVERIFY2(!keys.contains(c),
+                     qPrintable(menu.first + ": " + sText + " shares its access key " + c));
+            keys.insert(c);
+        }
+    }
+}
+
+void tst_Menus::accessKeysChooseFromTheKeyboard_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("dialog"); // the file dialog's first filter label
+    QTest::newRow("Alt+F, I: Import JSON Resume") << "I"
+                                                  << "JSON Resume (*.json)";
+    QTest::newRow("Alt+F, J: Export JSON Resume") << "J"
+                                                  << "JSON Resume (*.json)";
+    QTest::newRow("Alt+F, O: Open CV Project") << "O"
+                                               << "CV Project (*.cvp)";
+}
+
+void tst_Menus::accessKeysChooseFromTheKeyboard() {
+    QFETCH(QString, key);
+    QFETCH(QString, dialog);
+    m_prompt->queueFile(QString());
+    Drive::PressKeys(m_window.get(), QKeySequence(Qt::ALT | Qt::Key_F));
+    auto* file = Child<QMenu>(m_window.get(), "mnuFile");
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, key.toLower().at(0).toLatin1());
+    QTRY_COMPARE(m_prompt->fileRequests.size(), 1);
+    QVERIFY(!file->isVisible());
+    QCOMPARE(m_prompt->fileRequests.first().filter.section(QLatin1Char('|'), 0, 0), dialog);
 }
 
 void tst_Menus::toolbarButtons() {

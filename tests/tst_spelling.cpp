@@ -9,6 +9,8 @@
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -67,6 +69,8 @@ private slots:
     void ignoreAllLastsForTheRun();
     void aMissingLanguageFallsBackToEnglish();
     void theWindowUnderlinesAndOffersTheMenu();
+    void onlyTheProseBoxesAreChecked();
+    void addToDictionaryThatCannotWriteIsTold();
     void thePreferenceTurnsCheckingOff();
     void lineBoxesAreUnderlinedWithoutDisturbingTheText();
     void underliningAnOpenedProjectChangesNothing();
@@ -82,8 +86,14 @@ void tst_Spelling::flaggedWords_data() {
         << "Speling is hard. Recieved awards." << QStringList{"Speling", "Recieved"};
     QTest::newRow("a misspelt word starting a line")
         << "Led a team\nRecieved awards" << QStringList{"Recieved"};
-    QTest::newRow("names inside a sentence")
-        << "Worked for Halvern and Qwertyco daily" << QStringList();
+    QTest::newRow("a colon starts a sentence")
+        << "Awards: Recieved two prizes" << QStringList{"Recieved"};
+    QTest::newRow("misspelt capitalised words inside a sentence")
+        << "Worked in Markting and Finanse" << QStringList{"Markting", "Finanse"};
+    QTest::newRow("correct capitalised words inside a sentence")
+        << "Worked in Marketing and Finance for London" << QStringList();
+    QTest::newRow("names inside a sentence, as a word processor checks them")
+        << "Worked for Halvern and Qwertyco daily" << QStringList{"Halvern", "Qwertyco"};
     QTest::newRow("e-mail addresses and links")
         << "Write to ann@exampel.com or see www.exampel.com and https://exampel.org/x"
         << QStringList();
@@ -197,6 +207,70 @@ void tst_Spelling::theWindowUnderlinesAndOffersTheMenu() {
     QCOMPARE(m_prompt->texts(), QStringList());
 }
 
+void tst_Spelling::onlyTheProseBoxesAreChecked() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    // The boxes of prose; those of names, places, dates and numbers are left alone.
+    static const QStringList prose = {QStringLiteral("objective"), QStringLiteral("qualification"),
+                                      QStringLiteral("position"),  QStringLiteral("duties"),
+                                      QStringLiteral("comments"),  QStringLiteral("skill"),
+                                      QStringLiteral("interest"),  QStringLiteral("references")};
+    QStringList checked, unchecked;
+    for (const CVSections::Section& section : CVSections::All()) {
+        for (int i = 0; i < section.fields.size(); ++i) {
+            const QString sName = section.fields.size() == 1
+                                      ? QStringLiteral("txt%1").arg(section.sStem)
+                                      : QStringLiteral("txt%1_%2").arg(section.sStem).arg(i);
+            auto* box = m_window->findChild<QWidget*>(sName);
+            QVERIFY2(box, qPrintable(sName));
+            const QString sWhat = section.sStem + QLatin1Char(' ') + section.fields[i].sTag;
+            (SpellUnderline::Of(box) ? checked : unchecked) << sWhat;
+            QCOMPARE(bool(SpellUnderline::Of(box)), prose.contains(section.fields[i].sTag));
+        }
+    }
+    for (const char* sBox : {"Personal address1", "Personal address4", "Emp employer",
+                             "Edu institution", "Ref title", "Ref organization", "Ref address1"})
+        QVERIFY2(unchecked.contains(QLatin1String(sBox)), sBox);
+    for (const char* sBox : {"Obj objective", "Emp duties", "Emp comments", "Edu comments",
+                             "Skill skill", "Int interest", "Ref comments"})
+        QVERIFY2(checked.contains(QLatin1String(sBox)), sBox);
+}
+
+void tst_Spelling::addToDictionaryThatCannotWriteIsTold() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    // The word list's place is taken by a folder: it cannot be written.
+    const QString sList =
+        m_home->dataDir() + QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt");
+    QVERIFY(QDir().mkpath(sList + QStringLiteral("/in-the-way")));
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("To flurbish"));
+    QTRY_COMPARE(Underlined(edit), QStringList{"flurbish"});
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(5);
+    std::unique_ptr<QMenu> menu(SpellUnderline::Of(edit)->BuildMenu(
+        edit->viewport()->mapTo(edit, edit->cursorRect(cursor).center())));
+    m_prompt->queueAnswer(Prompt::OK);
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("spellAdd"))
+            action->trigger();
+    QCOMPARE(m_prompt->texts().size(), 1);
+    const QString sText = m_prompt->texts().first();
+    QVERIFY2(sText.startsWith(QStringLiteral("Unable to add flurbish to the dictionary: ")),
+             qPrintable(sText));
+    QVERIFY2(sText.endsWith(QLatin1Char('.')) && !sText.endsWith(QLatin1String("..")),
+             qPrintable(sText));
+    // Left alone for the run, but not kept for the next start.
+    QTRY_COMPARE(Underlined(edit), QStringList());
+    QVERIFY(QFileInfo(sList).isDir());
+}
+
 void tst_Spelling::thePreferenceTurnsCheckingOff() {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
     settings.setValue(QStringLiteral("Editing/CheckSpelling"), QStringLiteral("False"));
@@ -219,7 +293,7 @@ void tst_Spelling::lineBoxesAreUnderlinedWithoutDisturbingTheText() {
     QTRY_VERIFY(m_window->Spelling());
     if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
         QSKIP("the locale's dictionary is not English");
-    auto* line = Drive::Child<QLineEdit>(m_window.get(), "txtEdu_0");
+    auto* line = Drive::Child<QLineEdit>(m_window.get(), "txtEdu_0"); // the qualification
     QVERIFY(SpellUnderline::Of(line));
     Drive::Child<QTabWidget>(m_window.get(), "sstEditPages")
         ->setCurrentIndex(CVSections::Of(CVSections::Education).nTab);

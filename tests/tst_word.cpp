@@ -307,6 +307,9 @@ private slots:
     void exportFailsBeforeAnythingRuns_data();
     void exportFailsBeforeAnythingRuns();
     void exportWithoutPythonUno();
+    void unoPythonIsWritersOwn_data();
+    void unoPythonIsWritersOwn();
+    void exportIgnoresAnotherPython3OnThePath();
     void exportStopsAWriterThatHangs();
     void storeFailureKeepsTheOldFile_data();
     void storeFailureKeepsTheOldFile();
@@ -933,6 +936,67 @@ void TestWord::exportWithoutPythonUno() {
     QCOMPARE(result.outcome, WordExportResult::CreateFailed);
     QVERIFY2(result.sDescription.contains(QStringLiteral("Python-UNO")),
              qPrintable(result.sDescription));
+}
+
+void TestWord::unoPythonIsWritersOwn_data() {
+    QTest::addColumn<QString>("layout"); // where soffice is and what its program folder holds
+    QTest::addColumn<QString>("chosen"); // relative to the test's home, or an absolute path
+    QTest::newRow("LibreOffice's own packages: its program/python") << "own"
+                                                                    << "lo/program/python";
+    QTest::newRow("soffice as a link into that program folder") << "link"
+                                                                << "lo/program/python";
+    QTest::newRow("Debian's packages: the system's Python") << "debian"
+                                                            << "/usr/bin/python3";
+    QTest::newRow("a python in the program folder that cannot run") << "not executable"
+                                                                    << "/usr/bin/python3";
+    QTest::newRow("no soffice") << "none"
+                                << "/usr/bin/python3";
+}
+
+void TestWord::unoPythonIsWritersOwn() {
+    QFETCH(QString, layout);
+    QFETCH(QString, chosen);
+    const QString sProgram = m_home->path() + QStringLiteral("/lo/program");
+    QVERIFY(QDir().mkpath(sProgram));
+    QVERIFY(WriteScript(sProgram + QStringLiteral("/soffice"), "exit 0\n"));
+    QString sSoffice = sProgram + QStringLiteral("/soffice");
+    if (layout == QLatin1String("own") || layout == QLatin1String("link"))
+        QVERIFY(WriteScript(sProgram + QStringLiteral("/python"), "exit 0\n"));
+    if (layout == QLatin1String("not executable"))
+        QVERIFY(WriteAll(sProgram + QStringLiteral("/python"), "#!/bin/sh\n"));
+    if (layout == QLatin1String("link")) {
+        sSoffice = m_binDir + QStringLiteral("/soffice");
+        QVERIFY(QFile::link(sProgram + QStringLiteral("/soffice"), sSoffice));
+    }
+    if (layout == QLatin1String("none"))
+        sSoffice.clear();
+    // A stand-in python3 first on the search path is never the one.
+    QVERIFY(WriteScript(m_binDir + QStringLiteral("/python3"), "exit 3\n"));
+    useFakePath();
+    const QString sExpected =
+        chosen.startsWith(QLatin1Char('/')) ? chosen : m_home->path() + QLatin1Char('/') + chosen;
+    QCOMPARE(UnoPython(sSoffice), sExpected);
+}
+
+void TestWord::exportIgnoresAnotherPython3OnThePath() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    // A python3 without uno first on the search path (as pyenv's shims are) that tells when it
+    // is run.
+    const QString sMarker = m_home->path() + QStringLiteral("/stand-in-ran");
+    QVERIFY(WriteScript(m_binDir + QStringLiteral("/python3"),
+                        "touch " + ShellQuoted(sMarker) + "\nexit 1\n"));
+    useFakePath();
+    QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("python3")),
+             m_binDir + QStringLiteral("/python3"));
+    const WordTools tools = WordTools::Defaults();
+    QVERIFY(tools.sPython != m_binDir + QStringLiteral("/python3"));
+    WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
+                              m_home->path() + QStringLiteral("/cv.doc")};
+    const WordExportResult result = RunWordExport(request, tools);
+    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY(ReadAll(request.sTargetPath).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+    QVERIFY(!QFileInfo::exists(sMarker));
 }
 
 void TestWord::exportStopsAWriterThatHangs() {

@@ -2,9 +2,15 @@
 #include "platform/gui/WidgetPrompt.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 QWidget* DialogParent() {
@@ -40,9 +46,44 @@ QList<QPair<QMessageBox::StandardButton, int>> ButtonsFor(int buttons) {
         return {{QMessageBox::Ok, Prompt::OK}};
     }
 }
+
+// The text's first line as the message, the rest in a read-only box that scrolls; the dialog
+// fits its text but never the screen.
+int ScrollingBox(const Prompt::MessageRequest& request) {
+    QDialog dialog(DialogParent());
+    dialog.setObjectName(QStringLiteral("scrollingMessage"));
+    dialog.setWindowTitle(request.title);
+    const int nBreak = int(request.text.indexOf(QLatin1Char('\n')));
+    auto* label = new QLabel(nBreak < 0 ? request.text : request.text.left(nBreak), &dialog);
+    label->setWordWrap(true);
+    auto* box = new QPlainTextEdit(&dialog);
+    box->setObjectName(QStringLiteral("scrollingText"));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setPlainText(nBreak < 0 ? QString() : request.text.mid(nBreak + 1));
+    box->setVisible(nBreak >= 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(box, 1);
+    layout->addWidget(buttons);
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const QSize avail = screen ? screen->availableGeometry().size() * 0.8 : QSize(800, 600);
+    const QFontMetrics metrics(box->font());
+    const int nLines = int(box->document()->blockCount());
+    const QSize wanted(metrics.horizontalAdvance(QLatin1Char('x')) * 60,
+                       metrics.lineSpacing() * (qMin(nLines, 200) + 2) + 120);
+    dialog.resize(wanted.boundedTo(avail));
+    dialog.setMaximumSize(screen ? screen->availableGeometry().size() : avail);
+    dialog.exec();
+    return Prompt::OK;
+}
 } // namespace
 
 int WidgetPrompt::messageBox(const Prompt::MessageRequest& request) {
+    if (request.scrolling)
+        return ScrollingBox(request);
     QMessageBox box(QtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     DialogParent());
     const auto buttons = ButtonsFor(request.buttons);

@@ -1,5 +1,6 @@
-// JSON Resume output checked against the published schema (the npm package
-// @jsonresume/schema that the test command installs) with Debian's python3-jsonschema.
+// JSON Resume output checked against the published schemas (the npm packages
+// @jsonresume/schema and resume-schema@1.0.1 that the test command installs) with Debian's
+// python3-jsonschema.
 #pragma once
 
 #include <QFileInfo>
@@ -8,22 +9,35 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-// The schema file, or "" when it was not installed.
-inline QString JsonResumeSchemaPath() {
-    const QString sOwn = qEnvironmentVariable("QUILLO_JSON_SCHEMA");
-    const QString sPackage = QStringLiteral("/npm/node_modules/@jsonresume/schema/schema.json");
-    for (const QString& sPath : {sOwn, QStringLiteral(QUILLO_BINARY_DIR) + sPackage,
-                                 QStringLiteral(QUILLO_SOURCE_DIR "/build") + sPackage})
-        if (!sPath.isEmpty() && QFileInfo(sPath).isFile())
+// The installed schema of an npm package ("@jsonresume/schema"), or "" when it is not there.
+inline QString NpmSchemaPath(const QString& sPackage) {
+    const QString sFile = QStringLiteral("/npm/node_modules/%1/schema.json").arg(sPackage);
+    for (const QString& sPath : {QStringLiteral(QUILLO_BINARY_DIR) + sFile,
+                                 QStringLiteral(QUILLO_SOURCE_DIR "/build") + sFile})
+        if (QFileInfo(sPath).isFile())
             return sPath;
     return QString();
 }
 
+// The current schema file, or "" when it was not installed.
+inline QString JsonResumeSchemaPath() {
+    const QString sOwn = qEnvironmentVariable("QUILLO_JSON_SCHEMA");
+    if (!sOwn.isEmpty() && QFileInfo(sOwn).isFile())
+        return sOwn;
+    return NpmSchemaPath(QStringLiteral("@jsonresume/schema"));
+}
+
+// The schema of the resume-schema 1.0.1 validator, or "" when it was not installed.
+inline QString JsonResume101SchemaPath() {
+    return NpmSchemaPath(QStringLiteral("resume-schema"));
+}
+
 // Why the schema cannot be used here ("" when it can).
-inline QString JsonSchemaMissing() {
-    if (JsonResumeSchemaPath().isEmpty())
+inline QString JsonSchemaMissing(const QString& sSchema = JsonResumeSchemaPath()) {
+    if (sSchema.isEmpty())
         return QStringLiteral("the JSON Resume schema is not installed (scripts/test.sh installs "
-                              "the npm package @jsonresume/schema into build/npm)");
+                              "the npm packages @jsonresume/schema and resume-schema@1.0.1 into "
+                              "build/npm)");
     QProcess probe;
     probe.start(QStringLiteral("python3"),
                 {QStringLiteral("-c"), QStringLiteral("import jsonschema")});
@@ -33,7 +47,8 @@ inline QString JsonSchemaMissing() {
 }
 
 // "" when the file is valid against the schema, else the validator's complaint.
-inline QString JsonSchemaErrors(const QString& sJsonPath) {
+inline QString JsonSchemaErrors(const QString& sJsonPath,
+                                const QString& sSchema = JsonResumeSchemaPath()) {
     static const QString sScript = QStringLiteral(
         "import json, sys, jsonschema\n"
         "schema = json.load(open(sys.argv[1], encoding='utf-8'))\n"
@@ -44,8 +59,7 @@ inline QString JsonSchemaErrors(const QString& sJsonPath) {
         "print('\\n'.join(errors))\n"
         "sys.exit(1 if errors else 0)\n");
     QProcess process;
-    process.start(QStringLiteral("python3"),
-                  {QStringLiteral("-c"), sScript, JsonResumeSchemaPath(), sJsonPath});
+    process.start(QStringLiteral("python3"), {QStringLiteral("-c"), sScript, sSchema, sJsonPath});
     if (!process.waitForFinished(60000))
         return QStringLiteral("the validator did not finish");
     if (process.exitCode() == 0)
@@ -55,9 +69,10 @@ inline QString JsonSchemaErrors(const QString& sJsonPath) {
     return sOut.isEmpty() ? QStringLiteral("the validator failed") : sOut;
 }
 
-inline QString JsonSchemaErrorsOf(const QByteArray& json) {
+inline QString JsonSchemaErrorsOf(const QByteArray& json,
+                                  const QString& sSchema = JsonResumeSchemaPath()) {
     QTemporaryFile file;
     if (!file.open() || file.write(json) != json.size() || !file.flush())
         return QStringLiteral("the JSON could not be written for the check");
-    return JsonSchemaErrors(file.fileName());
+    return JsonSchemaErrors(file.fileName(), sSchema);
 }
