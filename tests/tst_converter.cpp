@@ -447,6 +447,12 @@ void tst_Converter::jsonInputAndImport() {
     QCOMPARE(text.errLines.size(), 1);
     QVERIFY(text.errLines.first().startsWith(
         QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
+    // Each part in words, as the window names them, not by its JSON path.
+    QVERIFY2(
+        text.errLines.first().contains(QStringLiteral("the web address of the personal details, ")),
+        qPrintable(text.errLines.first()));
+    QVERIFY2(!text.errLines.first().contains(QStringLiteral("basics.url")),
+             qPrintable(text.errLines.first()));
     QVERIFY(ReadText(sText).contains(QLatin1String("Richard Hendriks"), Qt::CaseInsensitive));
 
     const QString sProject = dir.filePath(QStringLiteral("imported.cvp"));
