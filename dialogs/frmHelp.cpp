@@ -20,6 +20,26 @@ constexpr int kInitialWidth = 860;
 constexpr int kInitialHeight = 620;
 constexpr int kContentsWidth = 230;
 
+// The pages' colours, from the window's palette: its text on its base, as every other text of the
+// desktop, and headings in a blue that reads on a light base and on a dark one.
+QString PageColours(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const bool bDark = base.lightness() < 128;
+    // The navigation line a little softer than the text, still well apart from the base.
+    const QColor nav = QColor::fromRgbF(text.redF() * 0.8f + base.redF() * 0.2f,
+                                        text.greenF() * 0.8f + base.greenF() * 0.2f,
+                                        text.blueF() * 0.8f + base.blueF() * 0.2f);
+    return QStringLiteral("body { color: %1; background-color: %2; }\n"
+                          "h1, h2 { color: %3; }\n"
+                          "p.nav { color: %4; }\n"
+                          "th { color: %1; background-color: %5; }\n"
+                          "a { color: %6; }\n")
+        .arg(text.name(), base.name(),
+             bDark ? QStringLiteral("#a9c4f5") : QStringLiteral("#1f3f6f"), nav.name(),
+             palette.color(QPalette::AlternateBase).name(), palette.color(QPalette::Link).name());
+}
+
 QUrl WithoutFragment(const QUrl& url) {
     return url.adjusted(QUrl::RemoveFragment);
 }
@@ -66,6 +86,9 @@ frmHelp::frmHelp(const QString& sHelpFile, const QList<Page>& pages, QWidget* ow
     // Pages come only from the help file; a link that leads elsewhere is not followed.
     m_txtHelpPage->setOpenExternalLinks(false);
     m_txtHelpPage->setOpenLinks(false);
+    // The pages' own style sheet gives their fonts and spacing; the colours follow the palette,
+    // so a page reads under a light theme and a dark one.
+    m_txtHelpPage->document()->setDefaultStyleSheet(PageColours(m_txtHelpPage->palette()));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splHelp"));

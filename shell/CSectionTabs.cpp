@@ -4,6 +4,7 @@
 #include "platform/gui/Twips.h"
 
 #include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 namespace {
@@ -35,19 +36,30 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override {
-        QSize size = QTabBar::tabSizeHint(index);
-        if (m_nTabHeight > 0)
-            size.setHeight(m_nTabHeight);
-        return size;
+        return FitCaption(index, QTabBar::tabSizeHint(index));
     }
     QSize minimumTabSizeHint(int index) const override {
-        QSize size = QTabBar::minimumTabSizeHint(index);
-        if (m_nTabHeight > 0)
-            size.setHeight(m_nTabHeight);
-        return size;
+        return FitCaption(index, QTabBar::minimumTabSizeHint(index));
     }
 
 private:
+    // The tab at its set height, and wide enough that the rectangle the style itself draws the
+    // caption in holds the whole caption: styles take their own padding off the tab's width, more
+    // than the margin the bar adds for them.
+    QSize FitCaption(int index, QSize size) const {
+        if (m_nTabHeight > 0)
+            size.setHeight(m_nTabHeight);
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        option.rect = QRect(QPoint(0, 0), size);
+        const int nTextWidth =
+            style()->subElementRect(QStyle::SE_TabBarTabText, &option, this).width();
+        const int nCaptionWidth = fontMetrics().horizontalAdvance(option.text);
+        if (nTextWidth < nCaptionWidth)
+            size.setWidth(size.width() + nCaptionWidth - nTextWidth);
+        return size;
+    }
+
     int m_nTabHeight = 0;
 };
 

@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -81,6 +84,8 @@ private slots:
     void placeIsKeptForTheNextRun();
     void keptPlaceStaysWithinTheBounds_data();
     void keptPlaceStaysWithinTheBounds();
+    void tabCaptionsFitTheirText_data();
+    void tabCaptionsFitTheirText();
 };
 
 QWidget* tst_Desktop::DropTarget(const QString& sTarget) const {
@@ -218,6 +223,55 @@ void tst_Desktop::keptPlaceStaysWithinTheBounds() {
     QCOMPARE(m_window->pos() == stored.topLeft(), moved);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.intersects(m_window->frameGeometry()));
+}
+
+void tst_Desktop::tabCaptionsFitTheirText_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("points");
+    for (const char* sStyle : {"Fusion", "Windows"})
+        for (int nPoints : {8, 10, 13})
+            QTest::addRow("%s, %d pt", sStyle, nPoints) << QString::fromLatin1(sStyle) << nPoints;
+}
+
+// Each tab's caption fits the rectangle the style itself draws it in, whatever the style and
+// the font size.
+void tst_Desktop::tabCaptionsFitTheirText() {
+    QFETCH(QString, style);
+    QFETCH(int, points);
+    m_window.reset();
+    const QString sBefore = QApplication::style()->name();
+    QApplication::setStyle(style);
+    NewWindow();
+    auto* tabs = Child<QTabWidget>(m_window.get(), "sstEditPages");
+    QVERIFY(tabs);
+    QFont font = tabs->font();
+    font.setPointSize(points);
+    tabs->setFont(font);
+    QTabBar* bar = tabs->tabBar();
+    QVERIFY(QTest::qWaitFor([&] { return bar->tabRect(0).width() > 0; }));
+    for (int i = 0; i < bar->count(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.shape = bar->shape();
+        option.text = bar->tabText(i);
+        option.rect = bar->tabRect(i);
+        option.position =
+            i == 0 ? QStyleOptionTab::Beginning
+                   : (i == bar->count() - 1 ? QStyleOptionTab::End : QStyleOptionTab::Middle);
+        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        const int nNeeded = bar->fontMetrics().horizontalAdvance(option.text);
+        QVERIFY2(text.width() >= nNeeded, qPrintable(QStringLiteral("%1: %2 pixels for %3")
+                                                         .arg(option.text)
+                                                         .arg(text.width())
+                                                         .arg(nNeeded)));
+        // Drawn as the bar draws it: the caption is not elided.
+        QCOMPARE(bar->elideMode() == Qt::ElideNone ||
+                     bar->fontMetrics().elidedText(option.text, bar->elideMode(), text.width()) ==
+                         option.text,
+                 true);
+    }
+    m_window.reset();
+    QApplication::setStyle(sBefore);
 }
 
 QTEST_MAIN(tst_Desktop)

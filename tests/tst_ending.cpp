@@ -189,8 +189,8 @@ void tst_Ending::everyWayOfEnding() {
             it = Alive(*it) ? std::next(it) : left.erase(it);
     }
     QStringList names;
-    for (qint64 nLeft : left)
-        names << QString::fromUtf8(ReadAll(QStringLiteral("/proc/%1/cmdline").arg(nLeft)))
+    for (qint64 nLeftPid : left)
+        names << QString::fromUtf8(ReadAll(QStringLiteral("/proc/%1/cmdline").arg(nLeftPid)))
                      .replace(QChar(0), QLatin1Char(' '));
     QVERIFY2(left.isEmpty(), qPrintable(names.join(QStringLiteral("; "))));
     for (const QString& sSocket : sockets)

@@ -17,12 +17,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QToolBar>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -78,6 +83,8 @@ private slots:
     void contactShowsWithTheFocusOnOKAndComesBack();
     void helpNamesTheCommandsAsTheWindowShowsThem_data();
     void helpNamesTheCommandsAsTheWindowShowsThem();
+    void pagesReadUnderLightAndDarkPalettes_data();
+    void pagesReadUnderLightAndDarkPalettes();
     void helpNamesTheFileTypesTheDialogsShow_data();
     void helpNamesTheFileTypesTheDialogsShow();
     void helpQuotesNoFileTypeTheProgramLacks();
@@ -314,6 +321,101 @@ void tst_Help::helpNamesTheCommandsAsTheWindowShowsThem() {
     QVERIFY(!names.isEmpty());
     for (const QString& sName : std::as_const(names))
         QVERIFY2(sText.contains(sName), qPrintable(page + " does not name " + sName));
+}
+
+namespace {
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every piece of text of the page with the colour it is drawn in and the colour behind it; the
+// least contrast found, with the text that has it.
+std::pair<double, QString> LeastContrast(const QTextBrowser* page) {
+    const QPalette palette = page->palette();
+    std::pair<double, QString> least{21.0, QString()};
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        QColor back = palette.color(QPalette::Base);
+        QTextCursor cursor(block);
+        if (QTextTable* table = cursor.currentTable()) {
+            const QBrush cell = table->cellAt(cursor).format().background();
+            if (cell.style() != Qt::NoBrush)
+                back = cell.color();
+        }
+        if (block.blockFormat().background().style() != Qt::NoBrush)
+            back = block.blockFormat().background().color();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor fore = format.foreground().style() != Qt::NoBrush
+                                    ? format.foreground().color()
+                                    : palette.color(QPalette::Text);
+            const QColor behind =
+                format.background().style() != Qt::NoBrush ? format.background().color() : back;
+            const double contrast = Contrast(fore, behind);
+            if (contrast < least.first)
+                least = {contrast,
+                         fragment.text() + " (" + fore.name() + " on " + behind.name() + ")"};
+        }
+    }
+    return least;
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x38));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xb4));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+} // namespace
+
+void tst_Help::pagesReadUnderLightAndDarkPalettes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// Every page, under the palette of a light theme and of a dark one: each piece of text stands
+// out from what is behind it at 4.5 : 1 or more.
+void tst_Help::pagesReadUnderLightAndDarkPalettes() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    AskForHelp(QStringLiteral("menu"));
+    QTRY_COMPARE(OpenHelpWindows().size(), 1);
+    frmHelp* help = OpenHelpWindows().first();
+    auto* contents = help->findChild<QListWidget*>(QStringLiteral("lstContents"));
+    auto* page = help->findChild<QTextBrowser*>(QStringLiteral("txtHelpPage"));
+    QVERIFY(contents && page);
+    QCOMPARE(page->palette().color(QPalette::Base).lightness() < 128, dark);
+    for (int nRow = 0; nRow < contents->count(); ++nRow) {
+        contents->setCurrentRow(nRow);
+        QTRY_VERIFY(!page->document()->isEmpty());
+        const auto least = LeastContrast(page);
+        QVERIFY2(least.first >= 4.5, qPrintable(QStringLiteral("%1: %2 has contrast %3")
+                                                    .arg(contents->item(nRow)->text(), least.second)
+                                                    .arg(least.first)));
+    }
+    help->close();
+    QApplication::setPalette(before);
 }
 
 void tst_Help::helpNamesTheFileTypesTheDialogsShow_data() {

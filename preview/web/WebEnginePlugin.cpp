@@ -117,6 +117,8 @@ public:
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        // The preview is paper: white under a dark theme too.
+        page->setBackgroundColor(Qt::white);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
         // A file dropped on the preview goes to the window, which opens a project; the view
