@@ -257,6 +257,17 @@ void StartWordSetup(QObject* owner, std::function<void(bool)> done) {
     probe->Run();
 }
 
+namespace WordSettings {
+bool ExportedBefore() {
+    return GetSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("False"))
+               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+void SetExportedBefore() {
+    if (!ExportedBefore())
+        SaveSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("True"));
+}
+} // namespace WordSettings
+
 QString WordResourcePath(const QString& sFileName) {
     const QString candidate = DataFilePath(sFileName);
     return QFileInfo(candidate).isFile() ? candidate : QString();

@@ -20,6 +20,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_WERROR=O
 cmake --build build -j "$JOBS"
 (cd build && ctest --output-on-failure -j "$JOBS")
 
+echo "== the README's command blocks, as written"
+bash scripts/check-readme.sh build
+
 echo "== Release build and test (with Debian's hardening flags, as its package is built)"
 # Given on the command line, so that they hold also for a build folder configured before; CMake
 # reads no CPPFLAGS, so the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.

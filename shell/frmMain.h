@@ -280,6 +280,8 @@ public:
     // The Writer kept running for the Word exports; null until the Preview tab first showed
     // with Writer found.
     CWarmWriter* WarmWriter() const { return m_oWarmWriter; }
+    // Starts the Writer kept for the run's exports unless it runs already.
+    void KeepWriterRunning();
     bool IsPrintRunning() const;
     // The run's one printer with the print and PDF jobs of the preview.
     CPreviewPrinter* PreviewPrinter();

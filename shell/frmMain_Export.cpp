@@ -53,14 +53,11 @@ void frmMain::SetCanExport(bool bCanExport) {
             // A Word export still running keeps its button off until it ends.
             if (m_bWordInstalled && !IsWordExportRunning())
                 EnableTbButton(QStringLiteral("ExportWord"), true);
-            // Writer's own start is most of an export: it starts now, in the background, so
-            // the export finds it running.
-            if (m_bWordInstalled) {
-                if (!m_oWarmWriter)
-                    m_oWarmWriter = new CWarmWriter(this);
-                if (!m_oWarmWriter->IsRunning())
-                    m_oWarmWriter->Start();
-            }
+            // Writer's own start is most of an export: for a user who made Word documents
+            // before it starts now, in the background, so the export finds it running. Others
+            // never pay for a Writer they do not use.
+            if (m_bWordInstalled && WordSettings::ExportedBefore())
+                KeepWriterRunning();
             EnableTbButton(QStringLiteral("ExportWeb"), true);
         } else {
             EnableTbButton(QStringLiteral("ExportWord"), false);
@@ -141,6 +138,13 @@ void frmMain::WordSetup() {
     });
 }
 
+void frmMain::KeepWriterRunning() {
+    if (!m_oWarmWriter)
+        m_oWarmWriter = new CWarmWriter(this);
+    if (!m_oWarmWriter->IsRunning())
+        m_oWarmWriter->Start();
+}
+
 bool frmMain::IsWordExportRunning() const {
     return m_oWordExport && m_oWordExport->IsRunning();
 }
@@ -184,6 +188,9 @@ void frmMain::CreateWordDoc(bool& bOk) {
             m_oWordExport = new CWordExport(this);
             connect(m_oWordExport, &CWordExport::Finished, this, &frmMain::WordExportFinished);
         }
+        // From the first Word export on, Writer is kept running for the rest of the run; this
+        // export already uses it.
+        KeepWriterRunning();
         m_oWordExport->SetWarmWriter(m_oWarmWriter);
         // Writer reads the page as it is shown now (the export takes a copy of it into a
         // folder of its own); a preview made while it works changes only the page.
@@ -222,6 +229,8 @@ void frmMain::WordExportFinished(const WordExportResult& result) {
             ReportWordExportFailure(result);
             return;
         }
+        // The next run starts Writer with the Preview tab.
+        WordSettings::SetExportedBefore();
         // The desktop's application for the type, as the other exports open theirs: a hidden
         // Writer (the nogui package) would show nothing.
         if (m_nWordAnswer == Prompt::Yes && !Launcher::OpenInWordProcessor(m_sWordPath))

@@ -224,6 +224,7 @@ private slots:
     void noWriterToldOnceOnly();
     void startUpTestKeepsTheWindowRunning();
     void closingDuringTheStartUpTest();
+    void warmWriterOnThePreviewTab_data();
     void warmWriterOnThePreviewTab();
     void storeFailureIsTold();
 };
@@ -623,7 +624,14 @@ void tst_WordExport::closingDuringTheStartUpTest() {
     QCOMPARE(m_prompt->texts(), QStringList());
 }
 
+void tst_WordExport::warmWriterOnThePreviewTab_data() {
+    QTest::addColumn<bool>("exportedBefore"); // an earlier run stored a Word document
+    QTest::newRow("a user who never exported Word: Writer from the first export on") << false;
+    QTest::newRow("Word exported in an earlier run: Writer with the Preview tab") << true;
+}
+
 void tst_WordExport::warmWriterOnThePreviewTab() {
+    QFETCH(bool, exportedBefore);
     if (!m_bRealWriter)
         QSKIP("LibreOffice Writer with Python-UNO is not installed");
     // Writer's own process, not its launcher; each with its command line.
@@ -634,11 +642,33 @@ void tst_WordExport::warmWriterOnThePreviewTab() {
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    if (exportedBefore)
+        SaveSetting(SettingsAppName(), QStringLiteral("Word"), QStringLiteral("ExportedBefore"),
+                    QStringLiteral("True"));
     StartWindow();
     m_window->OpenRequested(kFull6);
     // No Writer before the Preview tab is shown.
     QCOMPARE(m_window->WarmWriter(), nullptr);
     QVERIFY(ShowPreview(m_window.get()));
+    if (!exportedBefore) {
+        // Nor at it, for a user who never made a Word document.
+        for (int i = 0; i < 3; ++i) {
+            Tabs()->setCurrentIndex(2);
+            Tabs()->setCurrentIndex(kPreviewTab);
+        }
+        QCOMPARE(m_window->WarmWriter(), nullptr);
+        QTest::qWait(500);
+        QVERIFY(writers().isEmpty());
+        QCOMPARE(WordSetting("ExportedBefore"), QStringLiteral("<missing>"));
+        // The first export starts it, uses it, and it stays.
+        AnswerQuestion(m_prompt, 7);
+        const QString sFirst = OutPath(QStringLiteral("first.doc"));
+        m_prompt->queueFile(sFirst);
+        Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+        QVERIFY(WaitForWord());
+        QVERIFY(StoredDocumentIsComplete(sFirst));
+        QCOMPARE(WordSetting("ExportedBefore"), QStringLiteral("True"));
+    }
     QVERIFY(m_window->WarmWriter());
     QVERIFY(m_window->WarmWriter()->IsRunning());
     const qint64 pid = m_window->WarmWriter()->ProcessId();
