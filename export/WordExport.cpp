@@ -34,6 +34,11 @@ namespace {
 // The Word procedures belong to the main window; their log lines name it.
 const char* const kModule = "frmMain";
 const int kVersionTimeoutMs = 20000;
+// How often the disk the document goes to is looked at, and how many looks in a row find it
+// full before Writer is stopped.
+const int kDiskCheckMs = 1000;
+const int kFullChecksToStop = 3;
+const qint64 kNearlyFullBytes = 64 * 1024;
 
 // The script's exit codes (see qlcv_word.py).
 const int kExitCreate = 2;
@@ -295,66 +300,209 @@ WordTools WordTools::Defaults() {
 }
 
 namespace {
-quint32 Le32(const QByteArray& bytes, qsizetype nAt) {
-    if (nAt < 0 || nAt + 4 > bytes.size())
-        return 0xFFFFFFFFu;
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + nAt);
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
+// The sector numbers of an OLE compound file that are not sectors.
+constexpr quint32 kLastRegularSector = 0xFFFFFFF9u;
+constexpr quint32 kEndOfChain = 0xFFFFFFFEu;
 
-// An OLE compound file is whole when every sector its allocation table uses is in the file.
-bool CompoundFileIsComplete(QFile& file, QString* pReason) {
-    const QByteArray header = file.read(512);
-    const int nShift = header.size() >= 0x20 ? (uchar(header[0x1E]) | uchar(header[0x1F]) << 8) : 0;
-    if (header.size() < 512 || (nShift != 9 && nShift != 12)) {
-        *pReason = QStringLiteral("its header is incomplete");
-        return false;
+// An OLE compound file (a Word 97 document) read as its reader reads it: the allocation tables,
+// the directory, and every stream the directory names, each along its chain of sectors. A store
+// cut short by a full disk can leave an allocation table that looks whole while streams it names
+// lie past the end of the file; this finds them.
+class CompoundFile {
+public:
+    explicit CompoundFile(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    // "" when every stream can be read whole; else why not.
+    QString Check() {
+        if (m_bytes.size() < 512)
+            return QStringLiteral("its header is incomplete");
+        const int nShift = int(Le16(0x1E));
+        if (nShift != 9 && nShift != 12)
+            return QStringLiteral("its header is incomplete");
+        m_nSector = qint64(1) << nShift;
+        m_nMiniSector = qint64(1) << Le16(0x20);
+        QString sWhyNot = ReadFat();
+        if (sWhyNot.isEmpty())
+            sWhyNot = ReadDirectory();
+        if (sWhyNot.isEmpty())
+            sWhyNot = CheckStreams();
+        return sWhyNot;
     }
-    const qint64 nSector = qint64(1) << nShift;
-    const qint64 nSize = file.size();
-    const auto sectorAt = [&](quint32 nIndex) -> QByteArray {
-        const qint64 nOffset = (qint64(nIndex) + 1) * nSector;
-        if (nIndex >= 0xFFFFFFFAu || nOffset + nSector > nSize || !file.seek(nOffset))
+
+private:
+    quint32 Le16(qsizetype nAt) const {
+        const auto* p = reinterpret_cast<const uchar*>(m_bytes.constData() + nAt);
+        return quint32(p[0]) | quint32(p[1]) << 8;
+    }
+    static quint32 Le32(const QByteArray& bytes, qsizetype nAt) {
+        if (nAt < 0 || nAt + 4 > bytes.size())
+            return 0xFFFFFFFFu;
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + nAt);
+        return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    }
+    // The sector's bytes; empty when it is not wholly in the file.
+    QByteArray Sector(quint32 nIndex) const {
+        const qint64 nOffset = (qint64(nIndex) + 1) * m_nSector;
+        if (nIndex > kLastRegularSector || nOffset + m_nSector > m_bytes.size())
             return QByteArray();
-        const QByteArray sector = file.read(nSector);
-        return sector.size() == nSector ? sector : QByteArray();
-    };
-    // The allocation table's own sectors: 109 named in the header, the rest in a chain.
-    QList<quint32> fatSectors;
-    const quint32 nFatCount = Le32(header, 0x2C);
-    for (int i = 0; i < 109 && quint32(fatSectors.size()) < nFatCount; ++i)
-        fatSectors << Le32(header, 0x4C + 4 * i);
-    quint32 nDifat = Le32(header, 0x44);
-    for (quint32 nHops = 0; quint32(fatSectors.size()) < nFatCount && nHops < nFatCount; ++nHops) {
-        const QByteArray difat = sectorAt(nDifat);
-        if (difat.isEmpty())
-            break;
-        const int nEntries = int(nSector / 4) - 1;
-        for (int i = 0; i < nEntries && quint32(fatSectors.size()) < nFatCount; ++i)
-            fatSectors << Le32(difat, 4 * i);
-        nDifat = Le32(difat, 4 * nEntries);
+        return m_bytes.mid(nOffset, m_nSector);
     }
-    if (nFatCount == 0 || quint32(fatSectors.size()) != nFatCount) {
-        *pReason = QStringLiteral("its allocation table is incomplete");
-        return false;
-    }
-    qint64 nLastUsed = -1;
-    qint64 nIndex = 0;
-    for (const quint32 nFat : fatSectors) {
-        const QByteArray fat = sectorAt(nFat);
-        if (fat.isEmpty()) {
-            *pReason = QStringLiteral("its allocation table is cut off");
-            return false;
+    // The chain from nStart through table, each link checked by inFile; false when it leaves
+    // the table, loops, or does not end where a chain ends.
+    static bool Chain(const QList<quint32>& table, quint32 nStart,
+                      const std::function<bool(quint32)>& inFile, QList<quint32>* pChain) {
+        pChain->clear();
+        for (quint32 n = nStart; n != kEndOfChain;) {
+            if (n > kLastRegularSector || n >= quint32(table.size()) || !inFile(n) ||
+                pChain->size() > table.size())
+                return false;
+            *pChain << n;
+            n = table[n];
         }
-        for (qsizetype i = 0; i < fat.size(); i += 4, ++nIndex)
-            if (Le32(fat, i) != 0xFFFFFFFFu)
-                nLastUsed = nIndex;
+        return true;
     }
-    if ((nLastUsed + 2) * nSector > nSize) {
-        *pReason = QStringLiteral("it is cut off after %1 bytes").arg(nSize);
+    bool SectorInFile(quint32 n) const { return !Sector(n).isEmpty(); }
+
+    QString ReadFat() {
+        // The allocation table's own sectors: 109 named in the header, the rest in a chain.
+        QList<quint32> fatSectors;
+        const quint32 nFatCount = Le32(m_bytes, 0x2C);
+        for (int i = 0; i < 109 && quint32(fatSectors.size()) < nFatCount; ++i)
+            fatSectors << Le32(m_bytes, 0x4C + 4 * i);
+        quint32 nDifat = Le32(m_bytes, 0x44);
+        const int nEntries = int(m_nSector / 4) - 1;
+        for (quint32 nHops = 0; quint32(fatSectors.size()) < nFatCount && nHops < nFatCount;
+             ++nHops) {
+            const QByteArray difat = Sector(nDifat);
+            if (difat.isEmpty())
+                break;
+            for (int i = 0; i < nEntries && quint32(fatSectors.size()) < nFatCount; ++i)
+                fatSectors << Le32(difat, 4 * i);
+            nDifat = Le32(difat, 4 * nEntries);
+        }
+        if (nFatCount == 0 || quint32(fatSectors.size()) != nFatCount)
+            return QStringLiteral("its allocation table is incomplete");
+        qint64 nLastUsed = -1;
+        for (const quint32 nFat : fatSectors) {
+            const QByteArray fat = Sector(nFat);
+            if (fat.isEmpty())
+                return QStringLiteral("its allocation table is cut off");
+            for (qsizetype i = 0; i < fat.size(); i += 4) {
+                m_fat << Le32(fat, i);
+                if (m_fat.last() != 0xFFFFFFFFu)
+                    nLastUsed = m_fat.size() - 1;
+            }
+        }
+        if ((nLastUsed + 2) * m_nSector > m_bytes.size())
+            return QStringLiteral("it is cut off after %1 bytes").arg(m_bytes.size());
+        return QString();
+    }
+
+    QString ReadDirectory() {
+        QList<quint32> chain;
+        if (!Chain(
+                m_fat, Le32(m_bytes, 0x30), [this](quint32 n) { return SectorInFile(n); },
+                &chain) ||
+            chain.isEmpty())
+            return QStringLiteral("its directory is cut off");
+        for (const quint32 n : chain)
+            m_directory += Sector(n);
+        // The first entry is the root, which holds the small streams.
+        if (uchar(m_directory[0x42]) != 5)
+            return QStringLiteral("its directory has no root");
+        return QString();
+    }
+
+    // The stream's length in whole sectors of nUnit bytes.
+    static qint64 Units(quint64 nSize, qint64 nUnit) { return qint64((nSize + nUnit - 1) / nUnit); }
+
+    QString CheckStreams() {
+        const quint32 nCutoff = Le32(m_bytes, 0x38);
+        const bool bVersion3 = m_nSector == 512;
+        QList<quint32> miniStream; // the root's sectors, which hold the small streams
+        qint64 nMiniBytes = 0;
+        QList<quint32> miniFat;
+        for (qsizetype nAt = 0; nAt + 128 <= m_directory.size(); nAt += 128) {
+            const uchar nType = uchar(m_directory[nAt + 0x42]);
+            if (nType != 2 && nType != 5)
+                continue; // unused entries and storages hold no data of their own
+            const int nNameBytes = qMin(64, int(Le16Of(m_directory, nAt + 0x40)));
+            const QString sName =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(m_directory.constData() + nAt),
+                                   qMax(0, nNameBytes / 2 - 1));
+            const quint32 nStart = Le32(m_directory, nAt + 0x74);
+            quint64 nSize = Le32(m_directory, nAt + 0x78);
+            if (!bVersion3)
+                nSize |= quint64(Le32(m_directory, nAt + 0x7C)) << 32;
+            const QString sCutOff = QStringLiteral("its stream %1 is cut off").arg(sName);
+            QList<quint32> chain;
+            if (nType == 5 || nSize >= nCutoff) {
+                if (nSize > 0 &&
+                    (!Chain(
+                         m_fat, nStart, [this](quint32 n) { return SectorInFile(n); }, &chain) ||
+                     chain.size() < Units(nSize, m_nSector)))
+                    return sCutOff;
+                if (nType == 5) {
+                    miniStream = chain;
+                    nMiniBytes = qint64(nSize);
+                    const QString sWhyNot = ReadMiniFat(&miniFat);
+                    if (!sWhyNot.isEmpty())
+                        return sWhyNot;
+                }
+                continue;
+            }
+            if (nSize == 0)
+                continue;
+            // A small stream lies in the root's mini stream, in sectors of its own size.
+            const auto inMiniStream = [&](quint32 n) {
+                return (qint64(n) + 1) * m_nMiniSector <= nMiniBytes &&
+                       (qint64(n) * m_nMiniSector) / m_nSector < miniStream.size();
+            };
+            if (!Chain(miniFat, nStart, inMiniStream, &chain) ||
+                chain.size() < Units(nSize, m_nMiniSector))
+                return sCutOff;
+        }
+        return QString();
+    }
+
+    QString ReadMiniFat(QList<quint32>* pMiniFat) const {
+        QList<quint32> chain;
+        const quint32 nStart = Le32(m_bytes, 0x3C);
+        if (nStart == kEndOfChain)
+            return QString();
+        if (!Chain(
+                m_fat, nStart, [this](quint32 n) { return SectorInFile(n); }, &chain))
+            return QStringLiteral("its table of small streams is cut off");
+        for (const quint32 n : chain) {
+            const QByteArray sector = Sector(n);
+            for (qsizetype i = 0; i < sector.size(); i += 4)
+                *pMiniFat << Le32(sector, i);
+        }
+        return QString();
+    }
+    static quint32 Le16Of(const QByteArray& bytes, qsizetype nAt) {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + nAt);
+        return quint32(p[0]) | quint32(p[1]) << 8;
+    }
+
+    const QByteArray& m_bytes;
+    qint64 m_nSector = 512;
+    qint64 m_nMiniSector = 64;
+    QList<quint32> m_fat;
+    QByteArray m_directory;
+};
+
+// A compound file is whole when every stream its directory names can be read.
+bool CompoundFileIsComplete(QFile& file, QString* pReason) {
+    // A CV's document is small; anything past this is no document of the export's.
+    constexpr qint64 kMaxDocumentBytes = 256 * 1024 * 1024;
+    if (file.size() > kMaxDocumentBytes) {
+        *pReason = QStringLiteral("it is larger than any document the export makes");
         return false;
     }
-    return true;
+    const QByteArray bytes = file.readAll();
+    *pReason = CompoundFile(bytes).Check();
+    return pReason->isEmpty();
 }
 
 // A zip package is whole when its end record, which comes last, is there.
@@ -618,6 +766,16 @@ bool CWordExport::Start(const WordExportRequest& request) {
         KillGroup();
     });
     m_pTimer->start(m_tools.nTimeoutMs);
+    // Writer that meets a full disk while it stores may wait for room for good: the disk is
+    // looked at every second, and a disk that stays full while Writer stores ends the export.
+    m_nFullChecks = 0;
+    m_nLastRoom = -1;
+    m_bDiskFull = false;
+    m_writerFolders = WriterFoldersBeside();
+    m_bWriterStarted = true;
+    m_pDiskTimer = new QTimer(this);
+    connect(m_pDiskTimer, &QTimer::timeout, this, &CWordExport::CheckDisk);
+    m_pDiskTimer->start(kDiskCheckMs);
 
     // Every value as "--name=value": a font or path that begins with "-" stays a value.
     // -I: the script sees only the system's Python, whatever PYTHONPATH says.
@@ -644,6 +802,31 @@ bool CWordExport::Start(const WordExportRequest& request) {
     }
     m_pProcess->start(m_tools.sPython, arguments);
     return true;
+}
+
+void CWordExport::CheckDisk() {
+    if (!m_bCreated) {
+        m_nFullChecks = 0;
+        return;
+    }
+    const QStorageInfo disk(QFileInfo(m_sTarget).absolutePath());
+    // Root may write into the blocks kept for it; anyone else only into the available ones.
+    const qint64 nRoom = ::geteuid() == 0 ? disk.bytesFree() : disk.bytesAvailable();
+    // Nearly full and not changing: Writer waits for room that does not come.
+    const bool bStuck = disk.isValid() && nRoom < kNearlyFullBytes && nRoom == m_nLastRoom;
+    m_nLastRoom = nRoom;
+    m_nFullChecks = bStuck ? m_nFullChecks + 1 : 0;
+    if (m_nFullChecks < kFullChecksToStop)
+        return;
+    m_bDiskFull = true;
+    KillGroup();
+}
+
+// Writer's own temporary folders ("lu*.tmp") beside the target, as they are now.
+QStringList CWordExport::WriterFoldersBeside() const {
+    return QDir(QFileInfo(m_sTarget).absolutePath())
+        .entryList({QStringLiteral("lu*.tmp")},
+                   QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void CWordExport::Abort() {
@@ -677,7 +860,16 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
     const WordExportResult::Outcome failed =
         m_bCreated ? WordExportResult::ExportFailed : WordExportResult::CreateFailed;
 
-    if (m_bTimedOut) {
+    // Writer that stopped or was stopped on a disk without room did not fail of itself.
+    if (!m_bDiskFull && !m_bAborted && (nExitCode != 0 || bCrashed || m_bWarmEnded) && m_bCreated &&
+        StoreFailureReason(m_sTarget) == ErrnoText(ENOSPC))
+        m_bDiskFull = true;
+    if (m_bDiskFull) {
+        FinishWith(WordExportResult::ExportFailed,
+                   QStringLiteral("%1 cannot be written: the disk is full and Writer was stopped")
+                       .arg(m_sTarget),
+                   ErrnoText(ENOSPC));
+    } else if (m_bTimedOut) {
         FinishWith(failed, QStringLiteral("Writer did not finish within %1 s and was stopped")
                                .arg(m_tools.nTimeoutMs / 1000.0));
     } else if (m_bWarmEnded) {
@@ -741,6 +933,11 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
         m_pTimer->deleteLater();
         m_pTimer = nullptr;
     }
+    if (m_pDiskTimer) {
+        m_pDiskTimer->stop();
+        m_pDiskTimer->deleteLater();
+        m_pDiskTimer = nullptr;
+    }
     if (m_pProcess) {
         // Whatever of Writer is left in the group goes with it.
         KillGroup();
@@ -762,8 +959,19 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
     m_sPartial.clear();
     m_sPartialLock.clear();
     // A Writer that hung or was stopped is not used again.
-    if (m_bUsedWarm && (m_bTimedOut || m_bAborted) && m_pWarm)
+    if (m_bUsedWarm && (m_bTimedOut || m_bAborted || m_bDiskFull) && m_pWarm)
         m_pWarm->Stop();
+    // A store on a full disk leaves the folder Writer stores through beside the target: the ones
+    // that came during this export go with it.
+    if (m_bWriterStarted)
+        for (const QString& sFolder : WriterFoldersBeside())
+            if (!m_writerFolders.contains(sFolder)) {
+                const QString sPath = QFileInfo(m_sTarget).absoluteDir().filePath(sFolder);
+                if (!QFile::remove(sPath))
+                    QDir(sPath).removeRecursively();
+            }
+    m_writerFolders.clear();
+    m_bWriterStarted = false;
 
     WordExportResult result;
     result.outcome = outcome;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -187,6 +188,8 @@ private:
     void ProcessEnded(int nExitCode, bool bCrashed);
     void KillGroup();
     void ReadProgress();
+    void CheckDisk();
+    QStringList WriterFoldersBeside() const;
 
     WordTools m_tools;
     bool m_bRunning = false;
@@ -201,6 +204,12 @@ private:
     QProcess* m_pProcess = nullptr;
     qint64 m_nGroup = 0; // the script's process group, which Writer joins
     QTimer* m_pTimer = nullptr;
+    QTimer* m_pDiskTimer = nullptr;
+    int m_nFullChecks = 0;         // looks in a row that found the target's disk full
+    bool m_bDiskFull = false;      // ... and Writer was stopped for it
+    qint64 m_nLastRoom = -1;       // the room the last look found
+    QStringList m_writerFolders;   // Writer's folders beside the target before the export
+    bool m_bWriterStarted = false; // ... as looked at when Writer was started
     std::unique_ptr<QTemporaryDir> m_pFolder; // this export's own: page, profile, lock files
     QString m_sPartial;                       // the new document, beside the target until whole
     QString m_sPartialLock;                   // Writer's lock file of it

@@ -130,7 +130,11 @@ def screen_rules(data):
     media = css.find("@media")
     if media >= 0:
         css = css[:media]
-    return {name: body for name, body in RULE.findall(css)}
+    # A class may have several rules ("table.tahoma" after ".tahoma"); their declarations add up.
+    rules = {}
+    for name, body in RULE.findall(css):
+        rules[name] = rules[name] + ";" + body if name in rules else body
+    return rules
 
 
 def base_size(data, rules):

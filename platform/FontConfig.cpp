@@ -17,6 +17,9 @@ const char* const kFileName = "/quillocv-fonts.conf";
 // are there.
 const char* const kGaramondTrueType =
     "/usr/share/fonts/truetype/ebgaramond/EBGaramond12-Regular.ttf";
+// Its bold: its TrueType cut covers only the first Latin-1 letters, so a pattern that asks for
+// English picks the regular face before it; it is named by its file.
+const char* const kGaramondBold = "/usr/share/fonts/truetype/ebgaramond/EBGaramond12-Bold.ttf";
 const char* const kGaramondOthers[] = {"/usr/share/fonts/opentype/ebgaramond/*",
                                        "/usr/share/fonts/woff/ebgaramond/*"};
 // After the look-alike, faces for what it does not cover: Chinese, Japanese and Korean; emoji (in
@@ -76,6 +79,15 @@ QString FontConfigText(const QString& sBaseConfig) {
         "<test name=\"weight\" compare=\"more_eq\"><const>demibold</const></test>"
         "<edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>DejaVu Sans</string>"
         "</edit></match>\n");
+    if (QFileInfo::exists(QLatin1String(kGaramondBold))) {
+        sText += QStringLiteral(
+                     "  <match target=\"pattern\"><test name=\"family\"><string>Garamond</string>"
+                     "</test><test name=\"weight\" compare=\"more_eq\"><const>demibold</const>"
+                     "</test><test qual=\"all\" name=\"slant\" compare=\"less\"><const>italic"
+                     "</const></test><edit name=\"file\" mode=\"assign\"><string>%1</string></edit>"
+                     "</match>\n")
+                     .arg(QLatin1String(kGaramondBold));
+    }
     sText += QStringLiteral("</fontconfig>\n");
     return sText;
 }

@@ -8,7 +8,8 @@
 // the folder of Wine's Tahoma and maps Arial, Times New Roman, Garamond, Tahoma and Verdana to
 // the fonts installed in their place, each followed by faces for the scripts it does not cover
 // (Chinese, Japanese, Korean, Arabic, Hebrew, emoji). Bold Tahoma gets a real bold face, and
-// EB Garamond's TrueType files, when installed, are taken before its OpenType ones.
+// EB Garamond's TrueType files, when installed, are taken before its OpenType ones, its bold cut
+// for upright bold Garamond.
 QString FontConfigText(const QString& sBaseConfig);
 
 // Where SetUpFontConfig writes the file: "quillocv-fonts.conf" in the user's private temporary

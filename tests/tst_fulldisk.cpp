@@ -1,6 +1,8 @@
 // Every writer on a real full file system: the old file stays byte for byte and the failure is
 // reported. A small tmpfs is mounted for each case, which needs root; otherwise the cases skip.
 #include "document/CCVDOM.h"
+#include "export/WordExport.h"
+#include "export/WordFormats.h"
 #include "platform/FontConfig.h"
 #include "platform/Launcher.h"
 #include "platform/RegistryStore.h"
@@ -74,6 +76,9 @@ class tst_FullDisk : public QObject {
 private slots:
     void init();
     void cleanup();
+    // First: Writer is started with the environment as the process began.
+    void wordExportOnNearlyFullDisk_data();
+    void wordExportOnNearlyFullDisk();
     void projectSaveKeepsTheOldFile_data();
     void projectSaveKeepsTheOldFile();
     void writerKeepsTheOldFile_data();
@@ -81,10 +86,14 @@ private slots:
     void settingsKeepTheOldFile();
     void fontConfigKeepsTheOldFile();
     void helperWritesWhenThereIsRoom();
+    void cleanupTestCase();
 
 private:
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<SmallDisk> m_disk;
+    // One Writer for every Word case, with its profile outside each case's home.
+    QTemporaryDir m_writerFolder;
+    std::unique_ptr<CWarmWriter> m_writer;
     ScriptedPrompt* m_prompt = nullptr;
 };
 
@@ -239,6 +248,83 @@ void tst_FullDisk::helperWritesWhenThereIsRoom() {
         SaveWholeFile(m_disk->path(QStringLiteral("no/such/folder.txt")), "x");
     QVERIFY(!missing.ok);
     QVERIFY(!missing.reason.isEmpty());
+}
+
+void tst_FullDisk::wordExportOnNearlyFullDisk_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("nKilobytesFree");
+    for (const char* sFormat : {"doc", "docx", "odt"})
+        for (const int nFree : {4, 8, 12, 16, 20})
+            QTest::newRow(QStringLiteral("%1, %2 KB left")
+                              .arg(QLatin1String(sFormat))
+                              .arg(nFree)
+                              .toLatin1()
+                              .constData())
+                << QString::fromLatin1(sFormat) << nFree;
+}
+
+void tst_FullDisk::wordExportOnNearlyFullDisk() {
+    QFETCH(QString, format);
+    QFETCH(int, nKilobytesFree);
+    WordTools tools = WordTools::Defaults();
+    if (tools.sSoffice.isEmpty() || tools.sScript.isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    tools.sTempFolder = m_writerFolder.path();
+    // A disk stopped in time is found within seconds; Writer's own time-out would be minutes.
+    tools.nTimeoutMs = 90000;
+    if (!m_writer)
+        m_writer = std::make_unique<CWarmWriter>();
+    QVERIFY(m_writer->Start(tools));
+
+    const QString sPage = m_home->tmpDir() + QStringLiteral("/cv.htm");
+    QString sRows;
+    for (int i = 0; i < 40; ++i)
+        sRows += QStringLiteral("<tr><td>Duties %1</td><td>Ran the Harbour office, kept the "
+                                "books and trained new staff.</td></tr>")
+                     .arg(i);
+    QVERIFY(WriteAll(sPage, QStringLiteral("<html><body><h1>Ann Lee</h1><table width=\"100%\">%1"
+                                           "</table></body></html>")
+                                .arg(sRows)
+                                .toUtf8()));
+    const QString sTarget = m_disk->path(QStringLiteral("good.") + format);
+    const QByteArray earlier("the earlier document, kept byte for byte");
+    QVERIFY(WriteAll(sTarget, earlier));
+    m_disk->fill(nKilobytesFree / 4);
+
+    WordExportRequest request;
+    request.sPagePath = sPage;
+    request.sFontName = QStringLiteral("Arial");
+    request.sTargetPath = sTarget;
+    request.sFilterName = QLatin1String(WordFormatOf(format)->sFilter);
+    const WordExportResult result = RunWordExport(request, tools, m_writer.get());
+    QVERIFY2(!result.bTimedOut, "a full disk was met only by Writer's time-out");
+    if (result.ok()) {
+        // A whole new document: one a reader can take apart to its last stream.
+        QString sWhy;
+        QVERIFY2(StoredDocumentIsComplete(sTarget, &sWhy), qPrintable(sWhy));
+        QVERIFY(ReadAll(sTarget) != earlier);
+    } else {
+        QCOMPARE(ReadAll(sTarget), earlier);
+        QVERIFY2(result.outcome == WordExportResult::ExportFailed, qPrintable(result.sDescription));
+        // The user is told the file and why, and that the earlier one is kept.
+        m_prompt->queueAnswer(Prompt::OK);
+        ReportWordExportFailure(result);
+        QCOMPARE(m_prompt->texts(),
+                 QStringList{WordTexts::CannotStore(sTarget, result.sStoreFailure)});
+        QCOMPARE(result.sStoreFailure, QStringLiteral("No space left on device"));
+    }
+    // Each case with a Writer of its own: one that met a full disk is not used again.
+    m_writer.reset();
+    // Nothing of the attempt is left beside the document.
+    const QStringList left =
+        QDir(m_disk->path(QString()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY2(left == (QStringList{QStringLiteral(".filler"), QStringLiteral("good.") + format}),
+             qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void tst_FullDisk::cleanupTestCase() {
+    m_writer.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_FullDisk)

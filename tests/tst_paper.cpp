@@ -8,6 +8,7 @@
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/FakeLauncher.h"
+#include "tests/common/PaperPdf.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 using namespace ExportDriver;
+using namespace PaperPdf;
 
 namespace {
 
@@ -31,147 +33,6 @@ XmlDocument LoadCv(const QString& sPath) {
     if (!cv.load(sPath))
         qFatal("%s does not parse", qPrintable(sPath));
     return cv;
-}
-
-// The page of a style as the preview makes it, with the style's own font.
-QString StylePage(int nSlot, const XmlDocument& cv) {
-    XmlDocument sheet;
-    if (!sheet.loadXML(SheetText(nSlot)))
-        return QString();
-    XslTemplate xsl;
-    if (!xsl.compile(sheet))
-        return QString();
-    bool bOk = false;
-    const QString sOut = xsl.transform(cv, &bOk);
-    return bOk ? sOut : QString();
-}
-
-// The page layout of the PDF export with the default page set-up: one page size, portrait,
-// margins of the page set-up values.
-QPageLayout Layout(QPageSize::PageSizeId size) {
-    const double nMargin = PageSetup::kDefaultMarginInches;
-    return QPageLayout(QPageSize(size), QPageLayout::Portrait,
-                       QMarginsF(nMargin, nMargin, nMargin, nMargin), QPageLayout::Inch);
-}
-
-// Loads sHtml from a file in sFolder, as the browser view loads the preview, and makes the PDF
-// the browser makes of it; empty when the page or the PDF did not come.
-QByteArray BrowserPdf(const QString& sHtml, const QString& sFolder, const QPageLayout& layout) {
-    const QString sPage = sFolder + QStringLiteral("/cv.htm");
-    if (!WriteAll(sPage, sHtml.toUtf8()))
-        return QByteArray();
-    QWebEnginePage page;
-    page.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    page.settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    bool bLoaded = false, bOk = false;
-    QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool b) {
-        bLoaded = true;
-        bOk = b;
-    });
-    page.load(QUrl::fromLocalFile(sPage));
-    if (!WaitUntil([&] { return bLoaded; }, kLoadTimeout) || !bOk)
-        return QByteArray();
-    QByteArray pdf;
-    bool bPrinted = false;
-    page.printToPdf(
-        [&](const QByteArray& bytes) {
-            pdf = bytes;
-            bPrinted = true;
-        },
-        layout);
-    WaitUntil([&] { return bPrinted; }, kLoadTimeout);
-    return pdf;
-}
-
-int PdfPageCount(const QString& sPdf) {
-    const QString sInfo = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {sPdf}));
-    return QRegularExpression(QStringLiteral("\\nPages:\\s+(\\d+)"))
-        .match(sInfo)
-        .captured(1)
-        .toInt();
-}
-
-// The text of each page, in reading order, one entry per page.
-QStringList PdfPageTexts(const QString& sPdf) {
-    QStringList pages;
-    const int nPages = PdfPageCount(sPdf);
-    for (int n = 1; n <= nPages; ++n) {
-        const QString sPage = QString::number(n);
-        pages << QString::fromUtf8(
-            Run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), sPage,
-                 QStringLiteral("-l"), sPage, sPdf, QStringLiteral("-")}));
-    }
-    return pages;
-}
-
-// What pdfinfo says for one of its keys ("Title", "Author", "Creator").
-QString PdfInfoValue(const QString& sPdf, const QString& sKey) {
-    const QString sInfo = QString::fromUtf8(
-        Run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sPdf}));
-    return QRegularExpression(QStringLiteral("(?:^|\\n)%1:[ \\t]*([^\\n]*)").arg(sKey))
-        .match(sInfo)
-        .captured(1)
-        .trimmed();
-}
-
-// One row of pdffonts: name (subset prefix dropped), type, embedded.
-struct PdfFont {
-    QString sName;
-    QString sType;
-    bool bEmbedded = false;
-};
-QList<PdfFont> PdfFontTable(const QString& sPdf) {
-    QList<PdfFont> fonts;
-    const QStringList lines =
-        QString::fromUtf8(Run(QStringLiteral("pdffonts"), {sPdf})).split(QLatin1Char('\n'));
-    // The dashes under the heading give each column's width.
-    if (lines.size() < 2)
-        return fonts;
-    const QStringList dashes = lines[1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QList<int> starts;
-    int nAt = 0;
-    for (const QString& sDash : dashes) {
-        starts << nAt;
-        nAt += int(sDash.size()) + 1;
-    }
-    if (starts.size() < 4)
-        return fonts;
-    for (int i = 2; i < lines.size(); ++i) {
-        const QString& sLine = lines[i];
-        if (sLine.trimmed().isEmpty())
-            continue;
-        PdfFont font;
-        const QString sName = sLine.mid(starts[0], starts[1] - starts[0]).trimmed();
-        font.sName = sName.mid(sName.indexOf(QLatin1Char('+')) + 1);
-        font.sType = sLine.mid(starts[1], starts[2] - starts[1]).trimmed();
-        font.bEmbedded = sLine.mid(starts[3], 4).trimmed() == QLatin1String("yes");
-        fonts << font;
-    }
-    return fonts;
-}
-
-// The right edge, in points, of the first word on page 1 that is sWord (or sWord in visual
-// order); 0 when there is none.
-double WordRight(const QString& sPdf, const QString& sWord) {
-    const QString sBoxes = QString::fromUtf8(
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-             sPdf, QStringLiteral("-")}));
-    QString sReversed = sWord;
-    std::reverse(sReversed.begin(), sReversed.end());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
-    auto matches = word.globalMatch(sBoxes);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const QString sFound = match.captured(2).trimmed();
-        if (sFound == sWord || sFound == sReversed)
-            return match.captured(1).toDouble();
-    }
-    return 0;
 }
 
 // Lower case with every run of blanks and line breaks made one blank: how a value is found in

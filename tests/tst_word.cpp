@@ -1187,7 +1187,9 @@ void TestWord::standInWritersDocumentIsChecked() {
     tools.sPython = QStringLiteral("/usr/bin/python3");
     if (!QFileInfo(tools.sPython).isExecutable() || tools.sTemplate.isEmpty())
         QSKIP("needs Debian's python3 and the template");
-    tools.sSoffice = m_binDir + QStringLiteral("/soffice"); // never started by the stand-in
+    // A soffice of its own that the stand-in never starts: no real Writer is needed.
+    tools.sSoffice = m_binDir + QStringLiteral("/soffice");
+    QVERIFY(WriteScript(tools.sSoffice, "exit 1\n"));
     tools.sScript = m_home->path() + QStringLiteral("/standin_word.py");
     const QByteArray script =
         "import sys, zipfile\n"

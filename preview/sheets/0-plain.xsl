@@ -85,9 +85,15 @@ td { unicode-bidi: plaintext; }
 td { overflow-wrap: anywhere; }
 /* Links look as the text around them. */
 a { color: inherit; text-decoration: none; }
+/* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
+   they touch: Tahoma's own line pitch. */
+table.tahoma { line-height: 1.2; }
 /* A line typed in a right-to-left script runs right to left, from the right. */
 /* On paper only: an entry, and a heading with what follows it, move to the next page whole. */
 @media print {
+/* Nothing is left after the last line to begin a page of its own: no bottom margin, no
+   spacer that nothing follows; the closing rule stays with what it closes. */
+body { margin-bottom: 0; }
 /* EB Garamond draws its tall letters above its line: with more room a line that starts a page
    prints no tops of letters at the foot of the page before. */
 .garamond { line-height: 1.2; }

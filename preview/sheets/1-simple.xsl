@@ -68,6 +68,19 @@
 </xsl:choose>
 </xsl:template>
 
+<!-- A spacer row. On paper one that nothing follows (end) is left off: it could only begin an
+     empty page; one that only the closing rule follows (close) stays on the page before it. -->
+<xsl:template name="spacer">
+<xsl:param name="end" select="false()"/>
+<xsl:param name="close" select="false()"/>
+<xsl:param name="class" select="'vspace20'"/>
+<xsl:choose>
+<xsl:when test="$end"><tbody class="end"><tr class="{$class}"><td colspan="2"></td></tr></tbody></xsl:when>
+<xsl:when test="$close"><tbody class="close"><tr class="{$class}"><td colspan="2"></td></tr></tbody></xsl:when>
+<xsl:otherwise><tr class="{$class}"><td colspan="2"></td></tr></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -91,9 +104,18 @@ td { overflow-wrap: anywhere; }
 td.head1 { overflow-wrap: normal; }
 /* Links look as the text around them. */
 a { color: inherit; text-decoration: none; }
+/* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
+   they touch: Tahoma's own line pitch. */
+table.tahoma { line-height: 1.2; }
+/* Bold text is drawn in bold faces only: an emboldened colour emoji is not drawn at all. */
+.head1 { font-synthesis-weight: none; }
 /* On paper only: a row (an entry, with its section's heading beside the first one) moves to
    the next page whole. */
 @media print {
+/* Nothing is left after the last line to begin a page of its own: no bottom margin, no
+   spacer that nothing follows; the closing rule stays with what it closes. */
+body { margin-bottom: 0; }
+tbody.end { display: none; }
 /* EB Garamond draws its tall letters above its line: with more room a line that starts a page
    prints no tops of letters at the foot of the page before. */
 .garamond { line-height: 1.2; }
@@ -125,14 +147,14 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/objective) != '' or string(cv/skillsets/skill) != '' or cv/edusets/education[. != ''] or cv/empsets/employment[. != ''] or string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 
 <xsl:if test="string(cv/objective) != ''">
 <tr>
 <td width="100" class="head1">Objective</td>
 <td width="660" valign="bottom" class="itals"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td>
 </tr>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/skillsets/skill) != '' or cv/edusets/education[. != ''] or cv/empsets/employment[. != ''] or string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/skillsets/skill) != ''">
@@ -142,7 +164,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td>
 </tr>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/edusets/education[. != ''] or cv/empsets/employment[. != ''] or string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="cv/edusets/education[. != '']">
@@ -159,7 +181,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/empsets/employment[. != ''] or string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="cv/empsets/employment[. != '']">
@@ -176,7 +198,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets/interest) != ''">
@@ -186,7 +208,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="cv/refsets/referee[. != '']">
@@ -209,14 +231,14 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 </xsl:for-each>
 </xsl:if>
 
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/references) != '')"/></xsl:call-template>
 
 <xsl:if test="string(cv/references) != ''">
 <tr>
 <td width="100" class="head1">References</td>
 <td width="660" valign="bottom"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td>
 </tr>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="true()"/></xsl:call-template>
 </xsl:if>
 
 </table>

@@ -68,6 +68,19 @@
 </xsl:choose>
 </xsl:template>
 
+<!-- A spacer row. On paper one that nothing follows (end) is left off: it could only begin an
+     empty page; one that only the closing rule follows (close) stays on the page before it. -->
+<xsl:template name="spacer">
+<xsl:param name="end" select="false()"/>
+<xsl:param name="close" select="false()"/>
+<xsl:param name="class" select="'vspace20'"/>
+<xsl:choose>
+<xsl:when test="$end"><tbody class="end"><tr class="{$class}"><td colspan="2"></td></tr></tbody></xsl:when>
+<xsl:when test="$close"><tbody class="close"><tr class="{$class}"><td colspan="2"></td></tr></tbody></xsl:when>
+<xsl:otherwise><tr class="{$class}"><td colspan="2"></td></tr></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -93,9 +106,18 @@ td { unicode-bidi: plaintext; }
 td { overflow-wrap: anywhere; }
 /* Links look as the text around them. */
 a { color: inherit; text-decoration: none; }
+/* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
+   they touch: Tahoma's own line pitch. */
+table.tahoma { line-height: 1.2; }
+/* Bold text is drawn in bold faces only: an emboldened colour emoji is not drawn at all. */
+.head0 { font-synthesis-weight: none; }
 /* On paper only: each entry, each heading with what follows it and the contact footer move to
    the next page whole. A group of rows is kept by laying it out as a table of its own. */
 @media print {
+/* Nothing is left after the last line to begin a page of its own: no bottom margin, no
+   spacer that nothing follows; the closing rule stays with what it closes. */
+body { margin-bottom: 0; }
+tbody.end { display: none; }
 /* EB Garamond draws its tall letters above its line: with more room a line that starts a page
    prints no tops of letters at the foot of the page before. */
 .garamond { line-height: 1.2; }
@@ -109,14 +131,14 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <table class="garamond" width="620" align="left" border="0">
 
 <tr><td colspan="2" align="center" class="head0"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/personal/name"/></xsl:call-template></td></tr>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/objective) != '' or string(cv/skillsets) != '' or string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/></xsl:call-template>
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
 <tr><td colspan="2" class="head4">Objective</td></tr>
 <tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
 </tbody>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/skillsets) != '' or string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/skillsets) != ''">
@@ -126,7 +148,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr><td width="15%"></td><td align="left"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
 </xsl:for-each>
 </tbody>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
@@ -146,7 +168,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr class="vspace20"><td colspan="2"></td></tr>
 </tbody>
 </xsl:for-each>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
@@ -165,7 +187,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr class="vspace20"><td colspan="2"></td></tr>
 </tbody>
 </xsl:for-each>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets) != ''">
@@ -178,7 +200,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 </tbody>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
@@ -203,14 +225,14 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </xsl:for-each>
 </xsl:if>
 
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 
 <xsl:if test="string(cv/references) != ''">
 <tbody>
 <tr><td colspan="2" class="head4">References</td></tr>
 <tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
 </tbody>
-<tr class="vspace30"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
 </xsl:if>
 
 <!-- The contact details close the page; the date of birth is not shown in this style. -->

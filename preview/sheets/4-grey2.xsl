@@ -78,6 +78,26 @@
 </xsl:choose>
 </xsl:template>
 
+<!-- A spacer row. On paper one that nothing follows (end) is left off: it could only begin an
+     empty page. The one that only the closing rule follows (close) is written, with the rule, into
+     the last entry, so that the rule moves with it. -->
+<!-- The closing rule, after the spacer of the section before it. -->
+<xsl:template name="closing">
+<tr class="vspace20"><td colspan="2"></td></tr>
+<tr><td colspan="2"><hr class="hr1"/></td></tr>
+</xsl:template>
+
+<xsl:template name="spacer">
+<xsl:param name="end" select="false()"/>
+<xsl:param name="close" select="false()"/>
+<xsl:param name="class" select="'vspace20'"/>
+<xsl:choose>
+<xsl:when test="$end"><tbody class="end"><tr class="{$class}"><td colspan="2"></td></tr></tbody></xsl:when>
+<xsl:when test="$close"/>
+<xsl:otherwise><tr class="{$class}"><td colspan="2"></td></tr></xsl:otherwise>
+</xsl:choose>
+</xsl:template>
+
 <xsl:template match="/">
 <html>
 <head>
@@ -101,10 +121,19 @@ td { unicode-bidi: plaintext; }
 td { overflow-wrap: anywhere; }
 /* Links look as the text around them. */
 a { color: inherit; text-decoration: none; }
+/* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
+   they touch: Tahoma's own line pitch. */
+table.tahoma { line-height: 1.2; }
+/* Bold text is drawn in bold faces only: an emboldened colour emoji is not drawn at all. */
+.head5, .head2, .head1 { font-synthesis-weight: none; }
 /* On paper only: each entry, each heading with what follows it move to the next page whole.
    A group of rows is kept by laying it out as a table of its own; its two columns keep the
    halves of the page's table. */
 @media print {
+/* Nothing is left after the last line to begin a page of its own: no bottom margin, no
+   spacer that nothing follows. */
+body { margin-bottom: 0; }
+tbody.end { display: none; }
 /* EB Garamond draws its tall letters above its line: with more room a line that starts a page
    prints no tops of letters at the foot of the page before. */
 .garamond { line-height: 1.2; }
@@ -145,14 +174,15 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </xsl:for-each>
 </td>
 </tr>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/objective) != '' or cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(string(cv/objective) != '' or cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'Objective'"/></xsl:call-template>
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
+<xsl:if test="not(cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="cv/skillsets/skill[. != '']">
@@ -160,9 +190,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template></xsl:if>
 <tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
+<xsl:if test="position() = last() and (not(string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text()))"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
@@ -182,9 +213,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:if test="position() = last() and (not(string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text()))"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
@@ -199,9 +231,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></td></tr>
 </xsl:if>
 <tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:if test="position() = last() and (not(cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text()))"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="cv/intsets/interest[. != '']">
@@ -212,8 +245,9 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
 </tr>
+<xsl:if test="not(string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/refsets) != '' or string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
@@ -238,22 +272,21 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="comments != ''">
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template></td></tr>
 </xsl:if>
+<xsl:if test="position() = last() and (not(string(cv/references) != '') and (cv/objective/text() or cv/references/text()))"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
 </xsl:for-each>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/references) != '' or cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="not(string(cv/references) != '') and (cv/objective/text() or cv/references/text())"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/references) != ''">
 <tbody>
 <xsl:call-template name="heading"><xsl:with-param name="text" select="'References'"/></xsl:call-template>
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
+<xsl:if test="cv/objective/text() or cv/references/text()"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
-<tr class="vspace20"><td colspan="2"></td></tr>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(cv/objective/text() or cv/references/text())"/><xsl:with-param name="close" select="cv/objective/text() or cv/references/text()"/></xsl:call-template>
 </xsl:if>
 
-<xsl:if test="cv/objective/text() or cv/references/text()">
-<tr><td colspan="2"><hr class="hr1"/></td></tr>
-</xsl:if>
 
 </table>
 </body>

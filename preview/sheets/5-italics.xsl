@@ -11,8 +11,17 @@
 <tr><td colspan="3"><hr/></td></tr>
 </xsl:template>
 
+<!-- A spacer row. On paper one that nothing follows (end) is left off: it could only begin an
+     empty page; one that only the closing rule follows (close) stays on the page before it. -->
 <xsl:template name="spacer">
-<tr class="vspace20"><td colspan="3"></td></tr>
+<xsl:param name="end" select="false()"/>
+<xsl:param name="close" select="false()"/>
+<xsl:param name="class" select="'vspace20'"/>
+<xsl:choose>
+<xsl:when test="$end"><tbody class="end"><tr class="{$class}"><td colspan="3"></td></tr></tbody></xsl:when>
+<xsl:when test="$close"><tbody class="close"><tr class="{$class}"><td colspan="3"></td></tr></tbody></xsl:when>
+<xsl:otherwise><tr class="{$class}"><td colspan="3"></td></tr></xsl:otherwise>
+</xsl:choose>
 </xsl:template>
 
 <xsl:template name="bullet">
@@ -104,10 +113,19 @@ td { overflow-wrap: anywhere; }
 .head7 { overflow-wrap: normal; }
 /* Links look as the text around them. */
 a { color: inherit; text-decoration: none; }
+/* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
+   they touch: Tahoma's own line pitch. */
+table.tahoma { line-height: 1.2; }
+/* Bold text is drawn in bold faces only: an emboldened colour emoji is not drawn at all. */
+.head3 { font-synthesis-weight: none; }
 /* On paper only: each section's rule, heading and first entry, and every other entry move to the
    next page whole. A group of rows is kept by laying it out as a table of its own; its columns
    keep the widths of the page's first row. */
 @media print {
+/* Nothing is left after the last line to begin a page of its own: no bottom margin, no
+   spacer that nothing follows; the closing rule stays with what it closes. */
+body { margin-bottom: 0; }
+tbody.end { display: none; }
 /* EB Garamond draws its tall letters above its line: with more room a line that starts a page
    prints no tops of letters at the foot of the page before. */
 .garamond { line-height: 1.2; }
@@ -161,7 +179,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </tbody>
 </xsl:if>
 
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/objective) != '' or string(cv/skillsets) != '' or string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
@@ -172,7 +190,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td>
 </tr>
 </tbody>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/skillsets) != '' or string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/skillsets) != ''">
@@ -186,7 +204,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 </tbody>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/empsets) != ''">
@@ -207,7 +225,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </tr>
 </tbody>
 </xsl:for-each>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/edusets) != ''">
@@ -227,7 +245,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </tr>
 </tbody>
 </xsl:for-each>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/intsets) != ''">
@@ -241,7 +259,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </td>
 </tr>
 </tbody>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/refsets) != '' or string(cv/references) != '')"/></xsl:call-template>
 </xsl:if>
 
 <xsl:if test="string(cv/refsets) != ''">
@@ -268,7 +286,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </xsl:for-each>
 </xsl:if>
 
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/references) != '')"/></xsl:call-template>
 
 <xsl:if test="string(cv/references) != ''">
 <tbody>
@@ -279,10 +297,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td>
 </tr>
 </tbody>
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="true()"/></xsl:call-template>
 </xsl:if>
 
-<xsl:call-template name="spacer"/>
+<xsl:call-template name="spacer"><xsl:with-param name="end" select="true()"/></xsl:call-template>
 
 </table>
 </body>
