@@ -60,7 +60,8 @@ std::unique_ptr<frmMain> WindowWithCv(bool bShow) {
     if (bShow) {
         window->resize(1024, 768);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not shown");
     }
     return window;
 }
