@@ -229,8 +229,11 @@ void tst_Desktop::tabCaptionsFitTheirText_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("points");
     for (const char* sStyle : {"Fusion", "Windows"})
-        for (int nPoints : {8, 10, 13})
-            QTest::addRow("%s, %d pt", sStyle, nPoints) << QString::fromLatin1(sStyle) << nPoints;
+        for (int nPoints : {8, 10, 13}) {
+            // The row's name is built as a string: GCC 12 at -O3 takes the loop's names for null.
+            const QByteArray row = QByteArray(sStyle) + ", " + QByteArray::number(nPoints) + " pt";
+            QTest::newRow(row.constData()) << QString::fromLatin1(sStyle) << nPoints;
+        }
 }
 
 // Each tab's caption fits the rectangle the style itself draws it in, whatever the style and
