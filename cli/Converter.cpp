@@ -172,7 +172,8 @@ public:
                 ExportPdf(page.output, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             return result.ok ? QString() : result.reason;
         }
-        return ToWord(page.output, sTarget);
+        return ToWord(page.output, sTarget,
+                      cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text());
     }
 
 private:
@@ -208,7 +209,7 @@ private:
         return QString();
     }
 
-    QString ToWord(const QString& sPage, const QString& sTarget) {
+    QString ToWord(const QString& sPage, const QString& sTarget, const QString& sName) {
         if (m_tools.sSoffice.isEmpty())
             return QStringLiteral("LibreOffice Writer is not installed");
         if (!m_temp.isValid())
@@ -222,6 +223,9 @@ private:
         request.sFontName = m_sWordFont;
         request.sTargetPath = QFileInfo(sTarget).absoluteFilePath();
         request.sFilterName = QLatin1String(WordFormatOf(m_options.sFormat)->sFilter);
+        // Titled by the CV's name and laid out on the PDF's margins.
+        request.sTitle = sName.simplified();
+        request.marginsInches = m_pdf.layout.margins(QPageLayout::Inch);
         // One Writer for every input of the run, started with the first Word document; when it
         // cannot be kept, each export starts its own.
         if (!m_warm)

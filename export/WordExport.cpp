@@ -31,6 +31,15 @@
 #include <unistd.h>
 
 namespace {
+
+// The page's margins for the script: left, top, right and bottom in inches.
+QString MarginsArgument(const QMarginsF& margins) {
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(margins.left())
+        .arg(margins.top())
+        .arg(margins.right())
+        .arg(margins.bottom());
+}
 // The Word procedures belong to the main window; their log lines name it.
 const char* const kModule = "frmMain";
 const int kVersionTimeoutMs = 20000;
@@ -789,7 +798,9 @@ bool CWordExport::Start(const WordExportRequest& request) {
                           QStringLiteral("--filter=") + (request.sFilterName.isEmpty()
                                                              ? m_tools.sFilter
                                                              : request.sFilterName),
-                          QStringLiteral("--output=") + m_sPartial};
+                          QStringLiteral("--output=") + m_sPartial,
+                          QStringLiteral("--title=") + request.sTitle,
+                          QStringLiteral("--margins=") + MarginsArgument(request.marginsInches)};
     if (m_bUsedWarm) {
         arguments << QStringLiteral("--connect=") + m_pWarm->PipeName();
         // The script cannot see that Writer went: it would wait for the pipe in vain.

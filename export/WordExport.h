@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMarginsF>
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
@@ -108,6 +109,8 @@ struct WordExportRequest {
     QString sFontName;        // the preview's font (m_sFontName)
     QString sTargetPath;      // where the Word document goes
     QString sFilterName = {}; // Writer's filter to store with; "" takes the tools' own
+    QString sTitle = {};      // the document's title and author: the CV's name ("" leaves them)
+    QMarginsF marginsInches = {0.75, 0.75, 0.75, 0.75}; // the page's margins, the PDF's
 };
 
 // The file a Word export stored is whole: an OLE compound file (.doc) whose sectors are all

@@ -21,6 +21,7 @@ import re
 import subprocess
 import sys
 import time
+import unicodedata
 import uuid
 import xml.etree.ElementTree
 import zipfile
@@ -34,6 +35,8 @@ EXIT_USAGE = 4
 HORI_FULL = 6
 # com.sun.star.text.VertOrientation: where a cell's text stands.
 VERT_TOP = 1
+# com.sun.star.text.WritingMode2.RL_TB: right to left, top to bottom.
+WRITING_RL_TB = 1
 VERT_CENTER = 2
 
 
@@ -463,6 +466,57 @@ def apply_template(uno, doc, template, title):
         first = False
 
 
+def starts_right_to_left(string):
+    """True when the first letter with a direction of its own runs right to left."""
+    for char in string:
+        kind = unicodedata.bidirectional(char)
+        if kind in ("R", "AL"):
+            return True
+        if kind == "L":
+            return False
+    return False
+
+
+def every_text(doc):
+    yield doc.getText()
+    tables = doc.getTextTables()
+    for t in range(tables.getCount()):
+        table = tables.getByIndex(t)
+        for name in table.getCellNames():
+            yield table.getCellByName(name).getText()
+
+
+def right_to_left(doc):
+    # On the page a line typed in a right-to-left script runs from the right (unicode-bidi:
+    # plaintext); Writer reads every paragraph as left to right.
+    for text in every_text(doc):
+        for paragraph in paragraphs(text):
+            if starts_right_to_left(paragraph.getString()):
+                paragraph.setPropertyValue("WritingMode", WRITING_RL_TB)
+
+
+def page_margins(doc, margins):
+    # The page's margins are the PDF's ("left,top,right,bottom" in inches).
+    if not margins:
+        return
+    left, top, right, bottom = (int(round(float(v) * 2540)) for v in margins.split(","))
+    styles = doc.getStyleFamilies().getByName("PageStyles")
+    for name in styles.getElementNames():
+        style = styles.getByName(name)
+        style.setPropertyValue("LeftMargin", left)
+        style.setPropertyValue("TopMargin", top)
+        style.setPropertyValue("RightMargin", right)
+        style.setPropertyValue("BottomMargin", bottom)
+
+
+def title_and_author(doc, name):
+    # Titled and authored by the CV's name, as the PDF is.
+    if name:
+        properties = doc.getDocumentProperties()
+        properties.Title = name
+        properties.Author = name
+
+
 def first_table(doc):
     # The first table of the body in reading order; nested tables are not elements of the body.
     elements = doc.getText().createEnumeration()
@@ -512,6 +566,9 @@ class Document:
         style_the_text(self.doc, values["font"], page.size)
         match_cells(self.doc, page.top)
         fit_first_table(self.doc)
+        right_to_left(self.doc)
+        page_margins(self.doc, values.get("margins", ""))
+        title_and_author(self.doc, values.get("title", ""))
 
     def store(self, values):
         store(self.uno, self.doc, values["output"], values["filter"])
@@ -596,7 +653,7 @@ def build(uno, context, args):
     say("created")
     try:
         run_step(uno, builder, "build", template=args.template, html=args.html,
-                 profile=args.profile, font=args.font)
+                 profile=args.profile, font=args.font, title=args.title, margins=args.margins)
         say("storing")
         run_step(uno, builder, "store", output=args.output, filter=args.filter)
         say("stored")
@@ -643,6 +700,9 @@ def main(argv):
     parser.add_argument("--html", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--title", default="", help="the document's title and author")
+    parser.add_argument("--margins", default="",
+                        help="the page's margins: left,top,right,bottom in inches")
     parser.add_argument("--connect-timeout", type=float, default=60)
     try:
         args = parser.parse_args(argv)

@@ -207,6 +207,13 @@ void frmMain::CreateWordDoc(bool& bOk) {
             m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
         request.sTargetPath = m_sWordPath;
         request.sFilterName = QLatin1String(WordFormatForPath(m_sWordPath, m_nWordFilter).sFilter);
+        // Titled by the CV's name and laid out on the margins the PDF export prints with.
+        if (m_oCVDOM)
+            request.sTitle =
+                m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
+                    .simplified();
+        request.marginsInches =
+            PreviewPrinter()->Printer()->pageLayout().margins(QPageLayout::Inch);
         if (!m_oWordExport->Start(request))
             return;
         bOk = true;

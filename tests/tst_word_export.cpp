@@ -227,6 +227,7 @@ private slots:
     void warmWriterOnThePreviewTab_data();
     void warmWriterOnThePreviewTab();
     void storeFailureIsTold();
+    void twoWindowsExportTheirOwnCV();
 };
 
 void tst_WordExport::initTestCase() {
@@ -736,6 +737,38 @@ void tst_WordExport::storeFailureIsTold() {
     QCOMPARE(m_launcher->launches.size(), 0);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(WordEnabled());
+}
+
+void tst_WordExport::twoWindowsExportTheirOwnCV() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
+    const QString sBob = OutPath(QStringLiteral("bob.cvp"));
+    QVERIFY(
+        WriteAll(sBob, QString::fromUtf8(ReadAll(kFull6))
+                           .replace(QStringLiteral("Alex Q. Sample"), QStringLiteral("Bob Other"))
+                           .toUtf8()));
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    QVERIFY(ShowPreview(m_window.get()));
+    // Bob's window shows its page after Alex's did.
+    auto bob = std::make_unique<frmMain>();
+    bob->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bob.get()));
+    QVERIFY(WaitUntil([&] { return !bob->IsWordTestRunning(); }, kWriterTimeout));
+    bob->OpenRequested(sBob);
+    QVERIFY(ShowPreview(bob.get()));
+
+    AnswerQuestion(m_prompt, 7);
+    const QString sDoc = OutPath(QStringLiteral("alex.doc"));
+    m_prompt->queueFile(sDoc);
+    Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
+    QVERIFY(WaitForWord());
+    QCOMPARE(m_prompt->texts(), QStringList());
+    const QString sText = ReadBack(sDoc, QStringLiteral("txt"));
+    QVERIFY2(sText.contains(QStringLiteral("Alex Q. Sample")), qPrintable(sText.left(200)));
+    QVERIFY(!sText.contains(QStringLiteral("Bob Other")));
+    bob.reset();
 }
 
 QUILLO_WEB_TEST_MAIN(tst_WordExport)

@@ -36,12 +36,15 @@ bool RealWriterAvailable() {
            python.exitCode() == 0;
 }
 
-// The page of a style as the preview makes it, in the font given ("" keeps the style's own).
-QString StylePage(int nSlot, const QString& sFontKey) {
+// The page of a style as the preview makes it, in the font given ("" keeps the style's own);
+// pAddress: the first address line put in its place.
+QString StylePage(int nSlot, const QString& sFontKey, const QString* pAddress = nullptr) {
     XmlDocument cv;
     XmlDocument sheet;
     if (!cv.load(kFull6) || !sheet.loadXML(SheetText(nSlot)))
         return QString();
+    if (pAddress)
+        cv.elementByTagName(QStringLiteral("address1"), 0).setText(*pAddress);
     if (!sFontKey.isEmpty())
         sheet.selectSingleNode(QStringLiteral("//table"))
             .setAttribute(QStringLiteral("class"), sFontKey);
@@ -59,6 +62,7 @@ struct Paragraph {
     int nVAlign = 0;
     qint64 nParaBack = -1;
     qint64 nCellBack = -1;
+    int nWritingMode = 0; // com.sun.star.text.WritingMode2: 1 right to left
     QString sText;
     QList<double> sizes; // of each run, in the runs' order
     QStringList runs;
@@ -74,7 +78,8 @@ private:
     std::unique_ptr<TestHome> m_home;
 
     // The Word document of sHtml in sFont, as the Word export stores it; "" when it failed.
-    QString MakeDocument(const QString& sHtml, const QString& sFont) {
+    QString MakeDocument(const QString& sHtml, const QString& sFont,
+                         const WordExportRequest& extra = {}) {
         const QString sPage = m_home->tmpDir() + QStringLiteral("/cv-word.htm");
         const QString sDoc = m_home->tmpDir() + QStringLiteral("/cv.doc");
         if (!WriteAll(sPage, sHtml.toUtf8()))
@@ -85,6 +90,8 @@ private:
         request.sPagePath = sPage;
         request.sFontName = sFont;
         request.sTargetPath = sDoc;
+        request.sTitle = extra.sTitle;
+        request.marginsInches = extra.marginsInches;
         if (!exporter.Start(request) || !finished.wait(kWriterTimeout))
             return QString();
         const auto result = finished.first().first().value<WordExportResult>();
@@ -110,6 +117,7 @@ private:
             paragraph.nVAlign = record.value(QStringLiteral("valign")).toInt();
             paragraph.nParaBack = qint64(record.value(QStringLiteral("paraBack")).toDouble());
             paragraph.nCellBack = qint64(record.value(QStringLiteral("cellBack")).toDouble(-1));
+            paragraph.nWritingMode = record.value(QStringLiteral("writingMode")).toInt();
             for (const QJsonValue& run : record.value(QStringLiteral("runs")).toArray()) {
                 const QJsonArray parts = run.toArray();
                 paragraph.runs << parts.at(0).toString();
@@ -143,6 +151,8 @@ private slots:
 
     void documentLooksLikeThePreview_data();
     void documentLooksLikeThePreview();
+    void nameMarginsAndDirection_data();
+    void nameMarginsAndDirection();
 };
 
 void tst_WordPaper::initTestCase() {
@@ -259,6 +269,75 @@ void tst_WordPaper::documentLooksLikeThePreview() {
         QFile::remove(sName + QStringLiteral(".pdf"));
         QFile::copy(sPdf, sName + QStringLiteral(".pdf"));
     }
+}
+
+void tst_WordPaper::nameMarginsAndDirection_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("format");
+    // Grey1 writes the address line as a paragraph of its own.
+    QTest::newRow("Grey1, .docx") << 3 << "docx";
+}
+
+// The document is titled and authored by the CV's name, its page has the PDF's margins, and a
+// paragraph typed in Arabic runs right to left.
+void tst_WordPaper::nameMarginsAndDirection() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(int, slot);
+    QFETCH(QString, format);
+    const QString sArabic = QStringLiteral("شارع الملك فهد");
+    WordExportRequest extra;
+    extra.sTitle = QStringLiteral("Alex Q. Sample");
+    extra.marginsInches = QMarginsF(1, 0.5, 1, 0.75);
+    const QString sDoc = MakeDocument(StylePage(slot, QString(), &sArabic),
+                                      QLatin1String(kStyles[slot].sFontName), extra);
+    QVERIFY(!sDoc.isEmpty());
+    // Stored in the format asked for, as the export does for that ending.
+    QString sTyped = sDoc;
+    if (format != QLatin1String("doc")) {
+        sTyped = m_home->tmpDir() + QStringLiteral("/cv.") + format;
+        WordExportRequest request = extra;
+        request.sFilterName =
+            QLatin1String(format == QLatin1String("docx") ? "MS Word 2007 XML" : "writer8");
+        const QString sPage = m_home->tmpDir() + QStringLiteral("/cv-word.htm");
+        CWordExport exporter;
+        QSignalSpy finished(&exporter, &CWordExport::Finished);
+        request.sPagePath = sPage;
+        request.sFontName = QLatin1String(kStyles[slot].sFontName);
+        request.sTargetPath = sTyped;
+        QVERIFY(exporter.Start(request));
+        QVERIFY(finished.wait(kWriterTimeout));
+        QVERIFY(finished.first().first().value<WordExportResult>().ok());
+    }
+    const QJsonObject info =
+        QJsonDocument::fromJson(
+            Run(QStringLiteral("/usr/bin/python3"),
+                {kReadBack, FindSoffice(), m_home->cacheDir() + QStringLiteral("/readback-profile"),
+                 sTyped, QStringLiteral("--info")},
+                kWriterTimeout))
+            .object();
+    QCOMPARE(info.value(QStringLiteral("title")).toString(), QStringLiteral("Alex Q. Sample"));
+    QCOMPARE(info.value(QStringLiteral("author")).toString(), QStringLiteral("Alex Q. Sample"));
+    const QJsonArray margins = info.value(QStringLiteral("margins")).toArray();
+    QCOMPARE(margins.size(), 4);
+    const QList<int> expected = {2540, 1270, 2540, 1905}; // 1/100 mm
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(qAbs(margins.at(i).toInt() - expected[i]) <= 2,
+                 qPrintable(QString::number(margins.at(i).toInt())));
+
+    bool bArabic = false, bLatin = false;
+    for (const Paragraph& paragraph : ReadBack(sTyped)) {
+        if (paragraph.sText.startsWith(sArabic.left(4))) {
+            bArabic = true;
+            QCOMPARE(paragraph.nWritingMode, 1);
+        } else if (paragraph.sText.startsWith(QStringLiteral("Objective"), Qt::CaseInsensitive) ||
+                   paragraph.sText.startsWith(QStringLiteral("OBJECTIVE"))) {
+            bLatin = true;
+            QVERIFY(paragraph.nWritingMode != 1);
+        }
+    }
+    QVERIFY(bArabic);
+    QVERIFY(bLatin);
 }
 
 QTEST_GUILESS_MAIN(tst_WordPaper)

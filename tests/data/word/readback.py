@@ -4,7 +4,10 @@
 #   {"table": "Table1", "cell": "A1", "valign": 1, "cellBack": -1, "paraBack": -1,
 #    "runs": [["text", 10.0, 100.0], ...]}
 # ("table" and "cell" are "" for the body; a run is its text, size in points and weight).
-# Usage: readback.py SOFFICE PROFILE_FOLDER DOCUMENT
+# With --info after DOCUMENT, one JSON object instead: the document's title and author and the
+# margins of its first page ("margins": [left, top, right, bottom] in 1/100 mm).
+# Paragraphs also carry "writingMode" (1: right to left).
+# Usage: readback.py SOFFICE PROFILE_FOLDER DOCUMENT [--info]
 
 import json
 import os
@@ -40,7 +43,8 @@ def paragraphs(text, table, cell, out):
             portion = portions.nextElement()
             if portion.getString():
                 runs.append([portion.getString(), portion.CharHeight, portion.CharWeight])
-        record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs}
+        record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs,
+                  "writingMode": element.WritingMode}
         if cell:
             owner = text
             record["valign"] = owner.getPropertyValue("VertOrient")
@@ -48,7 +52,15 @@ def paragraphs(text, table, cell, out):
         out.append(record)
 
 
-def main(soffice, profile, document):
+def info(doc):
+    properties = doc.getDocumentProperties()
+    cursor = doc.getCurrentController().getViewCursor()
+    page = doc.getStyleFamilies().getByName("PageStyles").getByName(cursor.PageStyleName)
+    return {"title": properties.Title, "author": properties.Author,
+            "margins": [page.LeftMargin, page.TopMargin, page.RightMargin, page.BottomMargin]}
+
+
+def main(soffice, profile, document, what=""):
     pipe = "readback-" + uuid.uuid4().hex
     office = subprocess.Popen(
         [soffice, "-env:UserInstallation=" + uno.systemPathToFileUrl(os.path.abspath(profile)),
@@ -76,10 +88,13 @@ def main(soffice, profile, document):
         doc = desktop.loadComponentFromURL(
             uno.systemPathToFileUrl(os.path.abspath(document)), "_blank", 0,
             (prop("Hidden", True), prop("ReadOnly", True)))
-        out = []
-        paragraphs(doc.getText(), "", "", out)
-        for record in out:
-            print(json.dumps(record))
+        if what == "--info":
+            print(json.dumps(info(doc)))
+        else:
+            out = []
+            paragraphs(doc.getText(), "", "", out)
+            for record in out:
+                print(json.dumps(record))
         doc.close(True)
         try:
             desktop.terminate()
@@ -94,4 +109,4 @@ def main(soffice, profile, document):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))
