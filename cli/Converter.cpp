@@ -415,8 +415,23 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
     return QString();
 }
 
+// The window's rule for the page its PDF is laid out on: margins given, stored or by default
+// that leave less than an inch to print on would make an empty PDF, or none at all.
+QString NoRoomOnPage(const ConverterOptions& options) {
+    if (options.sFormat != QLatin1String("pdf") ||
+        PageSetup::LeavesRoomToPrint(PdfPageSetUp(options).layout))
+        return QString();
+    return QStringLiteral("the margins leave less than %1 inch of the page to print on; choose "
+                          "smaller margins with --margins")
+        .arg(PageSetup::kMinPrintableInches);
+}
+
 int Run(const ConverterOptions& options) {
-    QString sError;
+    QString sError = NoRoomOnPage(options);
+    if (!sError.isEmpty()) {
+        Print(stderr, QStringLiteral("quillocv: %1\n").arg(sError));
+        return 1;
+    }
     StandardStreams streams;
     QStringList targets = Targets(options, sError);
     // Standard input is read into a file of the run, standard output written from one.
@@ -478,21 +493,6 @@ int Run(const ConverterOptions& options) {
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& sMessage) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         Print(stderr, sMessage + QLatin1Char('\n'));
-}
-
-// Margins that leave room to print on the paper asked for, or on both papers when the
-// printer's own decides.
-bool MarginsLeaveRoom(const ConverterOptions& options) {
-    const double n = options.nMarginsInches;
-    const QMarginsF margins(n, n, n, n);
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
-    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
-    if (options.sPaper == QLatin1String("a4"))
-        return PageSetup::LeavesRoomToPrint(margins, a4);
-    if (options.sPaper == QLatin1String("letter"))
-        return PageSetup::LeavesRoomToPrint(margins, letter);
-    return PageSetup::LeavesRoomToPrint(margins, a4) &&
-           PageSetup::LeavesRoomToPrint(margins, letter);
 }
 
 } // namespace
@@ -648,10 +648,6 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         return fail(QStringLiteral("--quiet and --verbose do not go together"));
     if (bImport && options.sFrom == QLatin1String("cvp"))
         return fail(QStringLiteral("--import reads JSON Resume: --from cvp does not go with it"));
-    if (options.nMarginsInches >= 0 && !MarginsLeaveRoom(options))
-        return fail(QStringLiteral("--margins %1 leaves less than %2 inch of the paper to print on")
-                        .arg(options.nMarginsInches)
-                        .arg(PageSetup::kMinPrintableInches));
     parsed.ok = true;
     return parsed;
 }

@@ -162,6 +162,8 @@ private slots:
     void quietAndVerbose();
     void paperAndMargins_data();
     void paperAndMargins();
+    void marginsThatLeaveNoRoom_data();
+    void marginsThatLeaveNoRoom();
     void nodesAsOutput_data();
     void nodesAsOutput();
     void nodesAsInput_data();
@@ -235,9 +237,6 @@ void tst_Converter::usageErrors_data() {
     QTest::newRow("negative margins")
         << QStringList{"--export", "pdf", "--margins=-1", "a.cvp"}
         << "--margins needs a number of inches, 0 or more, not \"-1\"";
-    QTest::newRow("margins that leave no room on letter paper")
-        << QStringList{"--export", "pdf", "--paper", "letter", "--margins", "3.8", "a.cvp"}
-        << "--margins 3.8 leaves less than 1 inch of the paper to print on";
     QTest::newRow("unknown paper") << QStringList{"--export", "pdf", "--paper", "b5", "a.cvp"}
                                    << "unknown paper \"b5\"; the papers are a4 and letter";
     QTest::newRow("standard input twice") << QStringList{"--export", "txt", "-o", "out", "-", "-"}
@@ -566,6 +565,39 @@ void tst_Converter::paperAndMargins() {
     QCOMPARE(run.nExit, 0);
     const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
     QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
+}
+
+void tst_Converter::marginsThatLeaveNoRoom_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("refused");
+    // A4 is 8.27 in wide, Letter 11 in high.
+    QTest::newRow("4 + 4 in on A4") << QStringList{"--paper", "a4", "--margins", "4"} << true;
+    QTest::newRow("6 in on Letter") << QStringList{"--paper", "letter", "--margins", "6"} << true;
+    QTest::newRow("3.8 in on Letter")
+        << QStringList{"--paper", "letter", "--margins", "3.8"} << true;
+    QTest::newRow("3.6 in on A4") << QStringList{"--paper", "a4", "--margins", "3.6"} << false;
+    QTest::newRow("0.5 in") << QStringList{"--margins", "0.5"} << false;
+    QTest::newRow("the page set-up's own") << QStringList{"--paper", "a4"} << false;
+}
+
+void tst_Converter::marginsThatLeaveNoRoom() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, refused);
+    const QString sPdf = m_dir.filePath(QStringLiteral("margins.pdf"));
+    QFile::remove(sPdf);
+    const Run run = Convert(QStringList{"--export", "pdf", "-o", sPdf} + options +
+                                QStringList{DataPath(QStringLiteral("full6.cvp"))},
+                            m_dir.path());
+    if (refused) {
+        QCOMPARE(run.nExit, 1);
+        QCOMPARE(run.errLines,
+                 QStringList{"quillocv: the margins leave less than 1 inch of the page to print "
+                             "on; choose smaller margins with --margins"});
+        QVERIFY(!QFile::exists(sPdf));
+    } else {
+        QCOMPARE(run.nExit, 0);
+        QVERIFY(QFileInfo(sPdf).size() > 0);
+    }
 }
 
 void tst_Converter::nodesAsOutput_data() {
