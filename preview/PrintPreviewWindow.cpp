@@ -95,7 +95,11 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewSource source, QWidget* paren
     QTimer::singleShot(0, this, &PrintPreviewWindow::Render);
 }
 
-PrintPreviewWindow::~PrintPreviewWindow() = default;
+// The view empties itself as it goes, moving its scroll bars; this window is half gone by then.
+PrintPreviewWindow::~PrintPreviewWindow() {
+    if (m_pView)
+        m_pView->verticalScrollBar()->disconnect(this);
+}
 
 void PrintPreviewWindow::BuildWindow() {
     auto* column = new QVBoxLayout(this);

@@ -184,7 +184,8 @@ void tst_SheetsPaper::longWordStaysInsideThePage() {
     XmlDocument cv = LoadCv(QStringLiteral("sheets/junior.cvp"));
     const QString sPlainPdf = Pdf(slot, cv, font);
     QVERIFY(!sPlainPdf.isEmpty());
-    const Word* before = FindWord(PdfWords(sPlainPdf), QStringLiteral("Leeds"));
+    const QList<Word> plainWords = PdfWords(sPlainPdf);
+    const Word* before = FindWord(plainWords, QStringLiteral("Leeds"));
     QVERIFY(before);
     const double nHeight = before->box.height();
 
