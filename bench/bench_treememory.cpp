@@ -5,6 +5,7 @@
 // Usage: bench_treememory [runs]
 #include "bench/BenchReport.h"
 #include "platform/Settings.h"
+#include "tests/common/ProcessTree.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
@@ -20,34 +21,6 @@
 #include <memory>
 
 namespace {
-
-QSet<qint64> Tree(qint64 nRoot, const QString& sMark) {
-    QHash<qint64, qint64> parents;
-    for (const QString& sEntry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool bNumber = false;
-        const qint64 nPid = sEntry.toLongLong(&bNumber);
-        if (!bNumber)
-            continue;
-        const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(nPid));
-        const qsizetype nClose = stat.lastIndexOf(')');
-        const QList<QByteArray> fields = stat.mid(nClose + 2).split(' ');
-        if (nClose > 0 && fields.size() > 1)
-            parents.insert(nPid, fields[1].toLongLong());
-    }
-    QSet<qint64> tree{nRoot};
-    for (bool bGrew = true; bGrew;) {
-        bGrew = false;
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it)
-            if (tree.contains(it.value()) && !tree.contains(it.key())) {
-                tree.insert(it.key());
-                bGrew = true;
-            }
-    }
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
-        if (ReadAll(QStringLiteral("/proc/%1/cmdline").arg(it.key())).contains(sMark.toUtf8()))
-            tree.insert(it.key());
-    return tree;
-}
 
 // The summed Rss and Pss of the processes, in MiB.
 void TreeMemory(const QSet<qint64>& tree, double* pdRss, double* pdPss) {
@@ -89,7 +62,7 @@ bool Measure(bool bWriterAtPreview, double* pdRss, double* pdPss, int* pnProcess
     const bool bReady = program.readLine().trimmed() == "ready";
     // Writer and the engine settle after the page shows.
     QThread::sleep(8);
-    const QSet<qint64> tree = Tree(program.processId(), home.path());
+    const QSet<qint64> tree = ProcessTree(program.processId(), home.path());
     TreeMemory(tree, pdRss, pdPss);
     *pnProcesses = int(tree.size());
     program.write("exit\n");
