@@ -60,7 +60,7 @@ private:
     ProjectLook WindowLook() const {
         CCVDOM probe;
         return probe.m_oDomDoc.loadXML(m_window->Document()->m_oDomDoc.xml()) ? probe.Look()
-                                                                            : ProjectLook();
+                                                                              : ProjectLook();
     }
 
 private slots:
@@ -100,13 +100,30 @@ void tst_Look::lookRoundTrip_data() {
     QTest::addColumn<QString>("accent");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("element"); // as the file holds it
-    QTest::newRow("style only") << "Elegant" << "" << "blue" << "en" << "<look style=\"Elegant\"/>";
-    QTest::newRow("font only") << "Simple" << "Verdana" << "blue" << "en"
+    QTest::newRow("style only") << "Elegant"
+                                << ""
+                                << "blue"
+                                << "en"
+                                << "<look style=\"Elegant\"/>";
+    QTest::newRow("font only") << "Simple"
+                               << "Verdana"
+                               << "blue"
+                               << "en"
                                << "<look font=\"Verdana\"/>";
-    QTest::newRow("accent only") << "Simple" << "" << "teal" << "en" << "<look accent=\"teal\"/>";
-    QTest::newRow("language only") << "Simple" << "" << "blue" << "de"
+    QTest::newRow("accent only") << "Simple"
+                                 << ""
+                                 << "teal"
+                                 << "en"
+                                 << "<look accent=\"teal\"/>";
+    QTest::newRow("language only") << "Simple"
+                                   << ""
+                                   << "blue"
+                                   << "de"
                                    << "<look language=\"de\"/>";
-    QTest::newRow("all four") << "Modern" << "Arial" << "burgundy" << "fr"
+    QTest::newRow("all four") << "Modern"
+                              << "Arial"
+                              << "burgundy"
+                              << "fr"
                               << "<look style=\"Modern\" font=\"Arial\" accent=\"burgundy\" "
                                  "language=\"fr\"/>";
 }
@@ -158,8 +175,8 @@ void tst_Look::projectWithoutLookReadsDefaults() {
     QVERIFY(dom.m_oDomDoc.load(QStringLiteral(QUILLO_TEST_DATA "/full6.cvp")));
     QVERIFY(dom.Look().isDefault());
     // What a look does not name is the default.
-    QVERIFY(dom.m_oDomDoc.loadXML(QByteArray(kSmallCv).replace(
-        "</cv>", "<look font=\"Arial\" accent=\"\"/></cv>")));
+    QVERIFY(dom.m_oDomDoc.loadXML(
+        QByteArray(kSmallCv).replace("</cv>", "<look font=\"Arial\" accent=\"\"/></cv>")));
     QCOMPARE(dom.Look().style, QStringLiteral("Simple"));
     QCOMPARE(dom.Look().font, QStringLiteral("Arial"));
     QCOMPARE(dom.Look().accent, QStringLiteral("blue"));
@@ -221,14 +238,23 @@ void tst_Look::openShowsTheStoredLook_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("tableClass");
-    QTest::newRow("no look: as every project opened") << "" << "Simple" << "Times New Roman"
+    QTest::newRow("no look: as every project opened") << ""
+                                                      << "Simple"
+                                                      << "Times New Roman"
                                                       << "timesnewroman";
-    QTest::newRow("a style brings its font") << "<look style=\"Elegant\"/>" << "Elegant"
-                                             << "Garamond" << "garamond";
-    QTest::newRow("a style and a font of its own")
-        << "<look style=\"Grey1\" font=\"Verdana\"/>" << "Grey1" << "Verdana" << "verdana";
+    QTest::newRow("a style brings its font") << "<look style=\"Elegant\"/>"
+                                             << "Elegant"
+                                             << "Garamond"
+                                             << "garamond";
+    QTest::newRow("a style and a font of its own") << "<look style=\"Grey1\" font=\"Verdana\"/>"
+                                                   << "Grey1"
+                                                   << "Verdana"
+                                                   << "verdana";
     QTest::newRow("a style this copy does not know")
-        << "<look style=\"Futura Grand\" font=\"Arial\"/>" << "Simple" << "Arial" << "arial";
+        << "<look style=\"Futura Grand\" font=\"Arial\"/>"
+        << "Simple"
+        << "Arial"
+        << "arial";
 }
 
 void tst_Look::openShowsTheStoredLook() {
