@@ -95,8 +95,8 @@ const CvRenderer::Compiled& CvRenderer::CompiledFor(int nSlot,
     return *slot.compiled.emplace(sKey, std::move(compiled)).first->second;
 }
 
-RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontName) const {
-    RenderResult result;
+ResultOf<QString> CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontName) const {
+    ResultOf<QString> result;
     if (!SlotAt(nSlot)) {
         result.reason = kNoSlot;
         return result;
@@ -107,31 +107,31 @@ RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontN
     return result;
 }
 
-RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
-    RenderResult result = Compile(nSlot, sFontName);
+ResultOf<QString> CvRenderer::Render(const XmlDocument& cv, int nSlot,
+                                     const std::optional<QString>& sFontName) const {
+    ResultOf<QString> result = Compile(nSlot, sFontName);
     if (!result.ok)
         return result;
     bool bOk = false;
     QString sReason;
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason);
+    result.value = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason);
     result.ok = bOk;
     if (!bOk) {
-        result.output.clear();
+        result.value.clear();
         result.reason = sReason;
     }
     return result;
 }
 
-RenderResult CvRenderer::Render(const CCVDOM& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
+ResultOf<QString> CvRenderer::Render(const CCVDOM& cv, int nSlot,
+                                     const std::optional<QString>& sFontName) const {
     return Render(cv.m_oDomDoc, nSlot, sFontName);
 }
 
-RenderResult CvRenderer::Text(const XmlDocument& cv) const {
+ResultOf<QString> CvRenderer::Text(const XmlDocument& cv) const {
     return Render(cv, kTextSheetSlot);
 }
 
-RenderResult CvRenderer::Text(const CCVDOM& cv) const {
+ResultOf<QString> CvRenderer::Text(const CCVDOM& cv) const {
     return Render(cv.m_oDomDoc, kTextSheetSlot);
 }

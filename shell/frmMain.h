@@ -5,6 +5,7 @@
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
 #include "platform/RecoveryStore.h"
+#include "platform/Result.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
@@ -51,7 +52,7 @@ class CPreviewPrinter;
 class PrintPreviewWindow;
 class CWordExport;
 class CWarmWriter;
-struct WordExportResult;
+struct WordExportRun;
 struct PdfOptions;
 class QUrl;
 
@@ -294,7 +295,7 @@ public:
     void PagesChanged();
 
 private:
-    void WordExportFinished(const WordExportResult& result);
+    void WordExportFinished(const ResultOf<WordExportRun>& result);
     // The print preview's page: the CV's page now, with the PDF export's set-up.
     bool PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options);
 

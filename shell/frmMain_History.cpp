@@ -189,7 +189,7 @@ bool frmMain::WriteRecoveryCopy() {
             m_recovery = std::make_unique<RecoveryStore>();
         // The stamp of the file as the changes began, so that a recovery knows whether the
         // file was changed since.
-        const SaveOutcome outcome = m_recovery->Write(
+        const Result outcome = m_recovery->Write(
             m_bHasFile ? m_sProjectPath : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
             m_bHasFile ? StampText(m_projectStamp) : QByteArray());
         if (!outcome.ok) {
