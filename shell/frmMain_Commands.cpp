@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <sys/stat.h>
 
@@ -40,25 +41,6 @@ QString ShownName(const QString& sPath) {
     return sPath.mid(nSlash + 1);
 }
 
-// Keeps both loading guards raised for the lifetime of the object, whatever happens inside.
-class LoadingGuard {
-public:
-    LoadingGuard(bool& bLoadingGUI, bool& bLoadingSet)
-        : m_bLoadingGUI(bLoadingGUI), m_bLoadingSet(bLoadingSet) {
-        m_bLoadingGUI = true;
-        m_bLoadingSet = true;
-    }
-    ~LoadingGuard() {
-        m_bLoadingSet = false;
-        m_bLoadingGUI = false;
-    }
-    LoadingGuard(const LoadingGuard&) = delete;
-    LoadingGuard& operator=(const LoadingGuard&) = delete;
-
-private:
-    bool& m_bLoadingGUI;
-    bool& m_bLoadingSet;
-};
 } // namespace
 
 bool frmMain::FileStamp::operator==(const FileStamp& other) const {
@@ -267,7 +249,8 @@ void frmMain::LoadGUI() {
     Guard(kModule, "LoadGUI", [&] {
         {
             // The boxes' change handlers write nothing back while the pages are filled.
-            LoadingGuard loading(m_bLoadingGUI, m_bLoadingSet);
+            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
+            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
             if (m_oPersonalCtrls)
                 m_oPersonalCtrls->LoadFromSaved();
             if (m_oObjCtrls)

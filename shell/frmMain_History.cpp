@@ -21,34 +21,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QTimer>
 
 namespace {
 const char* const kModule = "frmMain";
 
-// Raises both loading guards while the boxes are refilled from the document.
-class Refilling {
-public:
-    Refilling(bool& bLoadingGUI, bool& bLoadingSet)
-        : m_bLoadingGUI(bLoadingGUI), m_bLoadingSet(bLoadingSet), m_bWasGUI(bLoadingGUI),
-          m_bWasSet(bLoadingSet) {
-        m_bLoadingGUI = true;
-        m_bLoadingSet = true;
-    }
-    ~Refilling() {
-        m_bLoadingGUI = m_bWasGUI;
-        m_bLoadingSet = m_bWasSet;
-    }
-    Refilling(const Refilling&) = delete;
-    Refilling& operator=(const Refilling&) = delete;
-
-private:
-    bool& m_bLoadingGUI;
-    bool& m_bLoadingSet;
-    bool m_bWasGUI;
-    bool m_bWasSet;
-};
 } // namespace
 
 void frmMain::BuildHistoryCommands() {
@@ -117,7 +96,9 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
             ++nTab;
         sstEditPages->setCurrentIndex(nTab);
         {
-            const Refilling refilling(m_bLoadingGUI, m_bLoadingSet);
+            // Both loading guards stay raised while the boxes are refilled from the document.
+            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
+            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
             switch (id) {
             case CVSections::Personal:
                 if (m_oPersonalCtrls)

@@ -9,6 +9,7 @@
 
 #include "platform/SafeSave.h"
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -151,10 +152,8 @@ void frmMain::ExtractTemplateFont(int nSlot) {
             return;
         m_sFontName = QLatin1String(kFonts[nPos].sName);
         // The list follows the sheet; that is not the user choosing a font.
-        const bool bFontsOn = m_bFontsOn;
-        m_bFontsOn = false;
+        const QScopedValueRollback quiet(m_bFontsOn, false);
         cmbFonts->setCurrentIndex(nPos);
-        m_bFontsOn = bFontsOn;
     });
 }
 
