@@ -146,8 +146,8 @@ void LoadAll(SpellChecker::Dictionary& dictionary, const QString& sLanguage,
 
 // Appends one line to the file at sPath (made when missing), only when it is a regular file of
 // this user or a link to one; never blocks on what stands there.
-SaveOutcome AppendLine(const QString& sPath, const QByteArray& line) {
-    SaveOutcome outcome;
+Result AppendLine(const QString& sPath, const QByteArray& line) {
+    Result outcome;
     outcome.reason = WhyNotReplaceable(sPath);
     if (!outcome.reason.isEmpty())
         return outcome;
@@ -325,8 +325,8 @@ QStringList SpellChecker::Suggestions(const QString& sWord, int nMax) {
     return suggestions;
 }
 
-SaveOutcome SpellChecker::AddToDictionary(const QString& sWord) {
-    SaveOutcome outcome;
+Result SpellChecker::AddToDictionary(const QString& sWord) {
+    Result outcome;
     outcome.ok = true;
     if (sWord.isEmpty())
         return outcome;
@@ -347,9 +347,9 @@ SaveOutcome SpellChecker::AddToDictionary(const QString& sWord) {
     return outcome;
 }
 
-SaveOutcome SpellChecker::AddWhileLoading(const QString& sWord) {
+Result SpellChecker::AddWhileLoading(const QString& sWord) {
     m_known.insert(sWord, true);
-    SaveOutcome outcome;
+    Result outcome;
     outcome.ok = true;
     if (m_addedWhileLoading.contains(sWord))
         return outcome;

@@ -63,7 +63,7 @@ public:
     // reason, when the list cannot be written (the word then counts as correct for this run).
     // While the list is still being read the word is appended to it, so the words not read yet
     // are kept too.
-    SaveOutcome AddToDictionary(const QString& sWord);
+    Result AddToDictionary(const QString& sWord);
     // The word counts as correct for the rest of the run.
     void IgnoreAll(const QString& sWord);
 
@@ -75,7 +75,7 @@ signals:
 
 private:
     void Adopt(Dictionary&& dictionary);
-    SaveOutcome AddWhileLoading(const QString& sWord);
+    Result AddWhileLoading(const QString& sWord);
     std::string Encode(const QString& sWord);
 
     std::unique_ptr<Hunspell> m_hunspell;
