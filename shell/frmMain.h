@@ -4,6 +4,7 @@
 #include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
+#include "document/ProjectLook.h"
 #include "platform/RecoveryStore.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
@@ -18,18 +19,11 @@
 #include <optional>
 
 class CCVDOM;
-class CEduCtrls;
-class CEmpCtrls;
-class CIntCtrls;
 class CJewelButton;
 class CListSectionCtrls;
-class CObjCtrls;
-class CPersonalCtrls;
-class CRefCtrls;
 class CRegistry;
-class CRfenceCtrls;
-class CSkillCtrls;
 class CTextBox;
+class SectionEditor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -106,7 +100,7 @@ private:
     // list section, all from its row of the sections table.
     void BuildSectionPage(const CVSections::Section& section);
     void BuildSetButtons(const CVSections::Section& section);
-    void BuildRefereeScrollBar();
+    void BuildRefereeScrollBar(const CVSections::Section& section);
     void ConnectSectionHandlers();
 
     // Layout helpers (frmMain_Layout.cpp).
@@ -127,7 +121,8 @@ private:
     // Box nIndex of the section changed: its whole text goes into the document.
     void TextChanged(CVSections::Id id, int nIndex);
     void vscRef_Change();
-    // The editor of a list section, or null.
+    // The editor of the section, or null; ListEditor: only a list section's.
+    SectionEditor* Editor(CVSections::Id id) const { return m_editors[id].get(); }
     CListSectionCtrls* ListEditor(CVSections::Id id) const;
     void ResetRefereeScroll();
 
@@ -160,14 +155,8 @@ private:
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
     std::unique_ptr<CCVDOM> m_oCVDOM;
-    std::unique_ptr<CPersonalCtrls> m_oPersonalCtrls;
-    std::unique_ptr<CObjCtrls> m_oObjCtrls;
-    std::unique_ptr<CEduCtrls> m_oEduCtrls;
-    std::unique_ptr<CEmpCtrls> m_oEmpCtrls;
-    std::unique_ptr<CSkillCtrls> m_oSkillCtrls;
-    std::unique_ptr<CIntCtrls> m_oIntCtrls;
-    std::unique_ptr<CRefCtrls> m_oRefCtrls;
-    std::unique_ptr<CRfenceCtrls> m_oRfenceCtrls;
+    // The section editors, in CVSections::Id order (m_oPersonalCtrls ... m_oRfenceCtrls).
+    std::unique_ptr<SectionEditor> m_editors[CVSections::kCount];
 
     // ---- controls (object names as in the window's design, e.g. "txtEdu_2") ----
     QWidget* m_pClient = nullptr;         // the central widget; the tab control stands in it
@@ -179,21 +168,10 @@ private:
     // Sizes that Form_Resize last gave the frames and the preview, in twips.
     double m_dPageWidth = 0, m_dPageHeight = 0, m_dPreviewWidth = 0, m_dPreviewHeight = 0;
 
-    QList<QWidget*> pbPersonalOuter, pbPersonalInner; // 0 and 1
-    QWidget *pbObjOuter = nullptr, *pbObjInner = nullptr;
-    QWidget *pbEduOuter = nullptr, *pbEduInner = nullptr;
-    QWidget *pbEmpOuter = nullptr, *pbEmpInner = nullptr;
-    QWidget *pbSkillOuter = nullptr, *pbSkillInner = nullptr;
-    QWidget *pbIntOuter = nullptr, *pbIntInner = nullptr;
-    QWidget *pbRefOuter = nullptr, *pbRefInner = nullptr;
-    QWidget *pbRfenceOuter = nullptr, *pbRfenceInner = nullptr;
-    QScrollBar* vscRef = nullptr;
+    QScrollBar* vscRef = nullptr; // scrolls the fields of the section whose row says bScrolled
+    CVSections::Id m_scrolled = CVSections::Referees;
 
-    QList<CTextBox*> txtPersonal, txtEdu, txtEmp, txtRef;
-    CTextBox *txtObj = nullptr, *txtSkill = nullptr, *txtInt = nullptr, *txtRfence = nullptr;
-
-    // The controls of each section, in CVSections::Id order; the members above name the same
-    // boxes and panels for the layout and focus code.
+    // The controls of each section, in CVSections::Id order (pbEduOuter, txtEdu_0, ...).
     struct SectionControls {
         QList<QWidget*> outer, inner; // one panel pair per tab of the section
         QList<CTextBox*> boxes;       // box i shows field i of the section's table row
@@ -220,6 +198,8 @@ public:
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.
     QString CurrentFontName() const { return m_sFontName; }
+    // The accent colour's name ("blue"), as the project keeps it.
+    QString CurrentAccent() const { return m_sAccent; }
 
 private:
     void LoadXSLTemplates();
@@ -232,6 +212,12 @@ private:
     // and the plain-text export; raises a Failure when the sheet does not compile, there is no
     // document or the transformation fails.
     QString TransformCV(int nSlot, const std::optional<QString>& sFontName) const;
+    // The lists show the look the opened project keeps (the defaults when it keeps none).
+    void ApplyStoredLook();
+    // The project keeps the look the lists now show; changing it is a change of the project.
+    void StoreLook();
+    // The accent list is shown for a style that draws with an accent colour.
+    void ShowAccentList();
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
@@ -243,6 +229,8 @@ private:
     // The slot of the current style; the empty slot 7 until the style list is loaded.
     int m_nCurrentSheet = kSheetSlots - 1;
     QString m_sFontName;
+    QString m_sAccent = ProjectLook::defaultAccent();
+    bool m_bAccentsOn = false;
     // The page the preview shows; null until the first load has ended.
     QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
@@ -464,6 +452,8 @@ public:
     void CreatePreview();
     void cmbStyles_Click();
     void cmbFonts_Click();
+    void LoadAccentList();
+    void cmbAccents_Click();
     // Makes style sheet nSlot the current one (the reset selects "Simple", slot 1).
     void SelectStyleSheet(int nSlot);
     // The preview browser shows "about:blank".
@@ -523,6 +513,7 @@ private:
     QToolBar* tlbMain = nullptr;
     QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
+    QComboBox* cmbAccents = nullptr;
     QString m_sCommandLine;
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run

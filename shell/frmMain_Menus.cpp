@@ -282,6 +282,12 @@ void frmMain::BuildToolBar() {
     cmbStyles->setAccessibleName(QStringLiteral("Style"));
     cmbStyles->setFixedWidth(Twips::ToPixelsX(1200));
     txtStyleLabel->setBuddy(cmbStyles);
+    // The accent colour belongs to the style: shown beside it for a style that has one.
+    cmbAccents = new QComboBox(holder);
+    cmbAccents->setObjectName(QStringLiteral("cmbAccents"));
+    cmbAccents->setToolTip(QStringLiteral("Change accent colour"));
+    cmbAccents->setAccessibleName(QStringLiteral("Accent colour"));
+    cmbAccents->setVisible(false);
     txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
     txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     cmbFonts = new QComboBox(holder);
@@ -294,7 +300,9 @@ void frmMain::BuildToolBar() {
     row->addWidget(txtStyleLabel);
     row->addSpacing(Twips::ToPixelsX(150));
     row->addWidget(cmbStyles);
-    row->addSpacing(Twips::ToPixelsX(420));
+    row->addSpacing(Twips::ToPixelsX(60));
+    row->addWidget(cmbAccents);
+    row->addSpacing(Twips::ToPixelsX(360));
     row->addWidget(txtFontLabel);
     row->addSpacing(Twips::ToPixelsX(140));
     row->addWidget(cmbFonts);
@@ -304,6 +312,7 @@ void frmMain::BuildToolBar() {
     connect(tlbMain, &QToolBar::actionTriggered, this, &frmMain::tlbMain_ButtonClick);
     connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
     connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
+    connect(cmbAccents, &QComboBox::currentIndexChanged, this, [this] { cmbAccents_Click(); });
 }
 
 void frmMain::tlbMain_ButtonClick(QAction* Button) {
@@ -378,31 +387,17 @@ void frmMain::CutCopyPaste(qint16 nAction) {
 }
 
 QWidget* frmMain::TabFocusControl(int nTab) const {
-    const auto widgetOf = [](const CTextBox* box) { return box ? box->widget() : nullptr; };
-    switch (nTab) {
-    case 0:
-        return widgetOf(txtPersonal.value(0));
-    case 1:
-        return widgetOf(txtPersonal.value(6));
-    case 2:
-        return widgetOf(txtObj);
-    case 3:
-        return widgetOf(txtEdu.value(0));
-    case 4:
-        return widgetOf(txtEmp.value(0));
-    case 5:
-        return widgetOf(txtSkill);
-    case 6:
-        return widgetOf(txtInt);
-    case 7:
-        return widgetOf(txtRef.value(0));
-    case 8:
-        return widgetOf(txtRfence);
-    case 9:
+    if (nTab == sstEditPages->count() - 1)
         return cmbStyles;
-    default:
-        return nullptr;
+    for (const CVSections::Section& section : CVSections::All()) {
+        const int nPanel = nTab - section.nTab;
+        if (nPanel < 0 || nPanel >= section.panels.size())
+            continue;
+        const CTextBox* box =
+            m_sections[section.id].boxes.value(section.panels.at(nPanel).nFocusBox);
+        return box ? box->widget() : nullptr;
     }
+    return nullptr;
 }
 
 void frmMain::sstEditPages_Click(qint16) {
