@@ -39,9 +39,6 @@ public:
     // The page commands that act on the displayed page (they start the engine if needed).
     void SelectAll();
     void Copy();
-    void ClearSelection();
-    // Gives the input focus to the displayed page.
-    void FocusView();
 
 signals:
     // The end of a load, the blank page included (ok is false when the load failed).
