@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 struct _xmlDoc;
@@ -113,6 +114,9 @@ private:
 };
 
 // A compiled XSLT 1.0 style sheet. Reading or writing files and the network are forbidden.
+// Named string parameters for a style sheet, in the order they are given.
+using XslParameters = QList<QPair<QString, QString>>;
+
 class XslTemplate {
 public:
     XslTemplate();
@@ -124,11 +128,14 @@ public:
     bool compile(const XmlDocument& sheet, QString* pReason = nullptr);
     bool isCompiled() const { return m_pSheet != nullptr; }
     // Transforms a copy of input (the input is never changed) and returns the result as one
-    // string, honouring xsl:output (html or text). ok is false on failure.
-    QString transform(const XmlDocument& input, bool* pOk = nullptr,
-                      QString* pReason = nullptr) const;
+    // string, honouring xsl:output (html or text). ok is false on failure. Each parameter is
+    // given to the sheet's top-level xsl:param of its name as a literal string; a sheet without
+    // that parameter ignores it.
+    QString transform(const XmlDocument& input, bool* pOk = nullptr, QString* pReason = nullptr,
+                      const XslParameters& parameters = {}) const;
     QByteArray transformBytes(const XmlDocument& input, bool* pOk = nullptr,
-                              QString* pReason = nullptr) const;
+                              QString* pReason = nullptr,
+                              const XslParameters& parameters = {}) const;
 
 private:
     _xsltStylesheet* m_pSheet = nullptr;

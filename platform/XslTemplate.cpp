@@ -11,6 +11,7 @@
 #include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
+#include <libxslt/variables.h>
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
@@ -18,6 +19,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 using XmlLayer::CaptureScope;
 using XmlLayer::CopyDocument;
@@ -101,8 +103,8 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
     return true;
 }
 
-QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
-                                       QString* pReason) const {
+QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QString* pReason,
+                                       const XslParameters& parameters) const {
     const auto fail = [&](const QString& reason) {
         if (pOk)
             *pOk = false;
@@ -123,6 +125,20 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
     }
     xsltSetCtxtSecurityPrefs(g_pSecurity, context);
     xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
+    // Quoted by libxslt as string literals: a value is never read as an XPath expression.
+    QList<QByteArray> texts;
+    std::vector<const char*> pointers;
+    for (const auto& [sName, sValue] : parameters)
+        texts << sName.toUtf8() << sValue.toUtf8();
+    for (const QByteArray& text : std::as_const(texts))
+        pointers.push_back(text.constData());
+    pointers.push_back(nullptr);
+    if (!parameters.isEmpty() && xsltQuoteUserParams(context, pointers.data()) != 0) {
+        xsltFreeTransformContext(context);
+        xmlFreeDoc(copy);
+        return fail(capture.bHas ? capture.sReason
+                                 : QStringLiteral("The style sheet's parameters are not valid."));
+    }
     xmlDocPtr result = xsltApplyStylesheetUser(m_pSheet, copy, nullptr, nullptr, nullptr, context);
     const bool failed =
         !result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED;
@@ -150,9 +166,10 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
     return bytes;
 }
 
-QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason) const {
+QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason,
+                               const XslParameters& parameters) const {
     bool ok = false;
-    const QByteArray bytes = transformBytes(input, &ok, pReason);
+    const QByteArray bytes = transformBytes(input, &ok, pReason, parameters);
     if (pOk)
         *pOk = ok;
     if (!ok)

@@ -108,13 +108,15 @@ RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontN
 }
 
 RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
+                                const std::optional<QString>& sFontName,
+                                const XslParameters& parameters) const {
     RenderResult result = Compile(nSlot, sFontName);
     if (!result.ok)
         return result;
     bool bOk = false;
     QString sReason;
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason);
+    result.output =
+        CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, parameters);
     result.ok = bOk;
     if (!bOk) {
         result.output.clear();
@@ -124,8 +126,9 @@ RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
 }
 
 RenderResult CvRenderer::Render(const CCVDOM& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
-    return Render(cv.m_oDomDoc, nSlot, sFontName);
+                                const std::optional<QString>& sFontName,
+                                const XslParameters& parameters) const {
+    return Render(cv.m_oDomDoc, nSlot, sFontName, parameters);
 }
 
 RenderResult CvRenderer::Text(const XmlDocument& cv) const {
