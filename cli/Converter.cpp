@@ -187,7 +187,7 @@ private:
         int nStyle = kDefaultStylePosition;
         std::optional<QString> font; // none: the style's own
         QString sWordFont;           // the font Writer sets
-        XslParameters parameters;
+        XslParams parameters;
     };
     Look LookFor(const XmlDocument& cv) const {
         ProjectLook stored = ProjectLook::Read(cv);

@@ -46,7 +46,7 @@ bool ProjectLook::operator==(const ProjectLook& other) const {
            language == other.language;
 }
 
-XslParameters ProjectLook::SheetParameters() const {
+XslParams ProjectLook::SheetParameters() const {
     return {{QStringLiteral("accent"), AccentColour(accent)}};
 }
 

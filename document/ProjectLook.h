@@ -43,7 +43,7 @@ struct ProjectLook {
     bool isDefault() const { return *this == ProjectLook(); }
 
     // What the sheets take of the look: "accent", the accent's CSS colour.
-    XslParameters SheetParameters() const;
+    XslParams SheetParameters() const;
 
     // The look the CV keeps; the defaults for what it does not name.
     static ProjectLook Read(const XmlDocument& cv);

@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QString>
+#include <map>
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -114,8 +114,8 @@ private:
 };
 
 // A compiled XSLT 1.0 style sheet. Reading or writing files and the network are forbidden.
-// Named string parameters for a style sheet, in the order they are given.
-using XslParameters = QList<QPair<QString, QString>>;
+// Top-level parameters of a sheet by name, each passed as a string (never as an expression).
+using XslParams = std::map<QString, QString>;
 
 class XslTemplate {
 public:
@@ -128,14 +128,12 @@ public:
     bool compile(const XmlDocument& sheet, QString* pReason = nullptr);
     bool isCompiled() const { return m_pSheet != nullptr; }
     // Transforms a copy of input (the input is never changed) and returns the result as one
-    // string, honouring xsl:output (html or text). ok is false on failure. Each parameter is
-    // given to the sheet's top-level xsl:param of its name as a literal string; a sheet without
-    // that parameter ignores it.
+    // string, honouring xsl:output (html or text). ok is false on failure.
+    // params set the sheet's top-level parameters of those names.
     QString transform(const XmlDocument& input, bool* pOk = nullptr, QString* pReason = nullptr,
-                      const XslParameters& parameters = {}) const;
+                      const XslParams& params = {}) const;
     QByteArray transformBytes(const XmlDocument& input, bool* pOk = nullptr,
-                              QString* pReason = nullptr,
-                              const XslParameters& parameters = {}) const;
+                              QString* pReason = nullptr, const XslParams& params = {}) const;
 
 private:
     _xsltStylesheet* m_pSheet = nullptr;

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 
 #include <libxml/xmlerror.h>
+#include <vector>
+
 #include <libxslt/documents.h>
 #include <libxslt/imports.h>
 #include <libxslt/security.h>
@@ -19,7 +21,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <new>
-#include <vector>
 
 using XmlLayer::CaptureScope;
 using XmlLayer::CopyDocument;
@@ -104,7 +105,7 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
 }
 
 QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QString* pReason,
-                                       const XslParameters& parameters) const {
+                                       const XslParams& params) const {
     const auto fail = [&](const QString& reason) {
         if (pOk)
             *pOk = false;
@@ -125,20 +126,18 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
     }
     xsltSetCtxtSecurityPrefs(g_pSecurity, context);
     xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
-    // Quoted by libxslt as string literals: a value is never read as an XPath expression.
-    QList<QByteArray> texts;
-    std::vector<const char*> pointers;
-    for (const auto& [sName, sValue] : parameters)
-        texts << sName.toUtf8() << sValue.toUtf8();
-    for (const QByteArray& text : std::as_const(texts))
-        pointers.push_back(text.constData());
-    pointers.push_back(nullptr);
-    if (!parameters.isEmpty() && xsltQuoteUserParams(context, pointers.data()) != 0) {
-        xsltFreeTransformContext(context);
-        xmlFreeDoc(copy);
-        return fail(capture.bHas ? capture.sReason
-                                 : QStringLiteral("The style sheet's parameters are not valid."));
+    // Quoted as strings by libxslt itself, so a value is never read as an expression.
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pairs;
+    for (const auto& [sName, sValue] : params) {
+        texts.push_back(sName.toUtf8());
+        texts.push_back(sValue.toUtf8());
     }
+    for (const QByteArray& text : texts)
+        pairs.push_back(text.constData());
+    pairs.push_back(nullptr);
+    if (!params.empty())
+        xsltQuoteUserParams(context, pairs.data());
     xmlDocPtr result = xsltApplyStylesheetUser(m_pSheet, copy, nullptr, nullptr, nullptr, context);
     const bool failed =
         !result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED;
@@ -167,9 +166,9 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
 }
 
 QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason,
-                               const XslParameters& parameters) const {
+                               const XslParams& params) const {
     bool ok = false;
-    const QByteArray bytes = transformBytes(input, &ok, pReason, parameters);
+    const QByteArray bytes = transformBytes(input, &ok, pReason, params);
     if (pOk)
         *pOk = ok;
     if (!ok)
