@@ -270,17 +270,17 @@ void tst_Look::sheetsGetTheAccent() {
     QVERIFY(cv.loadXML(kSmallCv));
     ProjectLook look;
     look.accent = accent;
-    const RenderResult page = renderer.Render(cv, 1, std::nullopt, look.SheetParameters());
+    const ResultOf<QString> page = renderer.Render(cv, 1, std::nullopt, look.SheetParameters());
     QVERIFY2(page.ok, qPrintable(page.reason));
-    QVERIFY2(page.output.contains(QStringLiteral("accent=[") + shown + QLatin1Char(']')),
-             qPrintable(page.output));
+    QVERIFY2(page.value.contains(QStringLiteral("accent=[") + shown + QLatin1Char(']')),
+             qPrintable(page.value));
     // A value goes in as text, never as an expression, quotes and all.
-    const RenderResult quoted = renderer.Render(
+    const ResultOf<QString> quoted = renderer.Render(
         cv, 1, std::nullopt, {{QStringLiteral("accent"), QStringLiteral("a'b\"c")}});
     QVERIFY2(quoted.ok, qPrintable(quoted.reason));
-    QVERIFY2(quoted.output.contains(QStringLiteral("accent=[a'b\"c]")), qPrintable(quoted.output));
+    QVERIFY2(quoted.value.contains(QStringLiteral("accent=[a'b\"c]")), qPrintable(quoted.value));
     // Without parameters the sheet keeps its own default; a parameter it lacks is ignored.
-    QVERIFY(renderer.Render(cv, 1).output.contains(QStringLiteral("accent=[none]")));
+    QVERIFY(renderer.Render(cv, 1).value.contains(QStringLiteral("accent=[none]")));
     QVERIFY(renderer.Render(cv, 1, std::nullopt, {{QStringLiteral("unknown"), QStringLiteral("x")}})
                 .ok);
 }
