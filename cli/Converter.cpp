@@ -1,6 +1,7 @@
 // The command-line converter: one process, one web engine and one renderer for every input.
 #include "cli/Converter.h"
 
+#include "document/CvLanguage.h"
 #include "document/JsonResume.h"
 #include "document/ProjectLook.h"
 #include "export/PdfExport.h"
@@ -66,6 +67,13 @@ QString AccentNames() {
     for (const AccentEntry& accent : kAccents)
         names << QLatin1String(accent.sName);
     return names.join(QStringLiteral(", "));
+}
+
+QString LanguageCodes() {
+    QStringList codes;
+    for (const CvLanguageEntry& language : kCvLanguages)
+        codes << QLatin1String(language.sCode);
+    return codes.join(QStringLiteral(", "));
 }
 
 QString FontNames() {
@@ -142,6 +150,8 @@ public:
         QString sReason = Load(sInput, cv, notes);
         if (!sReason.isEmpty())
             return sReason;
+        if (!m_options.sLanguage.isEmpty())
+            SetLanguage(cv, m_options.sLanguage);
         const QString& sFormat = m_options.sFormat;
         if (sFormat == QLatin1String("json"))
             return Saved(SaveWholeFile(sTarget, JsonResume::Write(cv)));
@@ -214,6 +224,13 @@ private:
     }
 
     static QString Saved(const Result& outcome) { return outcome.ok ? QString() : outcome.reason; }
+
+    // The CV in that language, in every output made of it (a project or JSON Resume too).
+    static void SetLanguage(XmlDocument& cv, const QString& sCode) {
+        ProjectLook look = ProjectLook::Read(cv);
+        look.language = sCode;
+        ProjectLook::Write(cv, look);
+    }
 
     QString Load(const QString& sInput, XmlDocument& cv, QStringList& notes) const {
         const bool bJson =
@@ -602,9 +619,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             bInline = true;
         }
         static const QStringList withValue = {
-            QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
-            QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
-            QStringLiteral("--paper"),  QStringLiteral("--from"),   QStringLiteral("--accent")};
+            QStringLiteral("--export"),  QStringLiteral("--style"),  QStringLiteral("--font"),
+            QStringLiteral("-o"),        QStringLiteral("--output"), QStringLiteral("--margins"),
+            QStringLiteral("--paper"),   QStringLiteral("--from"),   QStringLiteral("--accent"),
+            QStringLiteral("--language")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -644,6 +662,12 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
                     QStringLiteral("unknown accent colour \"%1\"; the accent colours are %2")
                         .arg(sValue, AccentNames()));
             options.sAccent = QLatin1String(kAccents[nAccent].sName);
+        } else if (sArg == QLatin1String("--language")) {
+            const int nLanguage = CvLanguagePosition(sValue);
+            if (nLanguage < 0)
+                return fail(QStringLiteral("unknown language \"%1\"; the languages are %2")
+                                .arg(sValue, LanguageCodes()));
+            options.sLanguage = CvLanguageCode(nLanguage);
         } else if (sArg == QLatin1String("--margins")) {
             bool bNumber = false;
             const double nInches = QLocale::c().toDouble(sValue.trimmed(), &bNumber);
@@ -698,8 +722,10 @@ QString ConverterUsage() {
                "FILE...\n"
                "                [--accent NAME] [--margins INCHES] [--no-backgrounds] [--paper "
                "a4|letter]\n"
-               "                [--from cvp|json] [--quiet | --verbose]\n"
-               "       quillocv --import [-o PATH] [--force] [--quiet | --verbose] FILE.json...\n"
+               "                [--from cvp|json] [--language CODE] [--quiet | --verbose]\n"
+               "       quillocv --import [-o PATH] [--force] [--language CODE] [--quiet | "
+               "--verbose]\n"
+               "                FILE.json...\n"
                "\n"
                "Without options, opens the first CV project FILE in the window and each further\n"
                "one in a window of its own.\n"
@@ -713,6 +739,8 @@ QString ConverterUsage() {
                "  --font NAME      the font: %2 (default: the project's own, else the style's).\n"
                "  --accent NAME    the accent colour of Modern: %3 (default: the\n"
                "                   project's own, else blue).\n"
+               "  --language CODE  the CV's language, for its headings: %4 (default:\n"
+               "                   the project's own).\n"
                "  -o PATH          a file for one input, a folder for several (default: beside\n"
                "                   each input, with the format's ending).\n"
                "  --force          replaces existing files; without it an existing file is an\n"
@@ -733,7 +761,7 @@ QString ConverterUsage() {
                "\n"
                "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
                "standard error for each), 2 for a usage error.\n")
-        .arg(StyleNames(), FontNames(), AccentNames());
+        .arg(StyleNames(), FontNames(), AccentNames(), LanguageCodes());
 }
 
 int RunConverter(int argc, char* argv[]) {

@@ -13,6 +13,7 @@ struct ConverterOptions {
     int nStyle = -1;     // the style list position; -1: the project's style, else Simple
     QString sFont;       // "": the project's font, else the style's own
     QString sAccent;     // --accent, an accent name; "": the project's, else the default
+    QString sLanguage;   // --language: the CV's language code; "": the project's own
     QString sOutput;     // -o; "": beside each input
     bool bForce = false; // replace existing files
     // The page set-up of a PDF: the window's own (PageSetup::ProgramValues) unless given.
