@@ -452,558 +452,554 @@ void tst_Converter::projectLookUnlessGiven() {
         font.isEmpty() ? std::nullopt : std::optional<QString>(font);
     QCOMPARE(QString::fromUtf8(ReadAll(sTarget)),
              m_renderer.Render(LoadCv(sInput), slot, chosen, look.SheetParameters()).value);
-    void tst_Converter::language_data() {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("heading");
-        QTest::newRow("txt de") << "txt"
-                                << "DE"
-                                << "AUSBILDUNG:";
-        QTest::newRow("html pl") << "html"
-                                 << "pl"
-                                 << "Wykształcenie";
-        QTest::newRow("html en") << "html"
-                                 << "en"
-                                 << "Education";
-        QTest::newRow("docx fr") << "docx"
-                                 << "fr"
-                                 << "Références";
-        QTest::newRow("odt de") << "odt"
-                                << "de"
-                                << "Ausbildung";
-    }
+}
 
-    // The headings of every output are in the language asked for, whatever the project keeps.
-    void tst_Converter::language() {
-        QFETCH(QString, format);
-        QFETCH(QString, code);
-        QFETCH(QString, heading);
-        const bool bWriter = format == "docx" || format == "odt";
-        if (bWriter && Tool("soffice").isEmpty())
-            QSKIP("LibreOffice Writer is not installed");
-        const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.%2").arg(code, format));
-        const Run run = Convert({QStringLiteral("--export"), format, QStringLiteral("--language"),
-                                 code, QStringLiteral("-o"), sTarget, QStringLiteral("--force"),
-                                 DataPath("full6.cvp")},
-                                m_dir.path());
-        QCOMPARE(run.errLines, QStringList());
-        QCOMPARE(run.nExit, 0);
-        const QString sText = bWriter
-                                  ? WriterText(sTarget, m_dir.filePath("read-language-" + format))
+void tst_Converter::language_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("txt de") << "txt"
+                            << "DE"
+                            << "AUSBILDUNG:";
+    QTest::newRow("html pl") << "html"
+                             << "pl"
+                             << "Wykształcenie";
+    QTest::newRow("html en") << "html"
+                             << "en"
+                             << "Education";
+    QTest::newRow("docx fr") << "docx"
+                             << "fr"
+                             << "Références";
+    QTest::newRow("odt de") << "odt"
+                            << "de"
+                            << "Ausbildung";
+}
+
+// The headings of every output are in the language asked for, whatever the project keeps.
+void tst_Converter::language() {
+    QFETCH(QString, format);
+    QFETCH(QString, code);
+    QFETCH(QString, heading);
+    const bool bWriter = format == "docx" || format == "odt";
+    if (bWriter && Tool("soffice").isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.%2").arg(code, format));
+    const Run run =
+        Convert({QStringLiteral("--export"), format, QStringLiteral("--language"), code,
+                 QStringLiteral("-o"), sTarget, QStringLiteral("--force"), DataPath("full6.cvp")},
+                m_dir.path());
+    QCOMPARE(run.errLines, QStringList());
+    QCOMPARE(run.nExit, 0);
+    const QString sText = bWriter ? WriterText(sTarget, m_dir.filePath("read-language-" + format))
                                   : ReadText(sTarget);
-        QVERIFY2(sText.contains(heading), qPrintable(sText.left(600)));
-        if (code != QLatin1String("en"))
-            QVERIFY2(!sText.contains(QLatin1String("Education"), Qt::CaseInsensitive),
-                     qPrintable(sText.left(600)));
-        if (format == "html") {
-            // The page the renderer makes of the project in that language.
-            XmlDocument cv = LoadCv(DataPath("full6.cvp"));
-            if (code != QLatin1String("en")) {
-                XmlNode look = cv.createElement(QStringLiteral("look"));
-                look.setAttribute(QStringLiteral("language"), code);
-                cv.documentElement().appendChild(look);
-            }
-            QCOMPARE(ReadAll(sTarget),
-                     m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).value.toUtf8());
+    QVERIFY2(sText.contains(heading), qPrintable(sText.left(600)));
+    if (code != QLatin1String("en"))
+        QVERIFY2(!sText.contains(QLatin1String("Education"), Qt::CaseInsensitive),
+                 qPrintable(sText.left(600)));
+    if (format == "html") {
+        // The page the renderer makes of the project in that language.
+        XmlDocument cv = LoadCv(DataPath("full6.cvp"));
+        if (code != QLatin1String("en")) {
+            XmlNode look = cv.createElement(QStringLiteral("look"));
+            look.setAttribute(QStringLiteral("language"), code);
+            cv.documentElement().appendChild(look);
         }
+        QCOMPARE(ReadAll(sTarget),
+                 m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).value.toUtf8());
     }
+}
 
-    // A project made of a JSON Resume keeps the language asked for; English is not written.
-    void tst_Converter::languageKeptByImport() {
-        const QString sJson = m_dir.filePath(QStringLiteral("language.json"));
-        QVERIFY(WriteAll(sJson, R"({"basics": {"name": "Ana Nowak"}})"));
-        for (const char* sCode : {"pl", "en"}) {
-            const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.cvp").arg(sCode));
-            const Run run = Convert({QStringLiteral("--import"), QStringLiteral("--language"),
-                                     QLatin1String(sCode), QStringLiteral("-o"), sTarget, sJson},
-                                    m_dir.path());
-            QCOMPARE(run.nExit, 0);
-            const XmlDocument cv = LoadCv(sTarget);
-            const XmlNode look = cv.selectSingleNode(QStringLiteral("/cv/look"));
-            if (QLatin1String(sCode) == QLatin1String("en"))
-                QVERIFY(!look);
-            else
-                QCOMPARE(look.attribute(QStringLiteral("language")), QLatin1String(sCode));
-        }
-    }
-
-    void tst_Converter::outputBesideInput() {
-        QTemporaryDir dir;
-        const QString sInput = dir.filePath(QStringLiteral("my cv.cvp"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
-        const Run run =
-            Convert({QStringLiteral("--export"), QStringLiteral("txt"), sInput}, dir.path());
-        QCOMPARE(run.nExit, 0);
-        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("my cv.txt"))));
-        // The window's start-up and closing lines belong to the window.
-        QVERIFY(!ReadLog().contains(QLatin1String("Program starting")));
-        QVERIFY(!ReadLog().contains(QLatin1String("Program closing")));
-    }
-
-    void tst_Converter::refusesToOverwrite() {
-        QTemporaryDir dir;
-        const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
-        const QString sTarget = dir.filePath(QStringLiteral("cv.html"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
-        QVERIFY(WriteAll(sTarget, "an earlier page"));
-        const QStringList args = {QStringLiteral("--export"), QStringLiteral("html"), sInput};
-        const Run refused = Convert(args, dir.path());
-        QCOMPARE(refused.nExit, 1);
-        QCOMPARE(refused.errLines,
-                 QStringList{QStringLiteral("quillocv: %1: %2 exists; --force replaces it")
-                                 .arg(sInput, sTarget)});
-        QCOMPARE(ReadAll(sTarget), QByteArray("an earlier page"));
-        const Run forced = Convert(QStringList(args) << QStringLiteral("--force"), dir.path());
-        QCOMPARE(forced.nExit, 0);
-        QVERIFY(ReadAll(sTarget).startsWith("<!DOCTYPE html"));
-        // An output that would be its own input is never written, forced or not.
-        const QString sJson = dir.filePath(QStringLiteral("cv.json"));
-        QVERIFY(WriteAll(sJson, JsonResume::Write(LoadCv(sInput))));
-        const Run self = Convert(
-            {QStringLiteral("--export"), QStringLiteral("json"), QStringLiteral("--force"), sJson},
-            dir.path());
-        QCOMPARE(self.nExit, 1);
-        QCOMPARE(self.errLines.size(), 1);
-        QVERIFY(self.errLines.first().endsWith(QLatin1String("would replace the input")));
-    }
-
-    void tst_Converter::failingFileAmongGoodOnes() {
-        QTemporaryDir dir;
-        const QString sGood1 = dir.filePath(QStringLiteral("a.cvp"));
-        const QString sBroken = dir.filePath(QStringLiteral("b.cvp"));
-        const QString sMissing = dir.filePath(QStringLiteral("c.cvp"));
-        const QString sNotResume = dir.filePath(QStringLiteral("d.json"));
-        const QString sGood2 = dir.filePath(QStringLiteral("e.cvp"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sGood1));
-        QVERIFY(QFile::copy(DataPath("full6.cvp"), sGood2));
-        QVERIFY(WriteAll(sBroken, "<cv><personal>"));
-        QVERIFY(WriteAll(sNotResume, "[1, 2, 3]"));
-        const QString sOut = dir.filePath(QStringLiteral("out"));
-        const Run run =
-            Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut,
-                     sGood1, sBroken, sMissing, sNotResume, sGood2},
-                    dir.path());
-        QCOMPARE(run.nExit, 1);
-        QCOMPARE(run.errLines.size(), 3);
-        QVERIFY(run.errLines[0].startsWith(
-            QStringLiteral("quillocv: %1: not a CV project: ").arg(sBroken)));
-        QCOMPARE(run.errLines[1],
-                 QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
-        QCOMPARE(
-            run.errLines[2],
-            QStringLiteral("quillocv: %1: It is not a JSON Resume: its top level is not an object.")
-                .arg(sNotResume));
-        QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList({"a.txt", "e.txt"}));
-    }
-
-    void tst_Converter::jsonInputAndImport() {
-        QTemporaryDir dir;
-        const QString sJson = DataPath("json/sample.resume.json");
-        const QString sText = dir.filePath(QStringLiteral("cv.txt"));
-        const Run text = Convert(
-            {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sText, sJson},
-            dir.path());
-        QCOMPARE(text.nExit, 0);
-        // What had no place is told, once, as a note and not as a failure.
-        QCOMPARE(text.errLines.size(), 1);
-        QVERIFY(text.errLines.first().startsWith(
-            QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
-        // Each part in words, as the window names them, not by its JSON path.
-        QVERIFY2(text.errLines.first().contains(
-                     QStringLiteral("the web address of the personal details, ")),
-                 qPrintable(text.errLines.first()));
-        QVERIFY2(!text.errLines.first().contains(QStringLiteral("basics.url")),
-                 qPrintable(text.errLines.first()));
-        QVERIFY(ReadText(sText).contains(QLatin1String("Richard Hendriks"), Qt::CaseInsensitive));
-
-        const QString sProject = dir.filePath(QStringLiteral("imported.cvp"));
-        const Run import = Convert(
-            {QStringLiteral("--import"), QStringLiteral("-o"), sProject, sJson}, dir.path());
-        QCOMPARE(import.nExit, 0);
-        const XmlDocument cv = LoadCv(sProject);
-        QCOMPARE(cv.documentElement().selectSingleNode(QStringLiteral("personal/name")).text(),
-                 QStringLiteral("Richard Hendriks"));
-        QCOMPARE(cv.countElementsByTagName(QStringLiteral("skill")), 2);
-    }
-
-    void tst_Converter::standardInputAndOutput_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("input");  // the file given as standard input; "": none
-        QTest::addColumn<QString>("output"); // the file written; "": standard output
-        QTest::addColumn<QString>("expect"); // what the output holds
-        const QString sProject = DataPath("sample.cvp");
-        const QString sJson = DataPath("json/sample.resume.json");
-        QTest::newRow("project in, text out")
-            << QStringList{"--export", "txt", "-o", "-", "-"} << sProject << ""
-            << "RICHARD HENDRIKS";
-        QTest::newRow("project file, PDF to standard output")
-            << QStringList{"--export", "pdf", "-o", "-", sProject} << ""
-            << ""
-            << "%PDF-";
-        QTest::newRow("JSON Resume in (--from json), page to a file")
-            << QStringList{"--export", "html", "--from", "json", "-o", "page.html", "-"} << sJson
-            << "page.html"
-            << "Richard Hendriks";
-        QTest::newRow("an import from standard input to standard output")
-            << QStringList{"--import", "-o", "-", "-"} << sJson << ""
-            << "<name>Richard Hendriks</name>";
-        QTest::newRow("into a folder: named stdin")
-            << QStringList{"--export", "json", "-o", "out/", "-", sProject} << sProject
-            << "out/stdin.json"
-            << "\"name\": \"Richard Hendriks\"";
-    }
-
-    void tst_Converter::standardInputAndOutput() {
-        QFETCH(QStringList, args);
-        QFETCH(QString, input);
-        QFETCH(QString, output);
-        QFETCH(QString, expect);
-        QTemporaryDir dir;
-        QByteArray out;
-        const Run run = Convert(args, dir.path(), input, &out);
-        QCOMPARE(run.nExit, 0);
-        if (output.isEmpty()) {
-            QVERIFY2(out.contains(expect.toUtf8()) ||
-                         QString::fromUtf8(out).contains(expect, Qt::CaseInsensitive),
-                     out.left(200).constData());
-            // Nothing else was written: no file named "-", no file beside the input.
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
-            return;
-        }
-        QVERIFY2(out.isEmpty(), out.left(200).constData());
-        QVERIFY2(ReadText(dir.filePath(output)).contains(expect, Qt::CaseInsensitive),
-                 qPrintable(output));
-    }
-
-    // --quiet keeps failures and drops notes; --verbose adds one line for each file converted.
-    void tst_Converter::quietAndVerbose() {
-        QTemporaryDir dir;
-        const QString sJson = DataPath("json/sample.resume.json");
-        const QString sMissing = dir.filePath(QStringLiteral("missing.cvp"));
-        const QStringList base{
-            QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
-            dir.filePath(QStringLiteral("out")) + QLatin1Char('/'), QStringLiteral("--force")};
-        const Run quiet =
-            Convert(base + QStringList{QStringLiteral("--quiet"), sJson, sMissing}, dir.path());
-        QCOMPARE(quiet.nExit, 1);
-        QCOMPARE(
-            quiet.errLines,
-            QStringList{QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing)});
-
-        const Run verbose =
-            Convert(base + QStringList{QStringLiteral("--verbose"), sJson, sMissing}, dir.path());
-        QCOMPARE(verbose.nExit, 1);
-        QCOMPARE(verbose.errLines.size(), 3);
-        QVERIFY(verbose.errLines[0].startsWith(
-            QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
-        const QRegularExpression done(
-            QStringLiteral("^quillocv: %1 -> %2 \\([0-9]+\\.[0-9]{2} s\\)$")
-                .arg(QRegularExpression::escape(sJson),
-                     QRegularExpression::escape(
-                         dir.filePath(QStringLiteral("out/sample.resume.txt")))));
-        QVERIFY2(done.match(verbose.errLines[1]).hasMatch(), qPrintable(verbose.errLines[1]));
-        QCOMPARE(verbose.errLines[2],
-                 QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
-    }
-
-    void tst_Converter::paperAndMargins_data() {
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<QString>("size"); // pdfinfo's page size, in points
-        QTest::newRow("A4") << QStringList{"--paper", "a4"} << "594.96 x 841.92 pts (A4)";
-        QTest::newRow("letter, upper case")
-            << QStringList{"--paper=LETTER"} << "612 x 792 pts (letter)";
-        // 3.6 in leaves 1.07 in of A4's width: allowed on A4 only.
-        QTest::newRow("wide margins on A4")
-            << QStringList{"--paper", "a4", "--margins", "3.6"} << "594.96 x 841.92 pts (A4)";
-    }
-
-    void tst_Converter::paperAndMargins() {
-        QFETCH(QStringList, options);
-        QFETCH(QString, size);
-        if (Tool("pdfinfo").isEmpty())
-            QSKIP("pdfinfo is not installed");
-        const QString sPdf = m_dir.filePath(QStringLiteral("paper.pdf"));
-        const Run run = Convert(QStringList{"--export", "pdf", "--force", "-o", sPdf} + options +
-                                    QStringList{DataPath(QStringLiteral("full6.cvp"))},
+// A project made of a JSON Resume keeps the language asked for; English is not written.
+void tst_Converter::languageKeptByImport() {
+    const QString sJson = m_dir.filePath(QStringLiteral("language.json"));
+    QVERIFY(WriteAll(sJson, R"({"basics": {"name": "Ana Nowak"}})"));
+    for (const char* sCode : {"pl", "en"}) {
+        const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.cvp").arg(sCode));
+        const Run run = Convert({QStringLiteral("--import"), QStringLiteral("--language"),
+                                 QLatin1String(sCode), QStringLiteral("-o"), sTarget, sJson},
                                 m_dir.path());
         QCOMPARE(run.nExit, 0);
-        const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
-        QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
-    }
-
-    void tst_Converter::marginsThatLeaveNoRoom_data() {
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<bool>("refused");
-        // A4 is 8.27 in wide, Letter 11 in high.
-        QTest::newRow("4 + 4 in on A4") << QStringList{"--paper", "a4", "--margins", "4"} << true;
-        QTest::newRow("6 in on Letter")
-            << QStringList{"--paper", "letter", "--margins", "6"} << true;
-        QTest::newRow("3.8 in on Letter")
-            << QStringList{"--paper", "letter", "--margins", "3.8"} << true;
-        QTest::newRow("3.6 in on A4") << QStringList{"--paper", "a4", "--margins", "3.6"} << false;
-        QTest::newRow("0.5 in") << QStringList{"--margins", "0.5"} << false;
-        QTest::newRow("the page set-up's own") << QStringList{"--paper", "a4"} << false;
-    }
-
-    void tst_Converter::marginsThatLeaveNoRoom() {
-        QFETCH(QStringList, options);
-        QFETCH(bool, refused);
-        const QString sPdf = m_dir.filePath(QStringLiteral("margins.pdf"));
-        QFile::remove(sPdf);
-        const Run run = Convert(QStringList{"--export", "pdf", "-o", sPdf} + options +
-                                    QStringList{DataPath(QStringLiteral("full6.cvp"))},
-                                m_dir.path());
-        if (refused) {
-            QCOMPARE(run.nExit, 1);
-            QCOMPARE(
-                run.errLines,
-                QStringList{"quillocv: the margins leave less than 1 inch of the page to print "
-                            "on; choose smaller margins with --margins"});
-            QVERIFY(!QFile::exists(sPdf));
-        } else {
-            QCOMPARE(run.nExit, 0);
-            QVERIFY(QFileInfo(sPdf).size() > 0);
-        }
-    }
-
-    void tst_Converter::nodesAsOutput_data() {
-        QTest::addColumn<bool>("viaLink");
-        QTest::addColumn<bool>("force");
-        QTest::newRow("-o a FIFO") << false << false;
-        QTest::newRow("-o a FIFO --force") << false << true;
-        QTest::newRow("-o a link to a FIFO (a device's stand-in) --force") << true << true;
-    }
-
-    void tst_Converter::nodesAsOutput() {
-        QFETCH(bool, viaLink);
-        QFETCH(bool, force);
-        QTemporaryDir dir;
-        const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
-        const QString sFifo = dir.filePath(QStringLiteral("fifo"));
-        QVERIFY(MakeFifo(sFifo));
-        const QString sOutput = viaLink ? dir.filePath(QStringLiteral("link")) : sFifo;
-        if (viaLink)
-            QVERIFY(QFile::link(sFifo, sOutput));
-        QStringList args{QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
-                         sOutput, sInput};
-        if (force)
-            args << QStringLiteral("--force");
-        const Run run = Convert(args, dir.path());
-        QCOMPARE(run.nExit, 1);
-        QCOMPARE(
-            run.errLines,
-            QStringList{QStringLiteral("quillocv: %1: %2: %3")
-                            .arg(sInput, sOutput,
-                                 viaLink ? QStringLiteral("it is a link to a FIFO, not to a "
-                                                          "regular file")
-                                         : QStringLiteral("it is a FIFO, not a regular file"))});
-        QVERIFY2(IsFifo(sFifo), "the FIFO was replaced");
-    }
-
-    void tst_Converter::nodesAsInput_data() {
-        QTest::addColumn<QString>("input"); // "fifo", "folder.cvp": made by the test
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a FIFO") << QStringLiteral("fifo")
-                                << QStringLiteral("it is a FIFO, not a regular file");
-        QTest::newRow("/dev/stdin") << QStringLiteral("/dev/stdin") << QString();
-        QTest::newRow("a folder") << QStringLiteral("folder.cvp")
-                                  << QStringLiteral("it is a folder, not a regular file");
-    }
-
-    void tst_Converter::nodesAsInput() {
-        QFETCH(QString, input);
-        QFETCH(QString, reason);
-        QTemporaryDir dir;
-        QString sInput = input;
-        if (input == QLatin1String("fifo")) {
-            sInput = dir.filePath(QStringLiteral("cv.cvp"));
-            QVERIFY(MakeFifo(sInput));
-        } else if (input == QLatin1String("folder.cvp")) {
-            sInput = dir.filePath(input);
-            QVERIFY(QDir().mkpath(sInput));
-        }
-        const QString sOut = dir.filePath(QStringLiteral("out.txt"));
-        const Run run = Convert(
-            {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut, sInput},
-            dir.path());
-        QCOMPARE(run.nExit, 1);
-        QCOMPARE(run.errLines.size(), 1);
-        QVERIFY2(run.errLines.first().startsWith(QStringLiteral("quillocv: %1: ").arg(sInput)) &&
-                     run.errLines.first().endsWith(
-                         QLatin1String("regular file (- reads standard input)")) &&
-                     run.errLines.first().contains(reason),
-                 qPrintable(run.errLines.first()));
-        QVERIFY(!QFileInfo::exists(sOut));
-    }
-
-    void tst_Converter::outputThatIsTheInput_data() {
-        QTest::addColumn<bool>("hardLink");
-        QTest::newRow("a link to the input") << false;
-        QTest::newRow("a hard link to the input") << true;
-    }
-
-    void tst_Converter::outputThatIsTheInput() {
-        QFETCH(bool, hardLink);
-        QTemporaryDir dir;
-        const QString sInput = dir.filePath(QStringLiteral("cv.json"));
-        const QByteArray json = JsonResume::Write(LoadCv(DataPath("sample.cvp")));
-        QVERIFY(WriteAll(sInput, json));
-        const QString sOutput = dir.filePath(QStringLiteral("other.json"));
-        if (hardLink)
-            QCOMPARE(::link(QFile::encodeName(sInput).constData(),
-                            QFile::encodeName(sOutput).constData()),
-                     0);
+        const XmlDocument cv = LoadCv(sTarget);
+        const XmlNode look = cv.selectSingleNode(QStringLiteral("/cv/look"));
+        if (QLatin1String(sCode) == QLatin1String("en"))
+            QVERIFY(!look);
         else
-            QVERIFY(QFile::link(sInput, sOutput));
-        const Run run = Convert({QStringLiteral("--export"), QStringLiteral("json"),
-                                 QStringLiteral("--force"), QStringLiteral("-o"), sOutput, sInput},
-                                dir.path());
+            QCOMPARE(look.attribute(QStringLiteral("language")), QLatin1String(sCode));
+    }
+}
+
+void tst_Converter::outputBesideInput() {
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("my cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    const Run run =
+        Convert({QStringLiteral("--export"), QStringLiteral("txt"), sInput}, dir.path());
+    QCOMPARE(run.nExit, 0);
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("my cv.txt"))));
+    // The window's start-up and closing lines belong to the window.
+    QVERIFY(!ReadLog().contains(QLatin1String("Program starting")));
+    QVERIFY(!ReadLog().contains(QLatin1String("Program closing")));
+}
+
+void tst_Converter::refusesToOverwrite() {
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
+    const QString sTarget = dir.filePath(QStringLiteral("cv.html"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    QVERIFY(WriteAll(sTarget, "an earlier page"));
+    const QStringList args = {QStringLiteral("--export"), QStringLiteral("html"), sInput};
+    const Run refused = Convert(args, dir.path());
+    QCOMPARE(refused.nExit, 1);
+    QCOMPARE(
+        refused.errLines,
+        QStringList{
+            QStringLiteral("quillocv: %1: %2 exists; --force replaces it").arg(sInput, sTarget)});
+    QCOMPARE(ReadAll(sTarget), QByteArray("an earlier page"));
+    const Run forced = Convert(QStringList(args) << QStringLiteral("--force"), dir.path());
+    QCOMPARE(forced.nExit, 0);
+    QVERIFY(ReadAll(sTarget).startsWith("<!DOCTYPE html"));
+    // An output that would be its own input is never written, forced or not.
+    const QString sJson = dir.filePath(QStringLiteral("cv.json"));
+    QVERIFY(WriteAll(sJson, JsonResume::Write(LoadCv(sInput))));
+    const Run self = Convert(
+        {QStringLiteral("--export"), QStringLiteral("json"), QStringLiteral("--force"), sJson},
+        dir.path());
+    QCOMPARE(self.nExit, 1);
+    QCOMPARE(self.errLines.size(), 1);
+    QVERIFY(self.errLines.first().endsWith(QLatin1String("would replace the input")));
+}
+
+void tst_Converter::failingFileAmongGoodOnes() {
+    QTemporaryDir dir;
+    const QString sGood1 = dir.filePath(QStringLiteral("a.cvp"));
+    const QString sBroken = dir.filePath(QStringLiteral("b.cvp"));
+    const QString sMissing = dir.filePath(QStringLiteral("c.cvp"));
+    const QString sNotResume = dir.filePath(QStringLiteral("d.json"));
+    const QString sGood2 = dir.filePath(QStringLiteral("e.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sGood1));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sGood2));
+    QVERIFY(WriteAll(sBroken, "<cv><personal>"));
+    QVERIFY(WriteAll(sNotResume, "[1, 2, 3]"));
+    const QString sOut = dir.filePath(QStringLiteral("out"));
+    const Run run =
+        Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut,
+                 sGood1, sBroken, sMissing, sNotResume, sGood2},
+                dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines.size(), 3);
+    QVERIFY(run.errLines[0].startsWith(
+        QStringLiteral("quillocv: %1: not a CV project: ").arg(sBroken)));
+    QCOMPARE(run.errLines[1],
+             QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
+    QCOMPARE(
+        run.errLines[2],
+        QStringLiteral("quillocv: %1: It is not a JSON Resume: its top level is not an object.")
+            .arg(sNotResume));
+    QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList({"a.txt", "e.txt"}));
+}
+
+void tst_Converter::jsonInputAndImport() {
+    QTemporaryDir dir;
+    const QString sJson = DataPath("json/sample.resume.json");
+    const QString sText = dir.filePath(QStringLiteral("cv.txt"));
+    const Run text = Convert(
+        {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sText, sJson},
+        dir.path());
+    QCOMPARE(text.nExit, 0);
+    // What had no place is told, once, as a note and not as a failure.
+    QCOMPARE(text.errLines.size(), 1);
+    QVERIFY(text.errLines.first().startsWith(
+        QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
+    // Each part in words, as the window names them, not by its JSON path.
+    QVERIFY2(
+        text.errLines.first().contains(QStringLiteral("the web address of the personal details, ")),
+        qPrintable(text.errLines.first()));
+    QVERIFY2(!text.errLines.first().contains(QStringLiteral("basics.url")),
+             qPrintable(text.errLines.first()));
+    QVERIFY(ReadText(sText).contains(QLatin1String("Richard Hendriks"), Qt::CaseInsensitive));
+
+    const QString sProject = dir.filePath(QStringLiteral("imported.cvp"));
+    const Run import =
+        Convert({QStringLiteral("--import"), QStringLiteral("-o"), sProject, sJson}, dir.path());
+    QCOMPARE(import.nExit, 0);
+    const XmlDocument cv = LoadCv(sProject);
+    QCOMPARE(cv.documentElement().selectSingleNode(QStringLiteral("personal/name")).text(),
+             QStringLiteral("Richard Hendriks"));
+    QCOMPARE(cv.countElementsByTagName(QStringLiteral("skill")), 2);
+}
+
+void tst_Converter::standardInputAndOutput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");  // the file given as standard input; "": none
+    QTest::addColumn<QString>("output"); // the file written; "": standard output
+    QTest::addColumn<QString>("expect"); // what the output holds
+    const QString sProject = DataPath("sample.cvp");
+    const QString sJson = DataPath("json/sample.resume.json");
+    QTest::newRow("project in, text out")
+        << QStringList{"--export", "txt", "-o", "-", "-"} << sProject << ""
+        << "RICHARD HENDRIKS";
+    QTest::newRow("project file, PDF to standard output")
+        << QStringList{"--export", "pdf", "-o", "-", sProject} << ""
+        << ""
+        << "%PDF-";
+    QTest::newRow("JSON Resume in (--from json), page to a file")
+        << QStringList{"--export", "html", "--from", "json", "-o", "page.html", "-"} << sJson
+        << "page.html"
+        << "Richard Hendriks";
+    QTest::newRow("an import from standard input to standard output")
+        << QStringList{"--import", "-o", "-", "-"} << sJson << ""
+        << "<name>Richard Hendriks</name>";
+    QTest::newRow("into a folder: named stdin")
+        << QStringList{"--export", "json", "-o", "out/", "-", sProject} << sProject
+        << "out/stdin.json"
+        << "\"name\": \"Richard Hendriks\"";
+}
+
+void tst_Converter::standardInputAndOutput() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, expect);
+    QTemporaryDir dir;
+    QByteArray out;
+    const Run run = Convert(args, dir.path(), input, &out);
+    QCOMPARE(run.nExit, 0);
+    if (output.isEmpty()) {
+        QVERIFY2(out.contains(expect.toUtf8()) ||
+                     QString::fromUtf8(out).contains(expect, Qt::CaseInsensitive),
+                 out.left(200).constData());
+        // Nothing else was written: no file named "-", no file beside the input.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    QVERIFY2(out.isEmpty(), out.left(200).constData());
+    QVERIFY2(ReadText(dir.filePath(output)).contains(expect, Qt::CaseInsensitive),
+             qPrintable(output));
+}
+
+// --quiet keeps failures and drops notes; --verbose adds one line for each file converted.
+void tst_Converter::quietAndVerbose() {
+    QTemporaryDir dir;
+    const QString sJson = DataPath("json/sample.resume.json");
+    const QString sMissing = dir.filePath(QStringLiteral("missing.cvp"));
+    const QStringList base{QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                           dir.filePath(QStringLiteral("out")) + QLatin1Char('/'),
+                           QStringLiteral("--force")};
+    const Run quiet =
+        Convert(base + QStringList{QStringLiteral("--quiet"), sJson, sMissing}, dir.path());
+    QCOMPARE(quiet.nExit, 1);
+    QCOMPARE(quiet.errLines,
+             QStringList{QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing)});
+
+    const Run verbose =
+        Convert(base + QStringList{QStringLiteral("--verbose"), sJson, sMissing}, dir.path());
+    QCOMPARE(verbose.nExit, 1);
+    QCOMPARE(verbose.errLines.size(), 3);
+    QVERIFY(verbose.errLines[0].startsWith(
+        QStringLiteral("quillocv: %1: note: not imported: ").arg(sJson)));
+    const QRegularExpression done(
+        QStringLiteral("^quillocv: %1 -> %2 \\([0-9]+\\.[0-9]{2} s\\)$")
+            .arg(QRegularExpression::escape(sJson), QRegularExpression::escape(dir.filePath(
+                                                        QStringLiteral("out/sample.resume.txt")))));
+    QVERIFY2(done.match(verbose.errLines[1]).hasMatch(), qPrintable(verbose.errLines[1]));
+    QCOMPARE(verbose.errLines[2],
+             QStringLiteral("quillocv: %1: the file does not exist").arg(sMissing));
+}
+
+void tst_Converter::paperAndMargins_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("size"); // pdfinfo's page size, in points
+    QTest::newRow("A4") << QStringList{"--paper", "a4"} << "594.96 x 841.92 pts (A4)";
+    QTest::newRow("letter, upper case")
+        << QStringList{"--paper=LETTER"} << "612 x 792 pts (letter)";
+    // 3.6 in leaves 1.07 in of A4's width: allowed on A4 only.
+    QTest::newRow("wide margins on A4")
+        << QStringList{"--paper", "a4", "--margins", "3.6"} << "594.96 x 841.92 pts (A4)";
+}
+
+void tst_Converter::paperAndMargins() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, size);
+    if (Tool("pdfinfo").isEmpty())
+        QSKIP("pdfinfo is not installed");
+    const QString sPdf = m_dir.filePath(QStringLiteral("paper.pdf"));
+    const Run run = Convert(QStringList{"--export", "pdf", "--force", "-o", sPdf} + options +
+                                QStringList{DataPath(QStringLiteral("full6.cvp"))},
+                            m_dir.path());
+    QCOMPARE(run.nExit, 0);
+    const QString sInfo = RunTool(Tool("pdfinfo"), {sPdf});
+    QVERIFY2(sInfo.contains(QStringLiteral("Page size:       ") + size), qPrintable(sInfo));
+}
+
+void tst_Converter::marginsThatLeaveNoRoom_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("refused");
+    // A4 is 8.27 in wide, Letter 11 in high.
+    QTest::newRow("4 + 4 in on A4") << QStringList{"--paper", "a4", "--margins", "4"} << true;
+    QTest::newRow("6 in on Letter") << QStringList{"--paper", "letter", "--margins", "6"} << true;
+    QTest::newRow("3.8 in on Letter")
+        << QStringList{"--paper", "letter", "--margins", "3.8"} << true;
+    QTest::newRow("3.6 in on A4") << QStringList{"--paper", "a4", "--margins", "3.6"} << false;
+    QTest::newRow("0.5 in") << QStringList{"--margins", "0.5"} << false;
+    QTest::newRow("the page set-up's own") << QStringList{"--paper", "a4"} << false;
+}
+
+void tst_Converter::marginsThatLeaveNoRoom() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, refused);
+    const QString sPdf = m_dir.filePath(QStringLiteral("margins.pdf"));
+    QFile::remove(sPdf);
+    const Run run = Convert(QStringList{"--export", "pdf", "-o", sPdf} + options +
+                                QStringList{DataPath(QStringLiteral("full6.cvp"))},
+                            m_dir.path());
+    if (refused) {
         QCOMPARE(run.nExit, 1);
         QCOMPARE(run.errLines,
-                 QStringList{QStringLiteral("quillocv: %1: the output %2 would replace "
-                                            "the input")
-                                 .arg(sInput, sOutput)});
-        QCOMPARE(ReadAll(sInput), json);
-    }
-
-    void tst_Converter::twoConvertersOneNewOutput() {
-        // Without --force, of two converters making one new file, one makes it and the other is
-        // refused: neither replaces the other's.
-        QTemporaryDir dir;
-        const QString sOne = dir.filePath(QStringLiteral("one.cvp"));
-        const QString sTwo = dir.filePath(QStringLiteral("two.cvp"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sOne));
-        QVERIFY(QFile::copy(DataPath("full6.cvp"), sTwo));
-        const QString sOut = dir.filePath(QStringLiteral("cv.txt"));
-        QList<std::shared_ptr<QProcess>> runs;
-        for (const QString& sInput : {sOne, sTwo}) {
-            auto process = std::make_shared<QProcess>();
-            process->setStandardInputFile(QProcess::nullDevice());
-            process->start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
-                           {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
-                            sOut, sInput});
-            runs << process;
-        }
-        QList<int> codes;
-        for (const auto& process : runs) {
-            QVERIFY(process->waitForFinished(120000));
-            codes << process->exitCode();
-        }
-        std::sort(codes.begin(), codes.end());
-        QCOMPARE(codes, (QList<int>{0, 1}));
-        const int nLoser = runs[0]->exitCode() == 1 ? 0 : 1;
-        QVERIFY(QString::fromLocal8Bit(runs[nLoser]->readAllStandardError())
-                    .contains(QStringLiteral("%1 exists; --force replaces it").arg(sOut)));
-        QVERIFY(ReadAll(sOut).size() > 0);
-    }
-
-    void tst_Converter::twoInputsOfOneBaseName_data() {
-        QTest::addColumn<bool>("force");
-        QTest::newRow("without --force") << false;
-        QTest::newRow("with --force") << true;
-    }
-
-    void tst_Converter::twoInputsOfOneBaseName() {
-        QFETCH(bool, force);
-        QTemporaryDir dir;
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a"))));
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("b"))));
-        const QString sFirst = dir.filePath(QStringLiteral("a/cv.cvp"));
-        const QString sSecond = dir.filePath(QStringLiteral("b/cv.cvp"));
-        QVERIFY(QFile::copy(DataPath("sample.cvp"), sFirst));
-        QVERIFY(QFile::copy(DataPath("full6.cvp"), sSecond));
-        const QString sOut = dir.filePath(QStringLiteral("out"));
-        const QString sTarget = sOut + QStringLiteral("/cv.txt");
-        QStringList args{QStringLiteral("--export"),
-                         QStringLiteral("txt"),
-                         QStringLiteral("-o"),
-                         sOut,
-                         sFirst,
-                         sSecond};
-        if (force)
-            args << QStringLiteral("--force");
-        const Run run = Convert(args, dir.path());
-        QCOMPARE(run.nExit, 1);
-        QCOMPARE(run.errLines,
-                 QStringList{QStringLiteral("quillocv: %1: the output %2 was already written from "
-                                            "another input")
-                                 .arg(sSecond, sTarget)});
-        // The first input's output is kept: the text the first input alone makes.
-        const QString sAlone = dir.filePath(QStringLiteral("alone.txt"));
-        QCOMPARE(Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
-                          sAlone, sFirst},
-                         dir.path())
-                     .nExit,
-                 0);
-        QCOMPARE(ReadAll(sTarget), ReadAll(sAlone));
-        QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList{QStringLiteral("cv.txt")});
-    }
-
-    void tst_Converter::pageOfThreeMegabytes() {
-        if (Tool("pdftotext").isEmpty())
-            QSKIP("pdftotext is not installed");
-        QTemporaryDir dir;
-        const QString sProject = dir.filePath(QStringLiteral("large.cvp"));
-        int nFields = 0;
-        QVERIFY(WriteAll(sProject, LargeCv::Project(DataPath("sample.cvp"), 68000, &nFields)));
-        const QString sHtml = dir.filePath(QStringLiteral("large.html"));
-        QCOMPARE(Convert({"--export", "html", "-o", sHtml, sProject}, dir.path()).nExit, 0);
-        QVERIFY(QFileInfo(sHtml).size() > 3 * 1000 * 1000);
-        const QString sPdf = dir.filePath(QStringLiteral("large.pdf"));
-        const Run run = Convert({"--export", "pdf", "-o", sPdf, sProject}, dir.path());
-        QCOMPARE(run.errLines, QStringList());
+                 QStringList{"quillocv: the margins leave less than 1 inch of the page to print "
+                             "on; choose smaller margins with --margins"});
+        QVERIFY(!QFile::exists(sPdf));
+    } else {
         QCOMPARE(run.nExit, 0);
-        const QString sText = RunTool(Tool("pdftotext"), {"-enc", "UTF-8", sPdf, "-"});
-        for (int n = 1; n <= nFields; ++n)
-            QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
+        QVERIFY(QFileInfo(sPdf).size() > 0);
     }
+}
 
-    void tst_Converter::nonUtf8Names_data() {
-        QTest::addColumn<bool>("inOutput"); // else in the input's name
-        QTest::newRow("a non-UTF-8 byte in -o") << true;
-        QTest::newRow("a non-UTF-8 byte in the input's name") << false;
-    }
+void tst_Converter::nodesAsOutput_data() {
+    QTest::addColumn<bool>("viaLink");
+    QTest::addColumn<bool>("force");
+    QTest::newRow("-o a FIFO") << false << false;
+    QTest::newRow("-o a FIFO --force") << false << true;
+    QTest::newRow("-o a link to a FIFO (a device's stand-in) --force") << true << true;
+}
 
-    void tst_Converter::nonUtf8Names() {
-        QFETCH(bool, inOutput);
-        QTemporaryDir dir;
-        const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.";
-        const QByteArray input =
-            inOutput ? QFile::encodeName(dir.filePath(QStringLiteral("cv.cvp"))) : odd + "cvp";
-        const QByteArray output =
-            inOutput ? odd + "txt" : QFile::encodeName(dir.filePath(QStringLiteral("cv.txt")));
-        {
-            // Made byte for byte, past QString.
-            const QByteArray sample = ReadAll(DataPath("sample.cvp"));
-            FILE* file = std::fopen(input.constData(), "wb");
-            QVERIFY(file);
-            QCOMPARE(std::fwrite(sample.constData(), 1, size_t(sample.size()), file),
-                     size_t(sample.size()));
-            std::fclose(file);
-        }
-        const int nExit = ConvertRaw({"--export", "txt", "-o", output, input}, dir.path());
-        // Refused, never read or written under another name: only the input is there.
-        QCOMPARE(nExit, 1);
-        // QDir cannot list such a name: the folder is read byte for byte.
-        QStringList names;
-        if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
-            while (const dirent* entry = ::readdir(folder))
-                if (entry->d_name[0] != '.')
-                    names << QString::fromLatin1(entry->d_name);
-            ::closedir(folder);
-        }
-        ::unlink(input.constData());
-        ::unlink(output.constData());
-        QCOMPARE(names.size(), 1);
-    }
+void tst_Converter::nodesAsOutput() {
+    QFETCH(bool, viaLink);
+    QFETCH(bool, force);
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sInput));
+    const QString sFifo = dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(MakeFifo(sFifo));
+    const QString sOutput = viaLink ? dir.filePath(QStringLiteral("link")) : sFifo;
+    if (viaLink)
+        QVERIFY(QFile::link(sFifo, sOutput));
+    QStringList args{QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                     sOutput, sInput};
+    if (force)
+        args << QStringLiteral("--force");
+    const Run run = Convert(args, dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines,
+             QStringList{QStringLiteral("quillocv: %1: %2: %3")
+                             .arg(sInput, sOutput,
+                                  viaLink ? QStringLiteral("it is a link to a FIFO, not to a "
+                                                           "regular file")
+                                          : QStringLiteral("it is a FIFO, not a regular file"))});
+    QVERIFY2(IsFifo(sFifo), "the FIFO was replaced");
+}
 
-    int main(int argc, char** argv) {
-        // A private home for the converter's files and its error log.
-        TestHome home;
-        QCoreApplication app(argc, argv);
-        tst_Converter test;
-        return QTest::qExec(&test, argc, argv);
+void tst_Converter::nodesAsInput_data() {
+    QTest::addColumn<QString>("input"); // "fifo", "folder.cvp": made by the test
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo")
+                            << QStringLiteral("it is a FIFO, not a regular file");
+    QTest::newRow("/dev/stdin") << QStringLiteral("/dev/stdin") << QString();
+    QTest::newRow("a folder") << QStringLiteral("folder.cvp")
+                              << QStringLiteral("it is a folder, not a regular file");
+}
+
+void tst_Converter::nodesAsInput() {
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString sInput = input;
+    if (input == QLatin1String("fifo")) {
+        sInput = dir.filePath(QStringLiteral("cv.cvp"));
+        QVERIFY(MakeFifo(sInput));
+    } else if (input == QLatin1String("folder.cvp")) {
+        sInput = dir.filePath(input);
+        QVERIFY(QDir().mkpath(sInput));
     }
+    const QString sOut = dir.filePath(QStringLiteral("out.txt"));
+    const Run run = Convert(
+        {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"), sOut, sInput},
+        dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines.size(), 1);
+    QVERIFY2(
+        run.errLines.first().startsWith(QStringLiteral("quillocv: %1: ").arg(sInput)) &&
+            run.errLines.first().endsWith(QLatin1String("regular file (- reads standard input)")) &&
+            run.errLines.first().contains(reason),
+        qPrintable(run.errLines.first()));
+    QVERIFY(!QFileInfo::exists(sOut));
+}
+
+void tst_Converter::outputThatIsTheInput_data() {
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("a link to the input") << false;
+    QTest::newRow("a hard link to the input") << true;
+}
+
+void tst_Converter::outputThatIsTheInput() {
+    QFETCH(bool, hardLink);
+    QTemporaryDir dir;
+    const QString sInput = dir.filePath(QStringLiteral("cv.json"));
+    const QByteArray json = JsonResume::Write(LoadCv(DataPath("sample.cvp")));
+    QVERIFY(WriteAll(sInput, json));
+    const QString sOutput = dir.filePath(QStringLiteral("other.json"));
+    if (hardLink)
+        QCOMPARE(
+            ::link(QFile::encodeName(sInput).constData(), QFile::encodeName(sOutput).constData()),
+            0);
+    else
+        QVERIFY(QFile::link(sInput, sOutput));
+    const Run run = Convert({QStringLiteral("--export"), QStringLiteral("json"),
+                             QStringLiteral("--force"), QStringLiteral("-o"), sOutput, sInput},
+                            dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines, QStringList{QStringLiteral("quillocv: %1: the output %2 would replace "
+                                                      "the input")
+                                           .arg(sInput, sOutput)});
+    QCOMPARE(ReadAll(sInput), json);
+}
+
+void tst_Converter::twoConvertersOneNewOutput() {
+    // Without --force, of two converters making one new file, one makes it and the other is
+    // refused: neither replaces the other's.
+    QTemporaryDir dir;
+    const QString sOne = dir.filePath(QStringLiteral("one.cvp"));
+    const QString sTwo = dir.filePath(QStringLiteral("two.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sOne));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sTwo));
+    const QString sOut = dir.filePath(QStringLiteral("cv.txt"));
+    QList<std::shared_ptr<QProcess>> runs;
+    for (const QString& sInput : {sOne, sTwo}) {
+        auto process = std::make_shared<QProcess>();
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                       {QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                        sOut, sInput});
+        runs << process;
+    }
+    QList<int> codes;
+    for (const auto& process : runs) {
+        QVERIFY(process->waitForFinished(120000));
+        codes << process->exitCode();
+    }
+    std::sort(codes.begin(), codes.end());
+    QCOMPARE(codes, (QList<int>{0, 1}));
+    const int nLoser = runs[0]->exitCode() == 1 ? 0 : 1;
+    QVERIFY(QString::fromLocal8Bit(runs[nLoser]->readAllStandardError())
+                .contains(QStringLiteral("%1 exists; --force replaces it").arg(sOut)));
+    QVERIFY(ReadAll(sOut).size() > 0);
+}
+
+void tst_Converter::twoInputsOfOneBaseName_data() {
+    QTest::addColumn<bool>("force");
+    QTest::newRow("without --force") << false;
+    QTest::newRow("with --force") << true;
+}
+
+void tst_Converter::twoInputsOfOneBaseName() {
+    QFETCH(bool, force);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("b"))));
+    const QString sFirst = dir.filePath(QStringLiteral("a/cv.cvp"));
+    const QString sSecond = dir.filePath(QStringLiteral("b/cv.cvp"));
+    QVERIFY(QFile::copy(DataPath("sample.cvp"), sFirst));
+    QVERIFY(QFile::copy(DataPath("full6.cvp"), sSecond));
+    const QString sOut = dir.filePath(QStringLiteral("out"));
+    const QString sTarget = sOut + QStringLiteral("/cv.txt");
+    QStringList args{QStringLiteral("--export"),
+                     QStringLiteral("txt"),
+                     QStringLiteral("-o"),
+                     sOut,
+                     sFirst,
+                     sSecond};
+    if (force)
+        args << QStringLiteral("--force");
+    const Run run = Convert(args, dir.path());
+    QCOMPARE(run.nExit, 1);
+    QCOMPARE(run.errLines,
+             QStringList{QStringLiteral("quillocv: %1: the output %2 was already written from "
+                                        "another input")
+                             .arg(sSecond, sTarget)});
+    // The first input's output is kept: the text the first input alone makes.
+    const QString sAlone = dir.filePath(QStringLiteral("alone.txt"));
+    QCOMPARE(Convert({QStringLiteral("--export"), QStringLiteral("txt"), QStringLiteral("-o"),
+                      sAlone, sFirst},
+                     dir.path())
+                 .nExit,
+             0);
+    QCOMPARE(ReadAll(sTarget), ReadAll(sAlone));
+    QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList{QStringLiteral("cv.txt")});
+}
+
+void tst_Converter::pageOfThreeMegabytes() {
+    if (Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString sProject = dir.filePath(QStringLiteral("large.cvp"));
+    int nFields = 0;
+    QVERIFY(WriteAll(sProject, LargeCv::Project(DataPath("sample.cvp"), 68000, &nFields)));
+    const QString sHtml = dir.filePath(QStringLiteral("large.html"));
+    QCOMPARE(Convert({"--export", "html", "-o", sHtml, sProject}, dir.path()).nExit, 0);
+    QVERIFY(QFileInfo(sHtml).size() > 3 * 1000 * 1000);
+    const QString sPdf = dir.filePath(QStringLiteral("large.pdf"));
+    const Run run = Convert({"--export", "pdf", "-o", sPdf, sProject}, dir.path());
+    QCOMPARE(run.errLines, QStringList());
+    QCOMPARE(run.nExit, 0);
+    const QString sText = RunTool(Tool("pdftotext"), {"-enc", "UTF-8", sPdf, "-"});
+    for (int n = 1; n <= nFields; ++n)
+        QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
+}
+
+void tst_Converter::nonUtf8Names_data() {
+    QTest::addColumn<bool>("inOutput"); // else in the input's name
+    QTest::newRow("a non-UTF-8 byte in -o") << true;
+    QTest::newRow("a non-UTF-8 byte in the input's name") << false;
+}
+
+void tst_Converter::nonUtf8Names() {
+    QFETCH(bool, inOutput);
+    QTemporaryDir dir;
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.";
+    const QByteArray input =
+        inOutput ? QFile::encodeName(dir.filePath(QStringLiteral("cv.cvp"))) : odd + "cvp";
+    const QByteArray output =
+        inOutput ? odd + "txt" : QFile::encodeName(dir.filePath(QStringLiteral("cv.txt")));
+    {
+        // Made byte for byte, past QString.
+        const QByteArray sample = ReadAll(DataPath("sample.cvp"));
+        FILE* file = std::fopen(input.constData(), "wb");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite(sample.constData(), 1, size_t(sample.size()), file),
+                 size_t(sample.size()));
+        std::fclose(file);
+    }
+    const int nExit = ConvertRaw({"--export", "txt", "-o", output, input}, dir.path());
+    // Refused, never read or written under another name: only the input is there.
+    QCOMPARE(nExit, 1);
+    // QDir cannot list such a name: the folder is read byte for byte.
+    QStringList names;
+    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                names << QString::fromLatin1(entry->d_name);
+        ::closedir(folder);
+    }
+    ::unlink(input.constData());
+    ::unlink(output.constData());
+    QCOMPARE(names.size(), 1);
+}
+
+int main(int argc, char** argv) {
+    // A private home for the converter's files and its error log.
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    tst_Converter test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_converter.moc"
