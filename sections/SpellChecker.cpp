@@ -243,8 +243,7 @@ void SpellChecker::Adopt(Dictionary&& dictionary) {
 }
 
 QString SpellChecker::DefaultWordListPath() {
-    return GetSpecialFolder(CSIDL_LOCAL_APPDATA) +
-           QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt");
+    return AppDataFolder() + QStringLiteral("/dictionary.txt");
 }
 
 QStringList SpellChecker::SystemDictionaryFolders() {
