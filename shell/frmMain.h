@@ -44,9 +44,8 @@ class CBrowserView;
 // Exports and printing.
 class CPreviewPrinter;
 class PrintPreviewWindow;
-class CWordExport;
 class CWarmWriter;
-struct WordExportResult;
+class ExportController;
 struct PdfOptions;
 class QUrl;
 
@@ -136,7 +135,6 @@ private:
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
     bool m_bIsXP = true;
-    bool m_bWordInstalled = false;
     bool m_bStylesOn = false;
     bool m_bFontsOn = false;
     bool m_bFontChosen = false;
@@ -253,10 +251,10 @@ public:
     // A Word conversion, or a print or PDF job, is running; the window goes on meanwhile.
     bool IsWordExportRunning() const;
     // The start-up's Word test still waits for soffice; the export button follows its end.
-    bool IsWordTestRunning() const { return m_bWordTestRunning; }
+    bool IsWordTestRunning() const;
     // The Writer kept running for the Word exports; null until the Preview tab first showed
     // with Writer found.
-    CWarmWriter* WarmWriter() const { return m_oWarmWriter; }
+    CWarmWriter* WarmWriter() const;
     // Starts the Writer kept for the run's exports unless it runs already.
     void KeepWriterRunning();
     bool IsPrintRunning() const;
@@ -271,20 +269,13 @@ public:
     void PagesChanged();
 
 private:
-    void WordExportFinished(const WordExportResult& result);
+    // The export and print commands with the Word export's state; made on first use.
+    ExportController* Exports();
     // The print preview's page: the CV's page now, with the PDF export's set-up.
     bool PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options);
 
 private:
-    CPreviewPrinter* m_oPrinter = nullptr; // made on first use, a child of the window
-    CWordExport* m_oWordExport = nullptr;  // likewise
-    CWarmWriter* m_oWarmWriter = nullptr;  // likewise
-    bool m_bWordTestRunning = false;       // WordSetup waits for soffice --version
-    QObject* m_pWordBusy = nullptr;        // the busy cursor of a running Word export
-    int m_nWordAnswer = 0;                 // the export question's answer of that export
-    QString m_sWordPath;                   // where it stores the document
-    int m_nWordFilter = -1;                // the file dialog's filter chosen for it
-    bool m_bCanExport = false;             // the last SetCanExport
+    ExportController* m_export = nullptr; // a child of the window
     QPointer<PrintPreviewWindow> m_pPrintPreview;
     QAction* mnuPrintPreview = nullptr;
     // ---- end of exports and printing ----
@@ -387,7 +378,7 @@ public:
     QString TempPath() const { return m_sTempPath; }
     QString ProjectPath() const { return m_file.Path(); }
     bool HasFile() const { return m_file.HasFile(); }
-    bool WordInstalled() const { return m_bWordInstalled; }
+    bool WordInstalled() const;
 
 public:
     // Project commands (frmMain_Commands.cpp). The save commands return whether the project

@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "export/ExportController.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
@@ -141,10 +142,8 @@ void frmMain::Form_Unload(qint16&) {
         Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
     // Writer goes now, not whenever the window is deleted: the program may end first.
     Guard(kModule, "Form_Unload", [&] {
-        delete m_oWordExport;
-        m_oWordExport = nullptr;
-        if (m_oWarmWriter)
-            m_oWarmWriter->Stop();
+        if (m_export)
+            m_export->StopWriter();
     });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
