@@ -7,7 +7,7 @@
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
 #include "platform/RecoveryStore.h"
-#include "preview/CvRenderer.h"
+#include "preview/PreviewController.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
 
@@ -131,7 +131,6 @@ private:
     // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
     ProjectFile m_file;
     QString m_sTempPath;
-    QString m_sPreviewFolder; // this window's own, "cv-<pid>-<n>" in m_sTempPath
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
     bool m_bIsXP = true;
@@ -184,7 +183,7 @@ public:
     QString PreviewFolder() const;
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.
-    QString CurrentFontName() const { return m_sFontName; }
+    QString CurrentFontName() const { return m_preview.FontName(); }
     // The accent colour's name ("blue"), as the project keeps it.
     QString CurrentAccent() const { return m_sAccent; }
 
@@ -210,12 +209,9 @@ private:
     bool m_oDoc_oncontextmenu();
 
 private:
-    // The text of each stored sheet, slots 0 to 7 (6 is the plain-text sheet, 7 stays empty),
-    // compiled as they are used.
-    CvRenderer m_renderer;
-    // The slot of the current style; the empty slot 7 until the style list is loaded.
-    int m_nCurrentSheet = kSheetSlots - 1;
-    QString m_sFontName;
+    // The stored sheets (slots 0 to 7; 6 is the plain-text sheet, 7 stays empty), the current
+    // sheet and font, this window's own preview folder and the page in it.
+    PreviewController m_preview;
     QString m_sAccent = ProjectLook::defaultAccent();
     bool m_bAccentsOn = false;
     // The page the preview shows; null until the first load has ended.
@@ -316,18 +312,11 @@ private:
     // The boxes' spelling underlines and menus, as the preference says.
     void SetUpSpelling();
     void ApplySpellingPreference();
-    // The recovery copies found at start: told when set aside, offered together or one by one.
-    void TellSetAside(const QList<RecoveryStore::SetAside>& setAside);
-    int AskAboutAll(const QList<RecoveryStore::LeftCopy>& left);
-    void OfferOneByOne(QList<RecoveryStore::LeftCopy>& left);
     // Recovers the copy here when this window has not taken one yet, else in a window of its own;
     // false when the user kept this window's changes by cancelling.
     bool RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere);
     // Loads a recovered copy as this window's project, not yet saved.
     void RecoverCopy(RecoveryStore::LeftCopy& copy);
-    // "closed without saving your changes to <name>. Recover them?" and its changed-file form.
-    static QString OfferText(const RecoveryStore::LeftCopy& copy);
-    static bool ChangedSince(const RecoveryStore::LeftCopy& copy);
 
     CvHistory m_history;
     QAction *mnUndo = nullptr, *mnRedo = nullptr;

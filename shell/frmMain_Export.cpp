@@ -35,7 +35,8 @@ ExportController* frmMain::Exports() {
         source.pagePath = [this] { return PreviewFilePath(); };
         // The font of the page: the one chosen, or the style's own, which the preview took.
         source.fontName = [this] {
-            return m_sFontName.isEmpty() && cmbFonts ? cmbFonts->currentText() : m_sFontName;
+            return m_preview.FontName().isEmpty() && cmbFonts ? cmbFonts->currentText()
+                                                              : m_preview.FontName();
         };
         source.cvName = [this] {
             return m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0,
@@ -190,8 +191,9 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
     bool bMade = false;
     Guard(kModule, "PrintPreviewPage", [&] {
         // The page the Preview tab would show now, without touching the lists or the tab.
-        sHtml = TransformCV(m_nCurrentSheet,
-                            m_bFontChosen ? std::optional<QString>(m_sFontName) : std::nullopt);
+        sHtml = TransformCV(m_preview.CurrentSheet(),
+                            m_bFontChosen ? std::optional<QString>(m_preview.FontName())
+                                          : std::nullopt);
         baseUrl = QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/'));
         // The PDF export's set-up: the print set-up's page and margins, background printing.
         options.layout = PreviewPrinter()->PdfLayout();

@@ -190,9 +190,7 @@ void frmMain::EndOnSignal(int) {
 
 void frmMain::RemoveRunFolders() {
     // The window's own preview folder: no one reads it once the window has gone.
-    if (!m_sPreviewFolder.isEmpty() && !RemovePreviewFolder(m_sPreviewFolder))
-        QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sPreviewFolder);
-    m_sPreviewFolder.clear();
+    m_preview.RemoveFolder();
     // Only a folder made for this run goes (a link inside is removed, never followed); the
     // shared runtime folder and the named one stay for the next start.
     if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
@@ -221,9 +219,7 @@ void frmMain::SetUpTempFolder() {
             QUILLO_RAISE(sReason);
         // Folders that ended runs left go; a live window's stay.
         RemoveDeadPreviewFolders(m_sTempPath);
-        m_sPreviewFolder = MakeWindowPreviewFolder(m_sTempPath, &sReason);
-        if (m_sPreviewFolder.isEmpty())
-            QUILLO_RAISE(sReason);
+        m_preview.OpenFolder(m_sTempPath);
     });
 }
 
