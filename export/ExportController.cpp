@@ -102,7 +102,7 @@ void ExportController::ExportText() {
 bool ExportController::SaveText(const QString& sPath, const QString& sText) {
     // The text as the sheet made it, line feeds included; an earlier file is replaced only once
     // the new one is complete.
-    const ExportResult saved = SaveTextExport(sPath, sText);
+    const Result saved = SaveTextExport(sPath, sText);
     if (!saved.ok) {
         // The reason names the file and what the system said.
         QString sReason = saved.reason.trimmed();
@@ -195,14 +195,14 @@ bool ExportController::StartWordDocument() {
     return true;
 }
 
-void ExportController::WordFinished(const WordExportResult& result) {
+void ExportController::WordFinished(const ResultOf<WordExportRun>& result) {
     Guard(kModule, "WordExportRequested", [&] {
         delete m_pWordBusy.data();
         m_pWordBusy = nullptr;
         // The button follows the tab again.
         if (m_bCanExport && m_bWordInstalled)
             m_source.enableButton(QStringLiteral("ExportWord"), true);
-        if (!result.ok()) {
+        if (!result.ok) {
             // "Unable to create Word document..." when Writer or the template failed, the reason
             // when the document could not be stored or Writer took too long, else a log line.
             ReportWordExportFailure(result);

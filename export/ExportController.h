@@ -2,6 +2,8 @@
 // each command's steps. The window connects its buttons and menu items here.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,7 @@ class CPreviewPrinter;
 class CWarmWriter;
 class CWordExport;
 class QWidget;
-struct WordExportResult;
+struct WordExportRun;
 
 class ExportController : public QObject {
     Q_OBJECT
@@ -69,7 +71,7 @@ public:
     void PrintSetUp();
 
 private:
-    void WordFinished(const WordExportResult& result);
+    void WordFinished(const ResultOf<WordExportRun>& result);
 
     QWidget* m_window;
     Source m_source;

@@ -36,23 +36,22 @@ QString PreviewController::PagePath() const {
 
 QString PreviewController::Transform(const CCVDOM* document, int nSlot,
                                      const std::optional<QString>& sFontName) const {
-    const RenderResult compiled = m_renderer.Compile(nSlot, sFontName);
+    const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
     if (!compiled.ok)
         QUILLO_RAISE(compiled.reason);
     if (!document)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const RenderResult page = m_renderer.Render(*document, nSlot, sFontName);
+    const ResultOf<QString> page = m_renderer.Render(*document, nSlot, sFontName);
     if (!page.ok)
         QUILLO_RAISE(page.reason);
-    return page.output;
+    return page.value;
 }
 
 void PreviewController::WriteFile(const QString& sFileName, const QString& sContent) const {
     // Without a folder the path would fall outside the program's own folder.
     if (m_sFolder.isEmpty())
         QUILLO_RAISE(QStringLiteral("Path not found"));
-    const SaveOutcome saved =
-        SaveWholeFile(m_sFolder + QLatin1Char('/') + sFileName, sContent.toUtf8());
+    const Result saved = SaveWholeFile(m_sFolder + QLatin1Char('/') + sFileName, sContent.toUtf8());
     if (!saved.ok)
         QUILLO_RAISE(saved.reason);
 }

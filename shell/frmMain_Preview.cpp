@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -235,10 +236,8 @@ void frmMain::ExtractTemplateFont(int nSlot) {
             return;
         m_preview.SetFontName(QLatin1String(kFonts[nPos].sName));
         // The list follows the sheet; that is not the user choosing a font.
-        const bool bFontsOn = m_bFontsOn;
-        m_bFontsOn = false;
+        const QScopedValueRollback quiet(m_bFontsOn, false);
         cmbFonts->setCurrentIndex(nPos);
-        m_bFontsOn = bFontsOn;
     });
 }
 
