@@ -2,7 +2,7 @@
 // order. Taking a copy into a window is the caller's.
 #pragma once
 
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 
 #include <QList>
 #include <QString>

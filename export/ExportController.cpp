@@ -1,18 +1,18 @@
 // The export and print commands' steps and the Word export's state.
 #include "export/ExportController.h"
 
+#include "dialogs/frmExportMsg.h"
 #include "document/ProjectFile.h"
-#include "export/CBusyCursor.h"
 #include "export/CPreviewPrinter.h"
+#include "export/PageSetup.h"
 #include "export/PdfFinish.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
-#include "export/frmExportMsg.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
-#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
+#include "platform/gui/CBusyCursor.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>

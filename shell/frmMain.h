@@ -6,7 +6,7 @@
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 #include "preview/PreviewController.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"

@@ -1,14 +1,16 @@
 // The main window's exports (Web page, plain text, Word, PDF), printing and page set-up.
 #include "shell/frmMain.h"
 
+#include "dialogs/frmExportMsg.h"
 #include "document/CCVDOM.h"
 #include "export/CPreviewPrinter.h"
 #include "export/ExportController.h"
+#include "export/PageSetup.h"
 #include "export/PdfFinish.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
-#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
+#include "platform/gui/CBusyCursor.h"
 #include "preview/CBrowserView.h"
 #include "preview/PrintPreviewWindow.h"
 #include "preview/StyleSheets.h"
