@@ -1,6 +1,7 @@
 // The preview's sheets, font, folder and page.
 #include "preview/PreviewController.h"
 
+#include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/SafeSave.h"
 #include "platform/TempFolder.h"
@@ -41,7 +42,9 @@ QString PreviewController::Transform(const CCVDOM* document, int nSlot,
         QUILLO_RAISE(compiled.reason);
     if (!document)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const ResultOf<QString> page = m_renderer.Render(*document, nSlot, sFontName);
+    // The sheets draw with what the project keeps of its look (the accent colour).
+    const ResultOf<QString> page =
+        m_renderer.Render(*document, nSlot, sFontName, document->Look().SheetParameters());
     if (!page.ok)
         QUILLO_RAISE(page.reason);
     return page.value;
