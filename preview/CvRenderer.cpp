@@ -2,6 +2,7 @@
 #include "preview/CvRenderer.h"
 
 #include "document/CCVDOM.h"
+#include "preview/CvWords.h"
 
 namespace {
 // The compiled-sheet key of "no font": no font name has this character.
@@ -77,6 +78,12 @@ int CvRenderer::FontPositionOf(const XmlDocument& sheet) {
     return table ? FontPositionForKey(table.attribute(QStringLiteral("class"))) : -1;
 }
 
+QString CvRenderer::LanguageOf(const XmlDocument& cv) {
+    const XmlNode look = cv.selectSingleNode(QStringLiteral("/cv/look"));
+    const QString sCode = look ? look.attribute(QStringLiteral("language")) : QString();
+    return sCode.isEmpty() ? QStringLiteral("en") : sCode;
+}
+
 const CvRenderer::Compiled& CvRenderer::CompiledFor(int nSlot,
                                                     const std::optional<QString>& sFontName) const {
     const Slot& slot = m_slots[nSlot];
@@ -108,13 +115,16 @@ RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontN
 }
 
 RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
+                                const std::optional<QString>& sFontName,
+                                const XslParams& params) const {
     RenderResult result = Compile(nSlot, sFontName);
     if (!result.ok)
         return result;
     bool bOk = false;
     QString sReason;
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason);
+    XslParams all = params;
+    all.merge(CvWords(LanguageOf(cv)));
+    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, all);
     result.ok = bOk;
     if (!bOk) {
         result.output.clear();
@@ -124,8 +134,9 @@ RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
 }
 
 RenderResult CvRenderer::Render(const CCVDOM& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
-    return Render(cv.m_oDomDoc, nSlot, sFontName);
+                                const std::optional<QString>& sFontName,
+                                const XslParams& params) const {
+    return Render(cv.m_oDomDoc, nSlot, sFontName, params);
 }
 
 RenderResult CvRenderer::Text(const XmlDocument& cv) const {

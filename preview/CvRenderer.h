@@ -44,11 +44,16 @@ public:
     // Compiles slot nSlot with the font (or without one) unless that was done already; the
     // result holds no output, only whether the sheet can be run.
     RenderResult Compile(int nSlot, const std::optional<QString>& sFontName = std::nullopt) const;
-    // The CV run through slot nSlot with the font (or the sheet's own).
+    // The CV run through slot nSlot with the font (or the sheet's own), params setting the
+    // sheet's parameters of those names (a sheet without them ignores them).
     RenderResult Render(const XmlDocument& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt) const;
+                        const std::optional<QString>& sFontName = std::nullopt,
+                        const XslParams& params = {}) const;
     RenderResult Render(const CCVDOM& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt) const;
+                        const std::optional<QString>& sFontName = std::nullopt,
+                        const XslParams& params = {}) const;
+    // Every rendering also gets the fixed words (preview/CvWords.h) of the CV's language, the
+    // one its <look> names (English without one); a word in params goes before them.
     // The plain text of the CV (the text sheet as it is, no font).
     RenderResult Text(const XmlDocument& cv) const;
     RenderResult Text(const CCVDOM& cv) const;
@@ -57,6 +62,8 @@ public:
     static void ApplyFont(XmlDocument& sheet, const QString& sFontName);
     // The font list position the class of the first table of sheet names, or -1.
     static int FontPositionOf(const XmlDocument& sheet);
+    // The language code the CV's <look> names; "en" for none.
+    static QString LanguageOf(const XmlDocument& cv);
 
 private:
     struct Compiled;
