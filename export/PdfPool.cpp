@@ -47,7 +47,7 @@ bool PdfPool::Export(const QString& sHtml, const QUrl& baseUrl, const QString& s
     }
     QPointer<PdfPool> self(this);
     return exporter->ExportHtml(sHtml, baseUrl, sPath, options,
-                                [self, done = std::move(done)](const ExportResult& result) {
+                                [self, done = std::move(done)](const Result& result) {
                                     if (done)
                                         done(result);
                                     if (self && self->m_pWaiting)
