@@ -87,5 +87,8 @@ WebEngine* WebIfLoaded();
 // "" while the plugin is there to be loaded (or is loaded); else why it is not, for the commands
 // that need it to tell the user. Never loads it.
 QString WebUnavailableReason();
+// The GL context the engine's views share, made now if it is not there yet; false without GL
+// (the engine then draws in software). Loads no part of the engine.
+bool EnsureShareContext();
 // Tests: where the plugin is looked for (empty: beside the program and in its library folder).
 void SetWebPluginPaths(const QStringList& paths);
