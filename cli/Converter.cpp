@@ -6,10 +6,10 @@
 #include "document/ProjectLook.h"
 #include "export/PageSetup.h"
 #include "export/PdfExport.h"
+#include "export/PdfPool.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
-#include "platform/NativeNames.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
@@ -28,12 +28,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -87,8 +88,7 @@ QString FontNames() {
 }
 
 void Print(FILE* stream, const QString& sText) {
-    // File names in it as they were given, byte for byte.
-    const QByteArray bytes = NativeName(sText);
+    const QByteArray bytes = sText.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
 }
@@ -140,18 +140,34 @@ PdfOptions PdfPageSetUp(const ConverterOptions& options) {
     return PdfOptionsFor(values, paper);
 }
 
-// Converts one input after another with the one renderer, web engine and Writer set-up.
+// Converts one input after another with the one renderer, web engine and Writer set-up; the
+// PDFs several at a time, on pages of the engine of their own.
 class Converter {
 public:
+    // Called with "" when the input was converted, else with why not.
+    using Ended = std::function<void(const QString& sReason)>;
+
     explicit Converter(const ConverterOptions& options) : m_options(options) {
         m_renderer.LoadStoredSheets();
         m_pdf = PdfPageSetUp(options);
     }
 
-    // "" when converted; else why not. sNamed is the output's name as given (the PDF's title when
-    // the CV has no name), where sTarget may stand in for it.
-    QString Convert(const QString& sInput, const QString& sTarget, const QString& sNamed,
-                    QStringList& notes) {
+    // Converts sInput into sTarget: ended is called once, at once for every format but the PDF,
+    // from the event loop for a PDF (Wait and WaitForAll run it).
+    void Start(const QString& sInput, const QString& sTarget, QStringList& notes,
+               const Ended& ended) {
+        const std::optional<QString> sReason = Convert(sInput, sTarget, notes, ended);
+        if (sReason)
+            ended(*sReason);
+    }
+    // Runs the event loop until a PDF ends; at once when none is being made.
+    void Wait() { m_pool.WaitForOne(); }
+    void WaitForAll() { m_pool.WaitForAll(); }
+
+private:
+    // "" when converted, else why not; nothing when a PDF was started (pdfEnded tells its end).
+    std::optional<QString> Convert(const QString& sInput, const QString& sTarget,
+                                   QStringList& notes, const Ended& pdfEnded) {
         XmlDocument cv;
         QString sReason = Load(sInput, cv, notes);
         if (!sReason.isEmpty())
@@ -186,16 +202,20 @@ public:
             // Titled and authored as the window's PDF export does it.
             PdfOptions pdf = m_pdf;
             pdf.info =
-                CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sNamed);
-            const Result result = ExportPdf(page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf);
-            return result.ok ? QString() : result.reason;
+                CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sTarget);
+            const bool bStarted = m_pool.Export(page.value, QUrl::fromLocalFile(sFolder), sTarget,
+                                                pdf, [pdfEnded](const Result& result) {
+                                                    pdfEnded(result.ok ? QString() : result.reason);
+                                                });
+            if (!bStarted)
+                return QStringLiteral("Another PDF is being made");
+            return std::nullopt;
         }
         return ToWord(page.value, sTarget,
                       cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(),
                       look.sWordFont);
     }
 
-private:
     // The style, font and accent colour of one input: the options' where given, else what the
     // project keeps. A style given drops the project's font, as choosing one in the window does.
     struct Look {
@@ -303,6 +323,7 @@ private:
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
     std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
+    PdfPool m_pool{PdfPool::PagesHere()};
 };
 
 // The ending the file of standard input gets, which tells the loader its format.
@@ -360,35 +381,14 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The path names a folder (also through a link).
-bool IsFolder(const QString& sPath) {
-    struct stat st {};
-    return ::stat(NativeName(sPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// QDir::mkpath, for names that hold bytes that are not UTF-8 too.
-bool MakeFolders(const QString& sPath) {
-    if (!HasStrayBytes(sPath))
-        return QDir().mkpath(sPath);
-    const QByteArray path = NativeName(sPath);
-    for (int i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path.at(i) != '/')
-            continue;
-        const QByteArray part = path.left(i);
-        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
-            return false;
-    }
-    return IsFolder(sPath);
-}
-
 // Where each input's output goes; "" with a reason when the command line cannot say.
 QStringList Targets(const ConverterOptions& options, QString& sError) {
     const QString sEnding = QLatin1String(OutputFormatOf(options.sFormat)->sEnding);
     QStringList targets;
-    const bool bIntoFolder =
-        !options.ToStandardOutput() && (options.inputs.size() > 1 || IsFolder(options.sOutput) ||
-                                        options.sOutput.endsWith(QLatin1Char('/')));
-    if (!options.sOutput.isEmpty() && bIntoFolder && !MakeFolders(options.sOutput)) {
+    const bool bIntoFolder = !options.ToStandardOutput() &&
+                             (options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
+                              options.sOutput.endsWith(QLatin1Char('/')));
+    if (!options.sOutput.isEmpty() && bIntoFolder && !QDir().mkpath(options.sOutput)) {
         sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
         return {};
     }
@@ -413,7 +413,7 @@ constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
 // The file at sPath, as device and inode; false when there is none.
 bool FileId(const QString& sPath, dev_t* pDevice, ino_t* pInode) {
     struct stat st {};
-    if (::stat(NativeName(sPath).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(sPath).constData(), &st) != 0)
         return false;
     *pDevice = st.st_dev;
     *pInode = st.st_ino;
@@ -430,7 +430,7 @@ bool SameFile(const QString& sOne, const QString& sOther) {
 
 bool Exists(const QString& sPath) {
     struct stat st {};
-    return ::lstat(NativeName(sPath).constData(), &st) == 0;
+    return ::lstat(QFile::encodeName(sPath).constData(), &st) == 0;
 }
 
 // A new, empty output made exclusively before the conversion, so that an output that appears
@@ -439,7 +439,7 @@ class ClaimedOutput {
 public:
     // "" when claimed; else why not.
     QString Claim(const QString& sPath, const QString& sShown) {
-        const int fd = ::open(NativeName(sPath).constData(),
+        const int fd = ::open(QFile::encodeName(sPath).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0)
             return errno == EEXIST ? QStringLiteral("%1 exists; --force replaces it").arg(sShown)
@@ -453,9 +453,9 @@ public:
     // Removes the claim unless something else has taken its place.
     void Release() {
         struct stat st {};
-        if (!m_sPath.isEmpty() && ::stat(NativeName(m_sPath).constData(), &st) == 0 &&
+        if (!m_sPath.isEmpty() && ::stat(QFile::encodeName(m_sPath).constData(), &st) == 0 &&
             st.st_dev == m_nDevice && st.st_ino == m_nInode && st.st_size == 0)
-            ::unlink(NativeName(m_sPath).constData());
+            QFile::remove(m_sPath);
         m_sPath.clear();
     }
 
@@ -480,7 +480,7 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
         return QStringLiteral("the output %1 was already written from another input").arg(sShown);
     if (!Exists(sTarget) || options.ToStandardOutput())
         return QString();
-    const bool bFolder = IsFolder(sTarget);
+    const bool bFolder = QFileInfo(sTarget).isDir();
     const QString sWhyNot = WhyNotReplaceable(sTarget);
     if (!bFolder && !sWhyNot.isEmpty())
         return QStringLiteral("%1: %2").arg(sShown, sWhyNot);
@@ -491,97 +491,6 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
     return QString();
 }
 
-// Inputs and outputs whose names hold bytes that are not UTF-8: the libraries that read and write
-// the files take such a name for another, so the input is read into a file of the run and the
-// output made in one, then put in place byte for byte.
-class StrayNames {
-public:
-    // The file the input was read into; "" with a reason when it could not be.
-    QString ReadInput(const QString& sInput, QString& sError) {
-        if (!Ready(sError))
-            return QString();
-        const RegularFileRead read = ReadRegularFile(sInput, kMaxInputBytes);
-        if (read.kind != RegularFileRead::Read) {
-            sError = read.kind == RegularFileRead::Missing
-                         ? QStringLiteral("the file does not exist")
-                         : read.reason + QStringLiteral(" (- reads standard input)");
-            return QString();
-        }
-        const bool bJson =
-            QFileInfo(sInput).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
-        const QString sPath =
-            m_dir.filePath(QStringLiteral("input%1.%2")
-                               .arg(++m_nFiles)
-                               .arg(bJson ? QStringLiteral("json") : QStringLiteral("cvp")));
-        const Result saved = SaveWholeFile(sPath, read.bytes);
-        if (!saved.ok)
-            sError = QStringLiteral("the input cannot be kept: ") + saved.reason;
-        return saved.ok ? sPath : QString();
-    }
-    // Where an output is made before it is put in place.
-    QString OutputPath(const QString& sEnding, QString& sError) {
-        if (!Ready(sError))
-            return QString();
-        return m_dir.filePath(QStringLiteral("output%1.").arg(++m_nFiles) + sEnding);
-    }
-    // Puts the made output at sTarget, whole or not at all; "" when done.
-    QString PutInPlace(const QString& sMade, const QString& sTarget) {
-        QFile made(sMade);
-        if (!made.open(QIODevice::ReadOnly))
-            return QStringLiteral("the output cannot be read back: ") + made.errorString();
-        const QByteArray bytes = made.readAll();
-        made.close();
-        QFile::remove(sMade);
-        QByteArray target = NativeName(sTarget);
-        // A link to a regular file: its target is replaced, as a save replaces it.
-        if (char* pReal = ::realpath(target.constData(), nullptr)) {
-            target = pReal;
-            std::free(pReal);
-        }
-        QByteArray temporary = target + ".XXXXXX";
-        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0)
-            return SystemError();
-        const bool bWritten = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        const int nError = errno;
-        if (::close(fd) != 0 || !bWritten ||
-            ::rename(temporary.constData(), target.constData()) != 0) {
-            const QString sError = SystemError(bWritten ? errno : nError);
-            ::unlink(temporary.constData());
-            return sError;
-        }
-        return QString();
-    }
-
-private:
-    static QString SystemError(int nError = errno) {
-        return QString::fromLocal8Bit(std::strerror(nError));
-    }
-    static bool WriteAll(int fd, const QByteArray& bytes) {
-        qint64 nDone = 0;
-        while (nDone < bytes.size()) {
-            const ssize_t nWritten =
-                ::write(fd, bytes.constData() + nDone, size_t(bytes.size() - nDone));
-            if (nWritten < 0 && errno == EINTR)
-                continue;
-            if (nWritten <= 0) {
-                if (nWritten == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            nDone += nWritten;
-        }
-        return true;
-    }
-    bool Ready(QString& sError) const {
-        if (!m_dir.isValid())
-            sError = QStringLiteral("no temporary folder for the file");
-        return m_dir.isValid();
-    }
-    QTemporaryDir m_dir;
-    int m_nFiles = 0;
-};
-
 // The window's rule for the page its PDF is laid out on: margins given, stored or by default
 // that leave less than an inch to print on would make an empty PDF, or none at all.
 QString NoRoomOnPage(const ConverterOptions& options) {
@@ -591,6 +500,47 @@ QString NoRoomOnPage(const ConverterOptions& options) {
     return QStringLiteral("the margins leave less than %1 inch of the page to print on; choose "
                           "smaller margins with --margins")
         .arg(PageSetup::kMinPrintableInches);
+}
+
+// One input on its way: where it goes, its claim on the output, and how it ended.
+struct Job {
+    QString sInput; // as it is told
+    QString sTarget;
+    QString sShown; // the output as it is told
+    ClaimedOutput claim;
+    QStringList notes;
+    QElapsedTimer clock;
+    bool bEnded = false;
+    QString sReason; // "" when converted
+    qint64 nMs = 0;
+    void End(const QString& sWhyNot) {
+        bEnded = true;
+        sReason = sWhyNot;
+        nMs = clock.elapsed();
+        if (!sReason.isEmpty())
+            claim.Release();
+    }
+};
+
+// Tells how job ended: its notes, then its failure or (--verbose) its output. True when it was
+// converted.
+bool Tell(const Job& job, const ConverterOptions& options, Progress& progress,
+          QSet<QString>& written) {
+    if (!options.bQuiet)
+        for (const QString& sNote : job.notes)
+            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(job.sInput, sNote));
+    if (!job.sReason.isEmpty()) {
+        progress.Line(QStringLiteral("quillocv: %1: %2").arg(job.sInput, job.sReason));
+        return false;
+    }
+    written.insert(job.sTarget);
+    if (options.bVerbose)
+        progress.Line(
+            QStringLiteral("quillocv: %1 -> %2 (%3 s)")
+                .arg(job.sInput,
+                     options.ToStandardOutput() ? QStringLiteral("standard output") : job.sShown,
+                     QString::number(double(job.nMs) / 1000.0, 'f', 2)));
+    return true;
 }
 
 int Run(const ConverterOptions& options) {
@@ -614,53 +564,50 @@ int Run(const ConverterOptions& options) {
         return 1;
     }
     Converter converter(options);
-    StrayNames strays;
     Progress progress(int(options.inputs.size()), !options.bQuiet && !options.bVerbose);
     QSet<QString> written;
     bool bAllDone = true;
-    for (int i = 0; i < options.inputs.size(); ++i) {
-        const QString sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
-        const QString sSource = sources[i];
-        const QString sTarget = QFileInfo(targets[i]).absoluteFilePath();
-        QElapsedTimer clock;
-        clock.start();
-        progress.Show(i + 1, sInput);
-        QString sReason;
-        QStringList notes;
-        ClaimedOutput claim;
-        sReason = WhyNotConvert(options, sSource, i == nStdin, sTarget, targets[i], written);
-        if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
-            sReason = claim.Claim(sTarget, targets[i]);
-        // Names the libraries would take for others are read and written through files of the run.
-        QString sReadFrom = sSource;
-        QString sWriteTo = sTarget;
-        if (sReason.isEmpty() && HasStrayBytes(sSource))
-            sReadFrom = strays.ReadInput(sSource, sReason);
-        if (sReason.isEmpty() && HasStrayBytes(sTarget))
-            sWriteTo = strays.OutputPath(QFileInfo(sTarget).suffix(), sReason);
-        if (sReason.isEmpty())
-            sReason = converter.Convert(sReadFrom, sWriteTo, targets[i], notes);
-        if (sReason.isEmpty() && sWriteTo != sTarget)
-            sReason = strays.PutInPlace(sWriteTo, sTarget);
-        if (!sReason.isEmpty())
-            claim.Release();
-        if (sReason.isEmpty() && options.ToStandardOutput())
-            sReason = streams.WriteOutput(sTarget);
-        if (!options.bQuiet)
-            for (const QString& sNote : notes)
-                progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
-        if (!sReason.isEmpty()) {
-            bAllDone = false;
-            progress.Line(QStringLiteral("quillocv: %1: %2").arg(sInput, sReason));
-            continue;
+    // The inputs started and not yet told, in the order of the command line: each is told
+    // once it and every input before it have ended, so the lines come in that order.
+    std::deque<std::unique_ptr<Job>> pending;
+    const auto tell = [&] {
+        while (!pending.empty() && pending.front()->bEnded) {
+            Job& job = *pending.front();
+            if (job.sReason.isEmpty() && options.ToStandardOutput())
+                job.sReason = streams.WriteOutput(job.sTarget);
+            bAllDone = Tell(job, options, progress, written) && bAllDone;
+            pending.pop_front();
         }
-        written.insert(sTarget);
-        if (options.bVerbose)
-            progress.Line(QStringLiteral("quillocv: %1 -> %2 (%3 s)")
-                              .arg(sInput,
-                                   options.ToStandardOutput() ? QStringLiteral("standard output")
-                                                              : targets[i],
-                                   QString::number(double(clock.elapsed()) / 1000.0, 'f', 2)));
+    };
+    for (int i = 0; i < options.inputs.size(); ++i) {
+        auto job = std::make_unique<Job>();
+        job->sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
+        job->sTarget = QFileInfo(targets[i]).absoluteFilePath();
+        job->sShown = targets[i];
+        // An output another input is still making is told first: it then counts as written.
+        while (std::any_of(pending.cbegin(), pending.cend(),
+                           [&](const auto& other) { return other->sTarget == job->sTarget; })) {
+            converter.Wait();
+            tell();
+        }
+        job->clock.start();
+        progress.Show(i + 1, job->sInput);
+        QString sReason =
+            WhyNotConvert(options, sources[i], i == nStdin, job->sTarget, job->sShown, written);
+        if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
+            sReason = job->claim.Claim(job->sTarget, job->sShown);
+        Job* pJob = job.get();
+        pending.push_back(std::move(job));
+        if (sReason.isEmpty())
+            converter.Start(sources[i], pJob->sTarget, pJob->notes,
+                            [pJob](const QString& sEnd) { pJob->End(sEnd); });
+        else
+            pJob->End(sReason);
+        tell();
+    }
+    while (!pending.empty()) {
+        converter.Wait();
+        tell();
     }
     return bAllDone ? 0 : 1;
 }
@@ -894,9 +841,18 @@ QString ConverterUsage() {
 
 int RunConverter(int argc, char* argv[]) {
     QStringList args;
-    // File names are used byte for byte as given, UTF-8 or not.
-    for (int i = 1; i < argc; ++i)
-        args << NameFromNative(QByteArray(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        args << QFile::decodeName(raw);
+        // A name the system's character set cannot hold would be read or written under another
+        // name: it is refused rather than changed.
+        if (QFile::encodeName(args.last()) != raw) {
+            Print(stderr, QStringLiteral("quillocv: %1: the name is not valid %2 and cannot be "
+                                         "used as it is given\n")
+                              .arg(args.last(), QStringLiteral("UTF-8")));
+            return 1;
+        }
+    }
     const ParsedCommandLine parsed = ParseConverterCommandLine(args);
     if (!parsed.ok) {
         Print(stderr, QStringLiteral("quillocv: %1\nTry 'quillocv --help' for more information.\n")

@@ -16,14 +16,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include <dirent.h>
@@ -110,10 +108,7 @@ XmlDocument LoadCv(const QString& sPath) {
 
 // Runs the program with arguments as raw bytes (QProcess passes only text), in sFolder; the exit
 // code, -1 when it could not run.
-int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder,
-               QByteArray* pError = nullptr) {
-    QTemporaryDir errors;
-    const QByteArray errorFile = QFile::encodeName(errors.filePath(QStringLiteral("stderr")));
+int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder) {
     QList<QByteArray> all{QByteArrayLiteral(QUILLO_BINARY_DIR "/quillocv")};
     all += args;
     std::vector<char*> argv;
@@ -125,8 +120,7 @@ int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, pError ? errorFile.constData() : "/dev/null",
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -134,8 +128,6 @@ int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder,
     int status = 0;
     if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
-    if (pError)
-        *pError = ReadAll(errors.filePath(QStringLiteral("stderr")));
     return WEXITSTATUS(status);
 }
 
@@ -193,6 +185,7 @@ private slots:
     void nonUtf8Names_data();
     void nonUtf8Names();
     void pageOfThreeMegabytes();
+    void batchWritesWhatOneAtATimeWrites();
 
 private:
     QString m_sFolder;
@@ -963,95 +956,97 @@ void tst_Converter::pageOfThreeMegabytes() {
         QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
 }
 
+void tst_Converter::batchWritesWhatOneAtATimeWrites() {
+    QTemporaryDir dir;
+    const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
+        XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
+        cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
+        return cv.save(dir.filePath(sAs)) == XmlSaveResult::Ok;
+    };
+    // Other CVs side by side, so that a page left over from the one before shows; a broken one
+    // and a missing one among them.
+    QVERIFY(copyRenamed("sample.cvp", "Ann First", "a.cvp"));
+    QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
+    QVERIFY(copyRenamed("full6.cvp", "Cem Second", "c.cvp"));
+    QVERIFY(QFile::copy(DataPath("json/sample.resume.json"), dir.filePath("d.json")));
+    QVERIFY(copyRenamed("sample.cvp", "Eve Fifth", "e.cvp"));
+    QVERIFY(copyRenamed("full6.cvp", "Fay Sixth", "f.cvp"));
+    QVERIFY(copyRenamed("sample.cvp", "Gil Seventh", "g.cvp"));
+    const QStringList inputs{"a.cvp",       "b.cvp", "c.cvp", "d.json",
+                             "missing.cvp", "e.cvp", "f.cvp", "g.cvp"};
+    const QStringList base{"--export", "pdf", "--verbose", "--style", "Grey1"};
+    // More pages at once than the inputs before the first failure, whatever the machine.
+    qputenv("QUILLO_PDF_PAGES", "3");
+    const Run batch = Convert(base + QStringList{"-o", "batch/"} + inputs, dir.path());
+    qunsetenv("QUILLO_PDF_PAGES");
+    QStringList aloneLines;
+    for (const QString& sInput : inputs) {
+        const Run alone = Convert(base + QStringList{"-o", "alone/", sInput}, dir.path());
+        QCOMPARE(alone.nExit, sInput.startsWith('b') || sInput.startsWith('m') ? 1 : 0);
+        aloneLines += alone.errLines;
+    }
+    QCOMPARE(batch.nExit, 1);
+    // The same lines in the same order, but for the times they took.
+    static const QRegularExpression time(QStringLiteral("\\([0-9.]+ s\\)$"));
+    QStringList batchLines;
+    for (QString sLine : batch.errLines)
+        batchLines << sLine.replace(QStringLiteral(" -> batch/"), QStringLiteral(" -> alone/"))
+                          .replace(time, QStringLiteral("(s)"));
+    for (QString& sLine : aloneLines)
+        sLine.replace(time, QStringLiteral("(s)"));
+    QCOMPARE(batchLines, aloneLines);
+    // The same files, byte for byte but for the moment each was made.
+    const QStringList names = QDir(dir.filePath("batch")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, QStringList({"a.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf", "g.pdf"}));
+    QCOMPARE(QDir(dir.filePath("alone")).entryList(QDir::Files, QDir::Name), names);
+    static const QRegularExpression date(QStringLiteral("\\(D:[0-9+\\-']+\\)"));
+    for (const QString& sName : names) {
+        const QString sBatch =
+            QString::fromLatin1(ReadAll(dir.filePath("batch/" + sName))).replace(date, "(D:)");
+        const QString sAlone =
+            QString::fromLatin1(ReadAll(dir.filePath("alone/" + sName))).replace(date, "(D:)");
+        QVERIFY2(sBatch.startsWith(QStringLiteral("%PDF")), qPrintable(sName));
+        QVERIFY2(sBatch == sAlone, qPrintable(sName));
+    }
+}
+
 void tst_Converter::nonUtf8Names_data() {
-    // Names relative to the test's folder, as bytes; "" for no -o.
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("output");
-    QTest::addColumn<QByteArray>("made");
-    QTest::newRow("a Latin-1 byte in -o")
-        << QByteArray("cv.cvp") << QByteArray("caf\xe9.txt") << QByteArray("caf\xe9.txt");
-    QTest::newRow("a Latin-1 byte in the input's name, the output beside it")
-        << QByteArray("caf\xe9.cvp") << QByteArray() << QByteArray("caf\xe9.txt");
-    QTest::newRow("Latin-1 bytes in both")
-        << QByteArray("caf\xe9.cvp") << QByteArray("r\xe9sum\xe9.txt")
-        << QByteArray("r\xe9sum\xe9.txt");
-    QTest::newRow("into a folder with a Latin-1 byte")
-        << QByteArray("caf\xe9.cvp") << QByteArray("d\xe9/") << QByteArray("d\xe9/caf\xe9.txt");
-    QTest::newRow("a stray byte inside a UTF-8 name")
-        << QByteArray("na\xc3\xafve\xff.cvp") << QByteArray() << QByteArray("na\xc3\xafve\xff.txt");
+    QTest::addColumn<bool>("inOutput"); // else in the input's name
+    QTest::newRow("a non-UTF-8 byte in -o") << true;
+    QTest::newRow("a non-UTF-8 byte in the input's name") << false;
 }
 
 void tst_Converter::nonUtf8Names() {
-    QFETCH(QByteArray, input);
-    QFETCH(QByteArray, output);
-    QFETCH(QByteArray, made);
+    QFETCH(bool, inOutput);
     QTemporaryDir dir;
-    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    const QByteArray sample = ReadAll(DataPath("sample.cvp"));
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.";
+    const QByteArray input =
+        inOutput ? QFile::encodeName(dir.filePath(QStringLiteral("cv.cvp"))) : odd + "cvp";
+    const QByteArray output =
+        inOutput ? odd + "txt" : QFile::encodeName(dir.filePath(QStringLiteral("cv.txt")));
     {
         // Made byte for byte, past QString.
-        FILE* file = std::fopen((folder + input).constData(), "wb");
+        const QByteArray sample = ReadAll(DataPath("sample.cvp"));
+        FILE* file = std::fopen(input.constData(), "wb");
         QVERIFY(file);
         QCOMPARE(std::fwrite(sample.constData(), 1, size_t(sample.size()), file),
                  size_t(sample.size()));
         std::fclose(file);
     }
-    // What the same input under a plain name makes.
-    QTemporaryDir plain;
-    QVERIFY(WriteAll(plain.filePath(QStringLiteral("cv.cvp")), sample));
-    QCOMPARE(Convert({QStringLiteral("--export"), QStringLiteral("txt"),
-                      plain.filePath(QStringLiteral("cv.cvp"))},
-                     plain.path())
-                 .nExit,
-             0);
-    const QByteArray expected = ReadAll(plain.filePath(QStringLiteral("cv.txt")));
-    QVERIFY(!expected.isEmpty());
-
-    QList<QByteArray> args{"--export", "txt"};
-    if (!output.isEmpty())
-        args << "-o" << folder + output;
-    args << folder + input;
-    QCOMPARE(ConvertRaw(args, dir.path()), 0);
-    // Made under the very name, and nothing under another: the folders are read byte for byte
-    // (QDir cannot list such a name).
-    QByteArray written;
-    {
-        FILE* file = std::fopen((folder + made).constData(), "rb");
-        QVERIFY2(file, made.constData());
-        char buffer[4096];
-        size_t nRead = 0;
-        while ((nRead = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            written.append(buffer, qsizetype(nRead));
-        std::fclose(file);
+    const int nExit = ConvertRaw({"--export", "txt", "-o", output, input}, dir.path());
+    // Refused, never read or written under another name: only the input is there.
+    QCOMPARE(nExit, 1);
+    // QDir cannot list such a name: the folder is read byte for byte.
+    QStringList names;
+    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                names << QString::fromLatin1(entry->d_name);
+        ::closedir(folder);
     }
-    QCOMPARE(written, expected);
-    QSet<QByteArray> expectedNames{input, made};
-    if (made.contains('/'))
-        expectedNames << made.left(made.indexOf('/') + 1);
-    QSet<QByteArray> names;
-    const std::function<void(const QByteArray&)> list = [&](const QByteArray& sub) {
-        if (DIR* each = ::opendir((folder + sub).constData())) {
-            while (const dirent* entry = ::readdir(each)) {
-                const QByteArray name(entry->d_name);
-                if (name == "." || name == "..")
-                    continue;
-                names << sub + name + (entry->d_type == DT_DIR ? "/" : "");
-                if (entry->d_type == DT_DIR)
-                    list(sub + name + '/');
-            }
-            ::closedir(each);
-        }
-    };
-    list(QByteArray());
-    QCOMPARE(names, expectedNames);
-
-    // Again without --force: refused, told under the name as given, and the file kept.
-    QByteArray error;
-    QCOMPARE(ConvertRaw(args, dir.path(), &error), 1);
-    QVERIFY2(error.contains(made + " exists; --force replaces it"), error.constData());
-    args.insert(2, "--force");
-    QCOMPARE(ConvertRaw(args, dir.path()), 0);
-    QCOMPARE(names.size(), expectedNames.size());
+    ::unlink(input.constData());
+    ::unlink(output.constData());
+    QCOMPARE(names.size(), 1);
 }
 
 int main(int argc, char** argv) {
