@@ -111,13 +111,3 @@ void CBrowserView::Copy() {
     if (QWidget* view = ViewWidget())
         Web()->Trigger(view, WebEngine::PageAction::Copy);
 }
-
-void CBrowserView::ClearSelection() {
-    if (QWidget* view = ViewWidget())
-        Web()->Trigger(view, WebEngine::PageAction::Unselect);
-}
-
-void CBrowserView::FocusView() {
-    if (QWidget* view = ViewWidget())
-        view->setFocus(Qt::OtherFocusReason);
-}

@@ -40,9 +40,6 @@ public:
     // The page commands that act on the displayed page (they start the engine if needed).
     void SelectAll();
     void Copy();
-    void ClearSelection();
-    // Gives the input focus to the displayed page.
-    void FocusView();
 
 protected:
     void showEvent(QShowEvent* event) override;

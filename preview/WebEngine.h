@@ -26,7 +26,7 @@ class WebEngine {
 public:
     virtual ~WebEngine() = default;
 
-    enum class PageAction { SelectAll, Copy, Unselect };
+    enum class PageAction { SelectAll, Copy };
 
     // A local-only view (no scripts, no plugins, nothing but local files and about:blank) with
     // a profile of its own, both children of parent. The view must be deleted before parent
