@@ -4,7 +4,6 @@
 // every pair gives a ratio.
 #include "bench/BenchReport.h"
 #include "platform/Prompt.h"
-#include "platform/SpellChecker.h"
 #include "shell/frmMain.h"
 #include "tests/common/TestHome.h"
 #include "tests/common/WebTest.h"
