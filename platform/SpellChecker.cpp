@@ -46,27 +46,10 @@ constexpr qint64 kMaxWordListBytes = 64 * 1024 * 1024;
 
 SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictionaryFolders,
                            const QString& sWordListPath)
-    : m_sWordListPath(sWordListPath) {
+    : m_sWantedLanguage(sLanguage), m_sWordListPath(sWordListPath) {
     const QStringList folders =
         dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders;
-    const QString sWanted = sLanguage.isEmpty() ? QLocale::system().name() : sLanguage;
-    const QString sPrefix = sWanted.section(QLatin1Char('_'), 0, 0);
-    // The exact language, the same language of another country, then English.
-    QStringList candidates{sWanted};
-    for (const QString& sFolder : folders) {
-        const QStringList dictionaries =
-            QDir(sFolder).entryList({sPrefix + QStringLiteral("_*.dic")}, QDir::Files, QDir::Name);
-        for (const QString& sFile : dictionaries)
-            candidates << QFileInfo(sFile).completeBaseName();
-    }
-    candidates << QStringLiteral("en_US") << QStringLiteral("en_GB");
-    for (const QString& sName : std::as_const(candidates)) {
-        for (const QString& sFolder : folders)
-            if (Load(sFolder, sName))
-                break;
-        if (m_hunspell)
-            break;
-    }
+    LoadFirstOf(sLanguage, folders);
     // Only a regular file of a sane size: a FIFO there would hang the start, a link to a device
     // fill the memory.
     const RegularFileRead list = ReadRegularFile(m_sWordListPath, kMaxWordListBytes);
@@ -86,6 +69,59 @@ SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictiona
 }
 
 SpellChecker::~SpellChecker() = default;
+
+void SpellChecker::LoadFirstOf(const QString& sLanguage, const QStringList& folders) {
+    const QString sWanted = sLanguage.isEmpty() ? QLocale::system().name() : sLanguage;
+    const QString sPrefix = sWanted.section(QLatin1Char('_'), 0, 0);
+    // The exact language, the same language of another country, then English.
+    QStringList candidates{sWanted};
+    for (const QString& sFolder : folders) {
+        const QStringList dictionaries =
+            QDir(sFolder).entryList({sPrefix + QStringLiteral("_*.dic")}, QDir::Files, QDir::Name);
+        for (const QString& sFile : dictionaries)
+            candidates << QFileInfo(sFile).completeBaseName();
+    }
+    candidates << QStringLiteral("en_US") << QStringLiteral("en_GB");
+    for (const QString& sName : std::as_const(candidates)) {
+        for (const QString& sFolder : folders)
+            if (Load(sFolder, sName))
+                break;
+        if (m_hunspell)
+            break;
+    }
+}
+
+void SpellChecker::SetLanguage(const QString& sLanguage, const QStringList& dictionaryFolders) {
+    if (sLanguage == m_sWantedLanguage && !m_sWantedLanguage.isEmpty())
+        return;
+    m_sWantedLanguage = sLanguage;
+    m_hunspell.reset();
+    m_encoder.reset();
+    m_decoder.reset();
+    m_sLanguage.clear();
+    m_known.clear();
+    LoadFirstOf(sLanguage,
+                dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders);
+    // The user's own words count in every language.
+    if (m_hunspell)
+        for (const QString& sWord : std::as_const(m_userWords))
+            m_hunspell->add(Encode(sWord));
+}
+
+QStringList SpellChecker::InstalledDictionaries(const QStringList& dictionaryFolders) {
+    QStringList names;
+    for (const QString& sFolder :
+         dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders) {
+        const QDir folder(sFolder);
+        for (const QString& sFile : folder.entryList({QStringLiteral("*.dic")}, QDir::Files)) {
+            const QString sName = QFileInfo(sFile).completeBaseName();
+            if (folder.exists(sName + QStringLiteral(".aff")) && !names.contains(sName))
+                names << sName;
+        }
+    }
+    names.sort();
+    return names;
+}
 
 QString SpellChecker::DefaultWordListPath() {
     return GetSpecialFolder(CSIDL_LOCAL_APPDATA) +

@@ -37,6 +37,12 @@ public:
     // The folders the system keeps Hunspell dictionaries in.
     static QStringList SystemDictionaryFolders();
 
+    // Checks with the dictionary of sLanguage from now on, found as the constructor finds it;
+    // the user's word list and the words ignored stay.
+    void SetLanguage(const QString& sLanguage, const QStringList& dictionaryFolders = {});
+    // The dictionaries ("de_DE") the folders (none: the system's) hold, in order.
+    static QStringList InstalledDictionaries(const QStringList& dictionaryFolders = {});
+
     bool IsReady() const { return m_hunspell != nullptr; }
     // The dictionary in use ("en_US"), "" when none was found.
     QString Language() const { return m_sLanguage; }
@@ -56,9 +62,12 @@ public:
 
 private:
     bool Load(const QString& sFolder, const QString& sName);
+    // The first of sLanguage, the same language of another country, then English, that loads.
+    void LoadFirstOf(const QString& sLanguage, const QStringList& folders);
     std::string Encode(const QString& sWord);
 
     std::unique_ptr<Hunspell> m_hunspell;
+    QString m_sWantedLanguage; // as asked for ("" for the locale's)
     QString m_sLanguage;
     QString m_sWordListPath;
     QStringList m_userWords;

@@ -323,7 +323,7 @@ void frmMain::SetUpSpelling() {
     Guard(kModule, "SetUpSpelling", [&] {
         if (m_spelling || m_bUnloaded)
             return;
-        m_spelling = std::make_unique<SpellChecker>();
+        m_spelling = std::make_unique<SpellChecker>(SpellingLanguage());
         QList<SpellUnderline*> underlines;
         // Only the boxes of prose are checked (the rows' kSpelled fields), every word of them.
         for (const CVSections::Section& section : CVSections::All()) {
