@@ -6,7 +6,7 @@
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 #include "platform/Result.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
