@@ -5,7 +5,7 @@
 #include "document/CvLanguage.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "platform/SpellChecker.h"
+#include "sections/SpellChecker.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "platform/SpellChecker.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
 #include "sections/CTextBox.h"
+#include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 

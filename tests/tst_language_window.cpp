@@ -3,7 +3,7 @@
 #include "dialogs/frmPreferences.h"
 #include "document/CCVDOM.h"
 #include "document/CvLanguage.h"
-#include "platform/SpellChecker.h"
+#include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
