@@ -233,6 +233,7 @@ private:
     QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
     friend class tst_Preview;
+    friend class tst_Look;
     // ---- end of preview ----
 
     // ---- recent files, preferences, help ----

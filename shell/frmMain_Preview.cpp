@@ -282,7 +282,9 @@ QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName)
         QUILLO_RAISE(compiled.reason);
     if (!m_oCVDOM)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const ResultOf<QString> page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName);
+    // The sheets draw with what the project keeps of its look (the accent colour).
+    const ResultOf<QString> page =
+        m_renderer.Render(*m_oCVDOM, nSlot, sFontName, m_oCVDOM->Look().SheetParameters());
     if (!page.ok)
         QUILLO_RAISE(page.reason);
     return page.value;
