@@ -124,8 +124,7 @@ QStringList SpellChecker::InstalledDictionaries(const QStringList& dictionaryFol
 }
 
 QString SpellChecker::DefaultWordListPath() {
-    return GetSpecialFolder(CSIDL_LOCAL_APPDATA) +
-           QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt");
+    return AppDataFolder() + QStringLiteral("/dictionary.txt");
 }
 
 QStringList SpellChecker::SystemDictionaryFolders() {
