@@ -21,7 +21,6 @@
 
 namespace {
 const char* const kModule = "frmMain";
-const QString kPreviewFile = QStringLiteral("cv.htm");
 } // namespace
 
 CBrowserView* frmMain::Browser() {
@@ -40,13 +39,13 @@ CBrowserView* frmMain::Browser() {
     return view;
 }
 
+// Each window has its own, so one window never shows or exports another's page.
 QString frmMain::PreviewFolder() const {
-    // Each window has its own, so one window never shows or exports another's page.
-    return m_sPreviewFolder;
+    return m_preview.Folder();
 }
 
 QString frmMain::PreviewFilePath() const {
-    return PreviewFolder() + QLatin1Char('/') + kPreviewFile;
+    return m_preview.PagePath();
 }
 
 void frmMain::LoadTemplateList() {
@@ -57,13 +56,13 @@ void frmMain::LoadTemplateList() {
         cmbStyles->setCurrentIndex(kDefaultStylePosition);
         m_bStylesOn = true;
         LoadXSLTemplates();
-        m_nCurrentSheet = kStyles[kDefaultStylePosition].nSlot;
+        m_preview.SelectSheet(kStyles[kDefaultStylePosition].nSlot);
     });
 }
 
 void frmMain::LoadXSLTemplates() {
     // A slot that cannot be read ends the loading: it and the slots after it stay empty.
-    Guard(kModule, "LoadXSLTemplates", [&] { m_renderer.LoadStoredSheets(); });
+    Guard(kModule, "LoadXSLTemplates", [&] { m_preview.Renderer().LoadStoredSheets(); });
 }
 
 void frmMain::LoadFontList() {
@@ -200,7 +199,7 @@ void frmMain::ApplyStoredLook() {
             m_bFontsOn = false;
             cmbFonts->setCurrentIndex(nFont);
             m_bFontsOn = true;
-            m_sFontName = cmbFonts->currentText();
+            m_preview.SetFontName(cmbFonts->currentText());
             m_bFontChosen = true;
         }
         const int nAccent = AccentPosition(look.accent);
@@ -225,9 +224,10 @@ void frmMain::StoreLook() {
             return;
         look.style = QLatin1String(kStyles[nStyle].sName);
         // A font is kept only where it is not the one the style brings.
-        look.font = m_bFontChosen && m_sFontName != QLatin1String(kStyles[nStyle].sFontName)
-                        ? m_sFontName
-                        : QString();
+        look.font =
+            m_bFontChosen && m_preview.FontName() != QLatin1String(kStyles[nStyle].sFontName)
+                ? m_preview.FontName()
+                : QString();
         look.accent = m_sAccent;
         if (!m_oCVDOM->SetLook(look))
             return;
@@ -244,7 +244,7 @@ void frmMain::cmbStyles_Click() {
         const int nPos = cmbStyles->currentIndex();
         if (nPos < 0 || nPos >= kStyleCount)
             QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
-        m_nCurrentSheet = kStyles[nPos].nSlot;
+        m_preview.SelectSheet(kStyles[nPos].nSlot);
         // A style brings its own font back.
         m_bFontChosen = false;
         ShowAccentList();
@@ -257,7 +257,7 @@ void frmMain::cmbFonts_Click() {
     if (!m_bFontsOn)
         return;
     Guard(kModule, "cmbFonts_Click", [&] {
-        m_sFontName = cmbFonts->currentText();
+        m_preview.SetFontName(cmbFonts->currentText());
         m_bFontChosen = true;
         StoreLook();
         CreatePreview();
@@ -265,11 +265,7 @@ void frmMain::cmbFonts_Click() {
 }
 
 void frmMain::SelectStyleSheet(int nSlot) {
-    Guard(kModule, "SelectStyleSheet", [&] {
-        if (nSlot < 0 || nSlot >= kSheetSlots)
-            QUILLO_RAISE(QStringLiteral("Subscript out of range"));
-        m_nCurrentSheet = nSlot;
-    });
+    Guard(kModule, "SelectStyleSheet", [&] { m_preview.SelectSheet(nSlot); });
 }
 
 void frmMain::ShowBlankPreview() {
@@ -277,37 +273,27 @@ void frmMain::ShowBlankPreview() {
 }
 
 QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName) const {
-    const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
-    if (!compiled.ok)
-        QUILLO_RAISE(compiled.reason);
-    if (!m_oCVDOM)
-        QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    // The sheets draw with what the project keeps of its look (the accent colour).
-    const ResultOf<QString> page =
-        m_renderer.Render(*m_oCVDOM, nSlot, sFontName, m_oCVDOM->Look().SheetParameters());
-    if (!page.ok)
-        QUILLO_RAISE(page.reason);
-    return page.value;
+    return m_preview.Transform(m_oCVDOM.get(), nSlot, sFontName);
 }
 
 void frmMain::CreatePreview() {
     Guard(kModule, "CreatePreview", [&] {
         // Every preview starts from the stored text; only the page gets the font.
-        const int nSlot = m_nCurrentSheet;
+        const int nSlot = m_preview.CurrentSheet();
         std::optional<QString> sFontName;
         if (m_bFontChosen)
             ApplyCurrentFont(sFontName);
         else
             ExtractTemplateFont(nSlot);
-        const XmlParseError error = m_renderer.ParseError(nSlot);
+        const XmlParseError error = m_preview.Renderer().ParseError(nSlot);
         if (error.errorCode != 0)
             Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
         const QString sOutput = TransformCV(nSlot, sFontName);
 
         // A file that cannot be written is logged there; the view then shows what the file held.
-        TempSave(kPreviewFile, sOutput);
-        if (m_sPreviewFolder.isEmpty())
+        TempSave(PreviewController::PageFileName(), sOutput);
+        if (PreviewFolder().isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         Browser()->Navigate(PreviewFilePath());
     });
@@ -316,15 +302,15 @@ void frmMain::CreatePreview() {
 }
 
 void frmMain::ApplyCurrentFont(std::optional<QString>& sFontName) {
-    Guard(kModule, "ApplyCurrentFont", [&] { sFontName = m_sFontName; });
+    Guard(kModule, "ApplyCurrentFont", [&] { sFontName = m_preview.FontName(); });
 }
 
 void frmMain::ExtractTemplateFont(int nSlot) {
     Guard(kModule, "ExtractTemplateFont", [&] {
-        const int nPos = m_renderer.TemplateFontPosition(nSlot);
+        const int nPos = m_preview.Renderer().TemplateFontPosition(nSlot);
         if (nPos < 0)
             return;
-        m_sFontName = QLatin1String(kFonts[nPos].sName);
+        m_preview.SetFontName(QLatin1String(kFonts[nPos].sName));
         // The list follows the sheet; that is not the user choosing a font.
         const QScopedValueRollback quiet(m_bFontsOn, false);
         cmbFonts->setCurrentIndex(nPos);
@@ -332,16 +318,7 @@ void frmMain::ExtractTemplateFont(int nSlot) {
 }
 
 void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
-    Guard(kModule, "TempSave", [&] {
-        // Without a temporary folder the path would fall outside the program's own folder.
-        if (m_sPreviewFolder.isEmpty())
-            QUILLO_RAISE(QStringLiteral("Path not found"));
-        // Written whole and then put in place, so the view never reads half a page.
-        const Result saved =
-            SaveWholeFile(PreviewFolder() + QLatin1Char('/') + sFileName, sContent.toUtf8());
-        if (!saved.ok)
-            QUILLO_RAISE(saved.reason);
-    });
+    Guard(kModule, "TempSave", [&] { m_preview.WriteFile(sFileName, sContent); });
 }
 
 void frmMain::wbPreview_DownloadComplete() {
