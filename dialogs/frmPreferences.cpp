@@ -2,10 +2,13 @@
 #include "dialogs/frmPreferences.h"
 
 #include "dialogs/FixedDialog.h"
+#include "document/CvLanguage.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
+#include "sections/SpellChecker.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -29,9 +32,27 @@ const BoxDesign kBoxes[frmPreferences::kPrefCount] = {
 };
 } // namespace
 
+QString frmPreferences::DictionariesText(const QStringList& dictionaries) {
+    QStringList names;
+    for (const CvLanguageEntry& language : kCvLanguages) {
+        const QString sCode = QLatin1String(language.sCode);
+        for (const QString& sDictionary : dictionaries)
+            if (sDictionary == sCode || sDictionary.startsWith(sCode + QLatin1Char('_'))) {
+                names << QString::fromUtf8(language.sName);
+                break;
+            }
+    }
+    if (names.isEmpty())
+        return QStringLiteral("Spelling dictionaries installed: none");
+    return QStringLiteral("Spelling dictionaries installed: %1. A CV in another language is "
+                          "checked in English.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 frmPreferences::frmPreferences(QWidget* owner)
     : QDialog(owner), m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_lblDictionaries(new QLabel(this)) {
     setObjectName(QStringLiteral("frmPreferences"));
     FixedDialog::MakeFixed(this);
     setWindowTitle(QStringLiteral("Preferences"));
@@ -45,6 +66,11 @@ frmPreferences::frmPreferences(QWidget* owner)
         connect(box, &QCheckBox::clicked, this, [this, nIndex] { chkPref_Click(nIndex); });
         m_chkPref[nIndex] = box;
     }
+    // Which CV languages the spelling can check: read only, from the system's dictionaries.
+    m_lblDictionaries->setObjectName(QStringLiteral("lblDictionaries"));
+    m_lblDictionaries->setWordWrap(true);
+    m_lblDictionaries->setAccessibleName(QStringLiteral("Spelling dictionaries"));
+    m_lblDictionaries->setText(DictionariesText(SpellChecker::InstalledDictionaries()));
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setAccessibleName(QStringLiteral("OK"));
     m_cmdOK->setDefault(true);
@@ -65,9 +91,10 @@ void frmPreferences::Form_Load() {
             FixedDialog::Place(m_chkPref[nIndex], design.left, design.top, design.width,
                                design.height);
         }
-        FixedDialog::Place(m_cmdOK, 510, 2040, 1095, 325);
-        FixedDialog::Place(m_cmdCancel, 1710, 2040, 1095, 325);
-        FixedDialog::FixClientSize(this, 3465, 2595);
+        FixedDialog::Place(m_lblDictionaries, 360, 1830, 2985, 600);
+        FixedDialog::Place(m_cmdOK, 510, 2550, 1095, 325);
+        FixedDialog::Place(m_cmdCancel, 1710, 2550, 1095, 325);
+        FixedDialog::FixClientSize(this, 3465, 3105);
     });
 }
 

@@ -3,9 +3,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 class frmPreferences : public QDialog {
@@ -44,6 +46,10 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // The line under the spelling box: the CV languages the dictionaries (as
+    // SpellChecker::InstalledDictionaries names them) can check.
+    static QString DictionariesText(const QStringList& dictionaries);
+
     QCheckBox* chkPref(int nIndex) const;
     // "Unchanged", or "Changed" after an odd number of flips.
     QString ChangeMark(int nIndex) const;
@@ -57,6 +63,7 @@ private:
     std::array<QString, kPrefCount> m_sChangeMark;
     QPushButton* m_cmdOK;
     QPushButton* m_cmdCancel;
+    QLabel* m_lblDictionaries;
     int m_nResult = NoButton;
     bool m_bLoading = false;
 };

@@ -36,8 +36,10 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6we
   fonts-liberation fonts-ebgaramond fonts-wine fonts-dejavu-core; do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-# The Word export's tools are optional: recommended, never required.
-for optional in "libreoffice-writer | libreoffice-writer-nogui" python3-uno; do
+# The Word export's tools and the spelling dictionaries are optional: recommended, never
+# required.
+for optional in "libreoffice-writer | libreoffice-writer-nogui" python3-uno \
+  hunspell-de-de hunspell-fr hunspell-es; do
   grep -qxF "$optional" <<<"$recommends" || fail "Recommends lacks $optional: $(field Recommends)"
   grep -qF "${optional%% *}" <<<"$depends" && fail "Depends names $optional"
 done

@@ -17,6 +17,8 @@ PACKAGES=(
   poppler-utils xvfb xauth
   python3-jsonschema
   libhunspell-dev hunspell-en-us hunspell-en-gb
+  # Spelling in the CV's language: German, French and Spanish dictionaries.
+  hunspell-de-de hunspell-fr hunspell-es
 )
 # The tests fetch the JSON Resume schema with npm; Debian's node and npm only where there is none.
 command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)

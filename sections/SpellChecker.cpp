@@ -189,7 +189,7 @@ Result AppendLine(const QString& sPath, const QByteArray& line) {
 
 SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictionaryFolders,
                            const QString& sWordListPath, Loading loading)
-    : m_sWordListPath(sWordListPath) {
+    : m_sWantedLanguage(sLanguage), m_sWordListPath(sWordListPath) {
     const QStringList folders =
         dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders;
     m_load = std::make_shared<Load>();
@@ -240,6 +240,52 @@ void SpellChecker::Adopt(Dictionary&& dictionary) {
     }
     m_addedWhileLoading.clear();
     m_bLoaded = true;
+    if (m_bLanguagePending) {
+        m_bLanguagePending = false;
+        LoadDictionary(m_sWantedLanguage, m_pendingFolders);
+    }
+}
+
+void SpellChecker::LoadDictionary(const QString& sLanguage, const QStringList& folders) {
+    Dictionary dictionary;
+    LoadLanguage(dictionary, sLanguage, folders);
+    m_hunspell = std::move(dictionary.hunspell);
+    m_sLanguage = dictionary.sLanguage;
+    m_encoder = std::move(dictionary.encoder);
+    m_decoder = std::move(dictionary.decoder);
+    m_known.clear();
+    // The user's own words count in every language.
+    if (m_hunspell)
+        for (const QString& sWord : std::as_const(m_userWords))
+            m_hunspell->add(Encode(sWord));
+}
+
+void SpellChecker::SetLanguage(const QString& sLanguage, const QStringList& dictionaryFolders) {
+    if (sLanguage == m_sWantedLanguage && !m_sWantedLanguage.isEmpty())
+        return;
+    m_sWantedLanguage = sLanguage;
+    m_pendingFolders = dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders;
+    // While the list is still being read, the new language is taken once it is in.
+    if (!m_bLoaded) {
+        m_bLanguagePending = true;
+        return;
+    }
+    LoadDictionary(sLanguage, m_pendingFolders);
+}
+
+QStringList SpellChecker::InstalledDictionaries(const QStringList& dictionaryFolders) {
+    QStringList names;
+    for (const QString& sFolder :
+         dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders) {
+        const QDir folder(sFolder);
+        for (const QString& sFile : folder.entryList({QStringLiteral("*.dic")}, QDir::Files)) {
+            const QString sName = QFileInfo(sFile).completeBaseName();
+            if (folder.exists(sName + QStringLiteral(".aff")) && !names.contains(sName))
+                names << sName;
+        }
+    }
+    names.sort();
+    return names;
 }
 
 QString SpellChecker::DefaultWordListPath() {

@@ -46,6 +46,12 @@ public:
     // The folders the system keeps Hunspell dictionaries in.
     static QStringList SystemDictionaryFolders();
 
+    // Checks with the dictionary of sLanguage from now on, found as the constructor finds it;
+    // the user's word list and the words ignored stay.
+    void SetLanguage(const QString& sLanguage, const QStringList& dictionaryFolders = {});
+    // The dictionaries ("de_DE") the folders (none: the system's) hold, in order.
+    static QStringList InstalledDictionaries(const QStringList& dictionaryFolders = {});
+
     bool IsReady() const { return m_hunspell != nullptr; }
     // Whether the dictionary and the word list have been read (or found missing).
     bool IsLoaded() const { return m_bLoaded; }
@@ -76,15 +82,21 @@ signals:
 private:
     void Adopt(Dictionary&& dictionary);
     Result AddWhileLoading(const QString& sWord);
+    // Loads the dictionary of sLanguage into the checker in place of the one it holds.
+    void LoadDictionary(const QString& sLanguage, const QStringList& folders);
     std::string Encode(const QString& sWord);
 
     std::unique_ptr<Hunspell> m_hunspell;
+    QString m_sWantedLanguage; // as asked for ("" for the locale's)
     QString m_sLanguage;
     QString m_sWordListPath;
     QStringList m_userWords;
     // Words added while the list was being read, already appended to the file.
     QStringList m_addedWhileLoading;
     bool m_bLoaded = false;
+    // A language asked for while the list was being read, and where to look for it.
+    bool m_bLanguagePending = false;
+    QStringList m_pendingFolders;
     struct Load;
     std::shared_ptr<Load> m_load;
     QThread* m_thread = nullptr;

@@ -214,6 +214,14 @@ private:
     PreviewController m_preview;
     QString m_sAccent = ProjectLook::defaultAccent();
     bool m_bAccentsOn = false;
+    bool m_bLanguagesOn = false;
+    // A new project's language: the window's where it is one of the CV languages.
+    void SetNewProjectLanguage();
+    // The list shows the project's language and the spelling follows it.
+    void ShowLanguage();
+    // The Hunspell dictionary for the project's language ("de_DE"); for English the user's own
+    // English ("en_GB") where the locale names one.
+    QString SpellingLanguage() const;
     // The page the preview shows; null until the first load has ended.
     QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
@@ -422,6 +430,9 @@ public:
     void cmbFonts_Click();
     void LoadAccentList();
     void cmbAccents_Click();
+    // The CV's language, beside the style list: its headings and its spelling.
+    void LoadLanguageList();
+    void cmbLanguages_Click();
     // Makes style sheet nSlot the current one (the reset selects "Simple", slot 1).
     void SelectStyleSheet(int nSlot);
     // The preview browser shows "about:blank".
@@ -482,6 +493,7 @@ private:
     QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
     QComboBox* cmbAccents = nullptr;
+    QComboBox* cmbLanguages = nullptr;
     QString m_sCommandLine;
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run

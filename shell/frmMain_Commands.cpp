@@ -183,6 +183,7 @@ void frmMain::ResetProject() {
 void frmMain::BuildEmptyProject() {
     ResetGUI();
     NewDOMDocument();
+    SetNewProjectLanguage();
     for (CVSections::Id id : CVSections::CreationOrder())
         NewSectionCtrls(id);
 }

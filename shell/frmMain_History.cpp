@@ -243,7 +243,7 @@ void frmMain::SetUpSpelling() {
             return;
         // A long word list takes seconds to read: the window answers meanwhile, and the boxes
         // are underlined once it is in.
-        m_spelling = std::make_unique<SpellChecker>(QString(), QStringList(),
+        m_spelling = std::make_unique<SpellChecker>(SpellingLanguage(), QStringList(),
                                                     SpellChecker::DefaultWordListPath(),
                                                     SpellChecker::Loading::InBackground);
         QList<SpellUnderline*> underlines;

@@ -21,11 +21,30 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QToolBar>
 
 namespace {
 const char* const kModule = "frmMain";
+
+// A list whose closed face shows the chosen entry's code ("DE") and whose open list the entries'
+// names: the tool bar has room for a short list beside the styles only.
+class CodeFacedList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = currentData().toString().toUpper();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 // A toolbar icon drawn twice, on a 16- and a 24-pixel grid, so both sizes stay sharp; larger
 // sizes are rendered from the 24-pixel drawing rather than blown up.
@@ -282,7 +301,7 @@ void frmMain::BuildToolBar() {
     if (sstEditPages)
         holder->setFont(sstEditPages->font());
     auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(Twips::ToPixelsX(180), 0, 0, 0);
+    row->setContentsMargins(Twips::ToPixelsX(30), 0, 0, 0);
     row->setSpacing(0);
     txtStyleLabel = new QLabel(QStringLiteral("Style:"), holder);
     txtStyleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
@@ -298,6 +317,11 @@ void frmMain::BuildToolBar() {
     cmbAccents->setToolTip(QStringLiteral("Change accent colour"));
     cmbAccents->setAccessibleName(QStringLiteral("Accent colour"));
     cmbAccents->setVisible(false);
+    cmbLanguages = new CodeFacedList(holder);
+    cmbLanguages->setObjectName(QStringLiteral("cmbLanguages"));
+    cmbLanguages->setToolTip(QStringLiteral("Change the language of the CV's headings"));
+    cmbLanguages->setAccessibleName(QStringLiteral("CV language"));
+    cmbLanguages->setFixedWidth(Twips::ToPixelsX(450));
     txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
     txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     cmbFonts = new QComboBox(holder);
@@ -306,13 +330,16 @@ void frmMain::BuildToolBar() {
     cmbFonts->setAccessibleName(QStringLiteral("Font"));
     cmbFonts->setFixedWidth(Twips::ToPixelsX(1815));
     txtFontLabel->setBuddy(cmbFonts);
-    // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it.
+    // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the
+    // language list beside the styles takes its room from the margin and the gap before "Font:",
+    // so that the row still fits the window's width.
     row->addWidget(txtStyleLabel);
     row->addSpacing(Twips::ToPixelsX(150));
     row->addWidget(cmbStyles);
     row->addSpacing(Twips::ToPixelsX(60));
     row->addWidget(cmbAccents);
-    row->addSpacing(Twips::ToPixelsX(360));
+    row->addWidget(cmbLanguages);
+    row->addSpacing(Twips::ToPixelsX(90));
     row->addWidget(txtFontLabel);
     row->addSpacing(Twips::ToPixelsX(140));
     row->addWidget(cmbFonts);
@@ -322,6 +349,7 @@ void frmMain::BuildToolBar() {
     connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
     connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
     connect(cmbAccents, &QComboBox::currentIndexChanged, this, [this] { cmbAccents_Click(); });
+    connect(cmbLanguages, &QComboBox::currentIndexChanged, this, [this] { cmbLanguages_Click(); });
 }
 
 // Each button is connected to its command; this presses one of this toolbar's own buttons.

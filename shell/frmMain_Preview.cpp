@@ -1,16 +1,21 @@
 // The main window's preview: the style and font lists, and showing the page the renderer makes.
 #include "document/CCVDOM.h"
+#include "document/CvLanguage.h"
 #include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
+#include "sections/CTextBox.h"
+#include "sections/SpellChecker.h"
+#include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
 #include <QColor>
 #include <QComboBox>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QScopedValueRollback>
 
@@ -88,6 +93,76 @@ void frmMain::LoadAccentList() {
     });
 }
 
+void frmMain::LoadLanguageList() {
+    Guard(kModule, "LoadLanguageList", [&] {
+        if (!cmbLanguages)
+            return;
+        m_bLanguagesOn = false;
+        for (const CvLanguageEntry& language : kCvLanguages)
+            cmbLanguages->addItem(QString::fromUtf8(language.sName), QLatin1String(language.sCode));
+        m_bLanguagesOn = true;
+        ShowLanguage();
+    });
+}
+
+void frmMain::cmbLanguages_Click() {
+    if (!m_bLanguagesOn || !cmbLanguages || !m_oCVDOM)
+        return;
+    Guard(kModule, "cmbLanguages_Click", [&] {
+        ProjectLook look = m_oCVDOM->Look();
+        look.language = cmbLanguages->currentData().toString();
+        // A change of the project, as a change of style is.
+        if (m_oCVDOM->SetLook(look))
+            m_history.MarkUnsaved();
+        ShowLanguage();
+        CreatePreview();
+    });
+}
+
+void frmMain::SetNewProjectLanguage() {
+    Guard(kModule, "SetNewProjectLanguage", [&] {
+        if (!m_oCVDOM)
+            return;
+        ProjectLook look = m_oCVDOM->Look();
+        look.language = CvLanguageFromEnvironment();
+        m_oCVDOM->SetLook(look);
+        ShowLanguage();
+    });
+}
+
+void frmMain::ShowLanguage() {
+    Guard(kModule, "ShowLanguage", [&] {
+        const QString sCode = m_oCVDOM ? m_oCVDOM->Look().language : CvLanguageCode(0);
+        // A code this copy does not know shows as English; the project keeps it.
+        const int nPos = CvLanguagePosition(sCode);
+        if (cmbLanguages && cmbLanguages->count() == kCvLanguageCount) {
+            m_bLanguagesOn = false;
+            cmbLanguages->setCurrentIndex(nPos < 0 ? 0 : nPos);
+            m_bLanguagesOn = true;
+        }
+        if (!m_spelling)
+            return;
+        const QString sBefore = m_spelling->Language();
+        m_spelling->SetLanguage(SpellingLanguage());
+        if (m_spelling->Language() == sBefore)
+            return;
+        for (const SectionControls& controls : m_sections)
+            for (CTextBox* box : controls.boxes)
+                if (SpellUnderline* underline = SpellUnderline::Of(box ? box->widget() : nullptr))
+                    underline->Recheck();
+    });
+}
+
+QString frmMain::SpellingLanguage() const {
+    const QString sCode = m_oCVDOM ? m_oCVDOM->Look().language : QString();
+    const int nPos = CvLanguagePosition(sCode);
+    if (nPos > 0)
+        return QLatin1String(kCvLanguages[nPos].sDictionary);
+    const QString sLocale = QLocale::system().name();
+    return sLocale.startsWith(QLatin1String("en_")) ? sLocale
+                                                    : QLatin1String(kCvLanguages[0].sDictionary);
+}
+
 void frmMain::cmbAccents_Click() {
     if (!m_bAccentsOn || !cmbAccents)
         return;
@@ -135,6 +210,7 @@ void frmMain::ApplyStoredLook() {
             m_bAccentsOn = true;
         }
         ShowAccentList();
+        ShowLanguage();
     });
 }
 
