@@ -591,7 +591,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             options.sFormat = QLatin1String(format->sName);
         } else if (sArg == QLatin1String("--style")) {
             options.nStyle = -1;
-            for (int n = 0; n < kStyleCount; ++n)
+            for (int n = 0; n < kListedStyleCount; ++n)
                 if (sValue.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
                     options.nStyle = n;
             if (options.nStyle < 0)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <map>
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -110,6 +111,9 @@ private:
 };
 
 // A compiled XSLT 1.0 style sheet. Reading or writing files and the network are forbidden.
+// Top-level parameters of a sheet by name, each passed as a string (never as an expression).
+using XslParams = std::map<QString, QString>;
+
 class XslTemplate {
 public:
     XslTemplate();
@@ -122,10 +126,11 @@ public:
     bool isCompiled() const { return m_pSheet != nullptr; }
     // Transforms a copy of input (the input is never changed) and returns the result as one
     // string, honouring xsl:output (html or text). ok is false on failure.
-    QString transform(const XmlDocument& input, bool* pOk = nullptr,
-                      QString* pReason = nullptr) const;
+    // params set the sheet's top-level parameters of those names.
+    QString transform(const XmlDocument& input, bool* pOk = nullptr, QString* pReason = nullptr,
+                      const XslParams& params = {}) const;
     QByteArray transformBytes(const XmlDocument& input, bool* pOk = nullptr,
-                              QString* pReason = nullptr) const;
+                              QString* pReason = nullptr, const XslParams& params = {}) const;
 
 private:
     _xsltStylesheet* m_pSheet = nullptr;

@@ -7,10 +7,13 @@
 #include <QStringDecoder>
 
 #include <libxml/xmlerror.h>
+#include <vector>
+
 #include <libxslt/documents.h>
 #include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
+#include <libxslt/variables.h>
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
@@ -101,8 +104,8 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
     return true;
 }
 
-QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
-                                       QString* pReason) const {
+QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QString* pReason,
+                                       const XslParams& params) const {
     const auto fail = [&](const QString& reason) {
         if (pOk)
             *pOk = false;
@@ -123,6 +126,18 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
     }
     xsltSetCtxtSecurityPrefs(g_pSecurity, context);
     xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
+    // Quoted as strings by libxslt itself, so a value is never read as an expression.
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pairs;
+    for (const auto& [sName, sValue] : params) {
+        texts.push_back(sName.toUtf8());
+        texts.push_back(sValue.toUtf8());
+    }
+    for (const QByteArray& text : texts)
+        pairs.push_back(text.constData());
+    pairs.push_back(nullptr);
+    if (!params.empty())
+        xsltQuoteUserParams(context, pairs.data());
     xmlDocPtr result = xsltApplyStylesheetUser(m_pSheet, copy, nullptr, nullptr, nullptr, context);
     const bool failed =
         !result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED;
@@ -150,9 +165,10 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk,
     return bytes;
 }
 
-QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason) const {
+QString XslTemplate::transform(const XmlDocument& input, bool* pOk, QString* pReason,
+                               const XslParams& params) const {
     bool ok = false;
-    const QByteArray bytes = transformBytes(input, &ok, pReason);
+    const QByteArray bytes = transformBytes(input, &ok, pReason, params);
     if (pOk)
         *pOk = ok;
     if (!ok)

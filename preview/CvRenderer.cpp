@@ -20,7 +20,7 @@ CvRenderer::CvRenderer() = default;
 CvRenderer::~CvRenderer() = default;
 
 void CvRenderer::LoadStoredSheets() {
-    for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot)
+    for (int nSlot : kStoredSlots)
         SetSheetText(nSlot, SheetText(nSlot));
 }
 
@@ -108,13 +108,14 @@ RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontN
 }
 
 RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
+                                const std::optional<QString>& sFontName,
+                                const XslParams& params) const {
     RenderResult result = Compile(nSlot, sFontName);
     if (!result.ok)
         return result;
     bool bOk = false;
     QString sReason;
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason);
+    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, params);
     result.ok = bOk;
     if (!bOk) {
         result.output.clear();
@@ -124,8 +125,9 @@ RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
 }
 
 RenderResult CvRenderer::Render(const CCVDOM& cv, int nSlot,
-                                const std::optional<QString>& sFontName) const {
-    return Render(cv.m_oDomDoc, nSlot, sFontName);
+                                const std::optional<QString>& sFontName,
+                                const XslParams& params) const {
+    return Render(cv.m_oDomDoc, nSlot, sFontName, params);
 }
 
 RenderResult CvRenderer::Text(const XmlDocument& cv) const {

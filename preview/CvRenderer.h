@@ -44,11 +44,14 @@ public:
     // Compiles slot nSlot with the font (or without one) unless that was done already; the
     // result holds no output, only whether the sheet can be run.
     RenderResult Compile(int nSlot, const std::optional<QString>& sFontName = std::nullopt) const;
-    // The CV run through slot nSlot with the font (or the sheet's own).
+    // The CV run through slot nSlot with the font (or the sheet's own), params setting the
+    // sheet's parameters of those names (a sheet without them ignores them).
     RenderResult Render(const XmlDocument& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt) const;
+                        const std::optional<QString>& sFontName = std::nullopt,
+                        const XslParams& params = {}) const;
     RenderResult Render(const CCVDOM& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt) const;
+                        const std::optional<QString>& sFontName = std::nullopt,
+                        const XslParams& params = {}) const;
     // The plain text of the CV (the text sheet as it is, no font).
     RenderResult Text(const XmlDocument& cv) const;
     RenderResult Text(const CCVDOM& cv) const;

@@ -72,7 +72,7 @@ void frmMain::cmbStyles_Click() {
         return;
     Guard(kModule, "cmbStyles_Click", [&] {
         const int nPos = cmbStyles->currentIndex();
-        if (nPos < 0 || nPos >= kStyleCount)
+        if (nPos < 0 || nPos >= kListedStyleCount)
             QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
         m_nCurrentSheet = kStyles[nPos].nSlot;
         // A style brings its own font back.
