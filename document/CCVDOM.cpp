@@ -205,6 +205,23 @@ bool CCVDOM::SaveToFile(const QString& sFilePath) {
     return bSaved;
 }
 
+ProjectLook CCVDOM::Look() const {
+    ProjectLook look;
+    Guard(kModule, "Look", [&] { look = ProjectLook::Read(m_oDomDoc); });
+    return look;
+}
+
+bool CCVDOM::SetLook(const ProjectLook& look) {
+    bool bChanged = false;
+    Guard(kModule, "SetLook", [&] {
+        if (!ProjectLook::WouldChange(m_oDomDoc, look))
+            return;
+        emit OnDOMChange();
+        bChanged = ProjectLook::Write(m_oDomDoc, look);
+    });
+    return bChanged;
+}
+
 void CCVDOM::PrintXML() {
     Prompt::MsgBox(m_oDomDoc.xml(), Prompt::OKOnly);
 }

@@ -1,6 +1,7 @@
 // The CV document object: the one owner of a CV's XML tree and its name-based operations.
 #pragma once
 
+#include "document/ProjectLook.h"
 #include "platform/XmlDocument.h"
 
 #include <QObject>
@@ -32,6 +33,12 @@ public:
     QString GetNodeText(const QString& sNodeParent, qint16 nIndex,
                         const QString& sNode = QString()) const;
     bool SaveToFile(const QString& sFilePath);
+
+    // The style, font, accent and language the project keeps (the defaults when it keeps none).
+    ProjectLook Look() const;
+    // Keeps look in the project; a change event only when the project's text changes, so a look
+    // at the defaults leaves a project that never chose one as it was. True when it changed.
+    bool SetLook(const ProjectLook& look);
     void PrintXML();
 
     // The empty template (resource "CUSTOM" 101) as its exact text.

@@ -517,6 +517,16 @@ void XmlNode::setAttribute(const QString& sName, const QString& sValue) {
         throw std::bad_alloc();
 }
 
+void XmlNode::removeAttribute(const QString& sName) {
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        QUILLO_RAISE(QStringLiteral("Object variable not set"));
+    xmlUnsetProp(m_pNode, X(Utf8(sName)));
+}
+
+bool XmlNode::hasAttributes() const {
+    return m_pNode && m_pNode->type == XML_ELEMENT_NODE && m_pNode->properties != nullptr;
+}
+
 XmlNode XmlNode::parent() const {
     if (!m_pNode || !m_pNode->parent || m_pNode->parent->type != XML_ELEMENT_NODE)
         return XmlNode();

@@ -28,6 +28,9 @@ public:
     void setText(const QString& sText);
     QString attribute(const QString& sName) const;
     void setAttribute(const QString& sName, const QString& sValue);
+    // Removes the attribute; nothing when the element has none of that name.
+    void removeAttribute(const QString& sName);
+    bool hasAttributes() const;
 
     XmlNode parent() const;
     XmlNode firstChild() const;  // first child element

@@ -4,6 +4,7 @@
 #include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
+#include "document/ProjectLook.h"
 #include "platform/RecoveryStore.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
@@ -220,6 +221,8 @@ public:
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.
     QString CurrentFontName() const { return m_sFontName; }
+    // The accent colour's name ("blue"), as the project keeps it.
+    QString CurrentAccent() const { return m_sAccent; }
 
 private:
     void LoadXSLTemplates();
@@ -232,6 +235,12 @@ private:
     // and the plain-text export; raises a Failure when the sheet does not compile, there is no
     // document or the transformation fails.
     QString TransformCV(int nSlot, const std::optional<QString>& sFontName) const;
+    // The lists show the look the opened project keeps (the defaults when it keeps none).
+    void ApplyStoredLook();
+    // The project keeps the look the lists now show; changing it is a change of the project.
+    void StoreLook();
+    // The accent list is shown for a style that draws with an accent colour.
+    void ShowAccentList();
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
@@ -243,6 +252,8 @@ private:
     // The slot of the current style; the empty slot 7 until the style list is loaded.
     int m_nCurrentSheet = kSheetSlots - 1;
     QString m_sFontName;
+    QString m_sAccent = ProjectLook::defaultAccent();
+    bool m_bAccentsOn = false;
     // The page the preview shows; null until the first load has ended.
     QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
@@ -464,6 +475,8 @@ public:
     void CreatePreview();
     void cmbStyles_Click();
     void cmbFonts_Click();
+    void LoadAccentList();
+    void cmbAccents_Click();
     // Makes style sheet nSlot the current one (the reset selects "Simple", slot 1).
     void SelectStyleSheet(int nSlot);
     // The preview browser shows "about:blank".
@@ -523,6 +536,7 @@ private:
     QToolBar* tlbMain = nullptr;
     QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
+    QComboBox* cmbAccents = nullptr;
     QString m_sCommandLine;
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run

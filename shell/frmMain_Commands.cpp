@@ -115,7 +115,7 @@ void frmMain::OpenRequested(const QString& sPath) {
         if (!bOpened)
             return;
         LoadGUI();
-        m_bFontChosen = false;
+        ApplyStoredLook();
         CreatePreview();
     });
 }
@@ -333,6 +333,13 @@ void frmMain::ResetGUI() {
             SelectStyleSheet(1);
             m_bStylesOn = true;
         }
+        if (cmbAccents && cmbAccents->count() > 0) {
+            m_bAccentsOn = false;
+            cmbAccents->setCurrentIndex(0);
+            m_bAccentsOn = true;
+        }
+        m_sAccent = ProjectLook::defaultAccent();
+        ShowAccentList();
         // The next preview takes its font from the "Simple" sheet, matching the font list.
         m_bFontChosen = false;
         ShowBlankPreview();

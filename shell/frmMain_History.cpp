@@ -375,7 +375,7 @@ void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
         // first save without the changed-file question.
         m_projectStamp = StampFromText(copy.stamp);
         LoadGUI();
-        m_bFontChosen = false;
+        ApplyStoredLook();
         // A changed project: no saved state in its history, and its own copy at once.
         m_history.MarkUnsaved();
         m_bChanged = true;

@@ -43,7 +43,7 @@ void frmMain::ImportJsonResumeRequested() {
         m_history.MarkUnsaved();
         m_bChanged = true;
         SetFormCaption(QString(), true);
-        m_bFontChosen = false;
+        ApplyStoredLook();
         CreatePreview();
         if (!read.leftOut.isEmpty()) {
             Prompt::MessageRequest message;

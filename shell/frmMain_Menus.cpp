@@ -282,6 +282,12 @@ void frmMain::BuildToolBar() {
     cmbStyles->setAccessibleName(QStringLiteral("Style"));
     cmbStyles->setFixedWidth(Twips::ToPixelsX(1200));
     txtStyleLabel->setBuddy(cmbStyles);
+    // The accent colour belongs to the style: shown beside it for a style that has one.
+    cmbAccents = new QComboBox(holder);
+    cmbAccents->setObjectName(QStringLiteral("cmbAccents"));
+    cmbAccents->setToolTip(QStringLiteral("Change accent colour"));
+    cmbAccents->setAccessibleName(QStringLiteral("Accent colour"));
+    cmbAccents->setVisible(false);
     txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
     txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     cmbFonts = new QComboBox(holder);
@@ -294,7 +300,9 @@ void frmMain::BuildToolBar() {
     row->addWidget(txtStyleLabel);
     row->addSpacing(Twips::ToPixelsX(150));
     row->addWidget(cmbStyles);
-    row->addSpacing(Twips::ToPixelsX(420));
+    row->addSpacing(Twips::ToPixelsX(60));
+    row->addWidget(cmbAccents);
+    row->addSpacing(Twips::ToPixelsX(360));
     row->addWidget(txtFontLabel);
     row->addSpacing(Twips::ToPixelsX(140));
     row->addWidget(cmbFonts);
@@ -304,6 +312,7 @@ void frmMain::BuildToolBar() {
     connect(tlbMain, &QToolBar::actionTriggered, this, &frmMain::tlbMain_ButtonClick);
     connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
     connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
+    connect(cmbAccents, &QComboBox::currentIndexChanged, this, [this] { cmbAccents_Click(); });
 }
 
 void frmMain::tlbMain_ButtonClick(QAction* Button) {

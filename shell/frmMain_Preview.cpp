@@ -8,7 +8,10 @@
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
+#include <QColor>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -67,6 +70,96 @@ void frmMain::LoadFontList() {
     });
 }
 
+void frmMain::LoadAccentList() {
+    Guard(kModule, "LoadAccentList", [&] {
+        if (!cmbAccents)
+            return;
+        m_bAccentsOn = false;
+        for (const AccentEntry& accent : kAccents) {
+            QString sName = QLatin1String(accent.sName);
+            sName[0] = sName[0].toUpper();
+            QPixmap swatch(12, 12);
+            swatch.fill(QColor(QLatin1String(accent.sColour)));
+            cmbAccents->addItem(QIcon(swatch), sName, QLatin1String(accent.sName));
+        }
+        cmbAccents->setCurrentIndex(0);
+        m_bAccentsOn = true;
+        ShowAccentList();
+    });
+}
+
+void frmMain::cmbAccents_Click() {
+    if (!m_bAccentsOn || !cmbAccents)
+        return;
+    Guard(kModule, "cmbAccents_Click", [&] {
+        m_sAccent = cmbAccents->currentData().toString();
+        StoreLook();
+        CreatePreview();
+    });
+}
+
+void frmMain::ShowAccentList() {
+    if (cmbAccents && cmbStyles)
+        cmbAccents->setVisible(StyleHasAccent(cmbStyles->currentText()));
+}
+
+void frmMain::ApplyStoredLook() {
+    Guard(kModule, "ApplyStoredLook", [&] {
+        // The style's own font unless the project keeps another.
+        m_bFontChosen = false;
+        if (!m_oCVDOM)
+            return;
+        const ProjectLook look = m_oCVDOM->Look();
+        // A name this copy does not know leaves the list as the reset left it; the project
+        // keeps the name until the user chooses another.
+        const int nStyle = cmbStyles ? cmbStyles->findText(look.style) : -1;
+        if (nStyle >= 0 && nStyle < kStyleCount) {
+            m_bStylesOn = false;
+            cmbStyles->setCurrentIndex(nStyle);
+            SelectStyleSheet(kStyles[nStyle].nSlot);
+            m_bStylesOn = true;
+        }
+        const int nFont = cmbFonts && !look.font.isEmpty() ? cmbFonts->findText(look.font) : -1;
+        if (nFont >= 0) {
+            m_bFontsOn = false;
+            cmbFonts->setCurrentIndex(nFont);
+            m_bFontsOn = true;
+            m_sFontName = cmbFonts->currentText();
+            m_bFontChosen = true;
+        }
+        const int nAccent = AccentPosition(look.accent);
+        m_sAccent = QLatin1String(kAccents[nAccent < 0 ? 0 : nAccent].sName);
+        if (cmbAccents) {
+            m_bAccentsOn = false;
+            cmbAccents->setCurrentIndex(nAccent < 0 ? 0 : nAccent);
+            m_bAccentsOn = true;
+        }
+        ShowAccentList();
+    });
+}
+
+void frmMain::StoreLook() {
+    Guard(kModule, "StoreLook", [&] {
+        if (!m_oCVDOM || !cmbStyles)
+            return;
+        ProjectLook look = m_oCVDOM->Look();
+        const int nStyle = cmbStyles->currentIndex();
+        if (nStyle < 0 || nStyle >= kStyleCount)
+            return;
+        look.style = QLatin1String(kStyles[nStyle].sName);
+        // A font is kept only where it is not the one the style brings.
+        look.font = m_bFontChosen && m_sFontName != QLatin1String(kStyles[nStyle].sFontName)
+                        ? m_sFontName
+                        : QString();
+        look.accent = m_sAccent;
+        if (!m_oCVDOM->SetLook(look))
+            return;
+        // Not a step of its own (the lists never were), but no step is the saved state any more:
+        // undoing the typing must not call a project with a new look unchanged.
+        m_history.MarkUnsaved();
+    });
+}
+
 void frmMain::cmbStyles_Click() {
     if (!m_bStylesOn)
         return;
@@ -77,6 +170,8 @@ void frmMain::cmbStyles_Click() {
         m_nCurrentSheet = kStyles[nPos].nSlot;
         // A style brings its own font back.
         m_bFontChosen = false;
+        ShowAccentList();
+        StoreLook();
         CreatePreview();
     });
 }
@@ -87,6 +182,7 @@ void frmMain::cmbFonts_Click() {
     Guard(kModule, "cmbFonts_Click", [&] {
         m_sFontName = cmbFonts->currentText();
         m_bFontChosen = true;
+        StoreLook();
         CreatePreview();
     });
 }

@@ -34,6 +34,7 @@ void frmMain::Form_Initialize() {
     Guard(kModule, "Form_Initialize", [&] { m_bLoadingGUI = false; });
     Guard(kModule, "Form_Initialize", [&] { LoadTemplateList(); });
     Guard(kModule, "Form_Initialize", [&] { LoadFontList(); });
+    Guard(kModule, "Form_Initialize", [&] { LoadAccentList(); });
     Guard(kModule, "Form_Initialize", [&] { CreateRegistryObject(); });
     Guard(kModule, "Form_Initialize", [&] { SetPageSetUp(); });
     Guard(kModule, "Form_Initialize", [&] { WordSetup(); });

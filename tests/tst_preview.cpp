@@ -256,6 +256,8 @@ void tst_Preview::newAndOpenResetStyleAndFont() {
     Choose(Fonts(), QStringLiteral("Arial"));
     QCOMPARE(FirstTableClass(PreviewPage()), QStringLiteral("arial"));
 
+    // The project keeps its look: the chosen style and font are changes it is asked about.
+    m_prompt->queueAnswer(Prompt::No);
     if (open) {
         m_window->OpenRequested(Full6Path());
     } else {
@@ -267,7 +269,7 @@ void tst_Preview::newAndOpenResetStyleAndFont() {
     QCOMPARE(FirstTableClass(PreviewPage()), QStringLiteral("timesnewroman"));
     QCOMPARE(m_window->CurrentFontName(), QStringLiteral("Times New Roman"));
     QCOMPARE(PreviewPage().contains("Alex Q. Sample"), open);
-    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(m_prompt->texts(), QStringList{QStringLiteral("Save changes to the CV project?")});
 }
 
 void tst_Preview::editingLeavesThePageUntilPreview() {
