@@ -10,205 +10,196 @@ constexpr int kTall = 725; // a box of a few lines
 
 const char* const kOrdinals[kMaxSets] = {"first", "second", "third", "fourth", "fifth", "sixth"};
 
-QList<Section> MakeTable() {
-    QList<Section> table;
-    table << Section{Personal,
-                     Kind::Fields,
-                     QStringLiteral("Personal"),
-                     "CPersonalCtrls",
-                     "Class_Terminate",
-                     0,
-                     QStringLiteral("cv"),
-                     QStringLiteral("personal"),
-                     QString(),
-                     {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
-                      {QStringLiteral("dob"), QStringLiteral("Date of Birth:"), kLine},
-                      {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
-                      {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
-                      {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
-                      {QStringLiteral("address4"), QStringLiteral("Address Line 4:"), kLine},
-                      {QStringLiteral("homephone"), QStringLiteral("Home Phone No:"), kLine},
-                      {QStringLiteral("workphone"), QStringLiteral("Work Phone No:"), kLine},
-                      {QStringLiteral("mobile"), QStringLiteral("Mobile:"), kLine},
-                      {QStringLiteral("email"), QStringLiteral("Email Address:"), kLine}},
-                     // The file keeps the e-mail address before the mobile number.
-                     {QStringLiteral("name"), QStringLiteral("dob"), QStringLiteral("address1"),
-                      QStringLiteral("address2"), QStringLiteral("address3"),
-                      QStringLiteral("address4"), QStringLiteral("homephone"),
-                      QStringLiteral("workphone"), QStringLiteral("email"),
-                      QStringLiteral("mobile")},
-                     2500,
-                     -1,
-                     6,
-                     false,
-                     QString(),
-                     QString(),
-                     0,
-                     {QStringLiteral("Name, DOB, Address"), QStringLiteral("Contact Details")}};
-    table << Section{Objective,
-                     Kind::CvField,
-                     QStringLiteral("Obj"),
-                     "CObjCtrls",
-                     "Class_Terminate",
-                     2,
-                     QString(),
-                     QStringLiteral("cv"),
-                     QString(),
-                     {{QStringLiteral("objective"), QStringLiteral("Career Objective:"), kTall}},
-                     {QStringLiteral("objective")},
-                     2500,
-                     5900,
-                     -1,
-                     true,
-                     QString(),
-                     QString(),
-                     0,
-                     {QStringLiteral("Objective")}};
-    table << Section{
-        Education,
-        Kind::List,
-        QStringLiteral("Edu"),
-        "CEduCtrls",
-        "Class_Terminate",
-        3,
-        QStringLiteral("edusets"),
-        QStringLiteral("education"),
-        QStringLiteral("education"),
-        {{QStringLiteral("qualification"), QStringLiteral("Qualification gained:"), kLine},
-         {QStringLiteral("institution"), QStringLiteral("University or Educational Institution:"),
-          kLine},
-         {QStringLiteral("dates"), QStringLiteral("Dates Attended - eg. 1996 -1999:"), kLine},
-         {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall}},
-        {QStringLiteral("institution"), QStringLiteral("dates"), QStringLiteral("qualification"),
-         QStringLiteral("comments")},
-        2500,
-        5900,
-        -1,
-        true,
-        QStringLiteral("'Education' set"),
-        QStringLiteral("Add an 'Education' set"),
-        2,
-        {QStringLiteral("Education")}};
-    table << Section{
-        Employment,
-        Kind::List,
-        QStringLiteral("Emp"),
-        "CEmpCtrls",
-        "Terminate",
-        4,
-        QStringLiteral("empsets"),
-        QStringLiteral("employment"),
-        // Counting employer fields rather than entries is intended: one employer
-        // per entry.
-        QStringLiteral("employer"),
-        {{QStringLiteral("position"), QStringLiteral("Position:"), kLine},
-         {QStringLiteral("employer"), QStringLiteral("Employer's Name:"), kLine},
-         {QStringLiteral("dates"), QStringLiteral("Dates Employed: - eg. 1996 - 1999"), kLine},
-         {QStringLiteral("duties"), QStringLiteral("Duties && Responsibilities:"), 1075},
-         {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall}},
-        {QStringLiteral("employer"), QStringLiteral("dates"), QStringLiteral("position"),
-         QStringLiteral("duties"), QStringLiteral("comments")},
-        2500,
-        5900,
-        -1,
-        true,
-        QStringLiteral("'Employment' set"),
-        QString(),
-        0,
-        {QStringLiteral("Employment")}};
-    // Childless entries: the box's tag names the entry element, which holds the text itself.
-    table << Section{Skills,
-                     Kind::Childless,
-                     QStringLiteral("Skill"),
-                     "CSkillCtrls",
-                     "Class_Terminate",
-                     5,
-                     QStringLiteral("skillsets"),
-                     QStringLiteral("skill"),
-                     QStringLiteral("skill"),
-                     {{QStringLiteral("skill"), QStringLiteral("Skill:"), kLine}},
-                     {},
-                     2500,
-                     5900,
-                     -1,
-                     false,
-                     QStringLiteral("'Skill'"),
-                     QString(),
-                     0,
-                     {QStringLiteral("Skills")}};
-    table << Section{Interests,
-                     Kind::Childless,
-                     QStringLiteral("Int"),
-                     "CIntCtrls",
-                     "Class_Terminate",
-                     6,
-                     QStringLiteral("intsets"),
-                     QStringLiteral("interest"),
-                     QStringLiteral("interest"),
-                     {{QStringLiteral("interest"), QStringLiteral("Interest:"), kLine}},
-                     {},
-                     2500,
-                     5900,
-                     -1,
-                     false,
-                     QStringLiteral("'Interest'"),
-                     QString(),
-                     0,
-                     {QStringLiteral("Interests")}};
-    const QStringList refereeFields = {
+Section PersonalRow() {
+    Section s;
+    s.id = Personal;
+    s.kind = Kind::Fields;
+    s.sStem = QStringLiteral("Personal");
+    s.sModule = "CPersonalCtrls";
+    s.sEndProc = "Class_Terminate";
+    s.nTab = 0;
+    s.sContainer = QStringLiteral("cv");
+    s.sEntry = QStringLiteral("personal");
+    s.fields = {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
+                {QStringLiteral("dob"), QStringLiteral("Date of Birth:"), kLine},
+                {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
+                {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
+                {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
+                {QStringLiteral("address4"), QStringLiteral("Address Line 4:"), kLine},
+                {QStringLiteral("homephone"), QStringLiteral("Home Phone No:"), kLine},
+                {QStringLiteral("workphone"), QStringLiteral("Work Phone No:"), kLine},
+                {QStringLiteral("mobile"), QStringLiteral("Mobile:"), kLine},
+                {QStringLiteral("email"), QStringLiteral("Email Address:"), kLine}};
+    // The file keeps the e-mail address before the mobile number.
+    s.created = {QStringLiteral("name"),      QStringLiteral("dob"),
+                 QStringLiteral("address1"),  QStringLiteral("address2"),
+                 QStringLiteral("address3"),  QStringLiteral("address4"),
+                 QStringLiteral("homephone"), QStringLiteral("workphone"),
+                 QStringLiteral("email"),     QStringLiteral("mobile")};
+    s.nLabelWidth = 2500;
+    s.nBoxWidth = -1;
+    s.nSecondPanelFrom = 6;
+    s.tabCaptions = {QStringLiteral("Name, DOB, Address"), QStringLiteral("Contact Details")};
+    s.panels = {Panel{4700, 10000, 0}, Panel{3200, 10000, 6}};
+    return s;
+}
+
+// A field of cv holding one text: the objective and the reference message.
+Section CvFieldRow(Id id, const QString& sStem, const char* sModule, int nTab) {
+    Section s;
+    s.id = id;
+    s.kind = Kind::CvField;
+    s.sStem = sStem;
+    s.sModule = sModule;
+    s.sEndProc = "Class_Terminate";
+    s.nTab = nTab;
+    s.sEntry = QStringLiteral("cv");
+    s.nBoxWidth = 5900;
+    return s;
+}
+
+Section ObjectiveRow() {
+    Section s = CvFieldRow(Objective, QStringLiteral("Obj"), "CObjCtrls", 2);
+    s.fields = {
+        {QStringLiteral("objective"), QStringLiteral("Career Objective:"), kTall, kSpelled}};
+    s.created = {QStringLiteral("objective")};
+    s.nLabelWidth = 2500;
+    s.bEnterDiscarded = true;
+    s.tabCaptions = {QStringLiteral("Objective")};
+    s.panels = {Panel{1300, 100, 0}};
+    return s;
+}
+
+Section ReferencesRow() {
+    Section s = CvFieldRow(References, QStringLiteral("Rfence"), "CRfenceCtrls", 8);
+    s.fields = {{QStringLiteral("references"),
+                 QStringLiteral("Reference message - eg. Written references are available "
+                                "on request."),
+                 kLine, kSpelled}};
+    s.created = {QStringLiteral("references")};
+    s.nLabelWidth = 5500;
+    s.tabCaptions = {QStringLiteral("References")};
+    s.panels = {Panel{1300, 100, 0}};
+    return s;
+}
+
+// A list section: up to kMaxSets entries in a container, shown one at a time.
+Section ListRow(Id id, Kind kind, const QString& sStem, const char* sModule, int nTab) {
+    Section s;
+    s.id = id;
+    s.kind = kind;
+    s.sStem = sStem;
+    s.sModule = sModule;
+    s.sEndProc = "Class_Terminate";
+    s.nTab = nTab;
+    s.nLabelWidth = 2500;
+    s.nBoxWidth = 5900;
+    return s;
+}
+
+Section EducationRow() {
+    Section s = ListRow(Education, Kind::List, QStringLiteral("Edu"), "CEduCtrls", 3);
+    s.sContainer = QStringLiteral("edusets");
+    s.sEntry = QStringLiteral("education");
+    s.sCounted = QStringLiteral("education");
+    s.fields = {
+        {QStringLiteral("qualification"), QStringLiteral("Qualification gained:"), kLine, kSpelled},
+        {QStringLiteral("institution"), QStringLiteral("University or Educational Institution:"),
+         kLine},
+        {QStringLiteral("dates"), QStringLiteral("Dates Attended - eg. 1996 -1999:"), kLine},
+        {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+    s.created = {QStringLiteral("institution"), QStringLiteral("dates"),
+                 QStringLiteral("qualification"), QStringLiteral("comments")};
+    s.bEnterDiscarded = true;
+    s.sItem = QStringLiteral("'Education' set");
+    s.sAdd98Tip = QStringLiteral("Add an 'Education' set");
+    s.nFullStopOption = 2;
+    s.tabCaptions = {QStringLiteral("Education")};
+    s.panels = {Panel{3600, 100, 0}};
+    return s;
+}
+
+Section EmploymentRow() {
+    Section s = ListRow(Employment, Kind::List, QStringLiteral("Emp"), "CEmpCtrls", 4);
+    s.sEndProc = "Terminate";
+    s.sContainer = QStringLiteral("empsets");
+    s.sEntry = QStringLiteral("employment");
+    // Counting employer fields rather than entries is intended: one employer per entry.
+    s.sCounted = QStringLiteral("employer");
+    s.fields = {
+        {QStringLiteral("position"), QStringLiteral("Position:"), kLine, kSpelled},
+        {QStringLiteral("employer"), QStringLiteral("Employer's Name:"), kLine},
+        {QStringLiteral("dates"), QStringLiteral("Dates Employed: - eg. 1996 - 1999"), kLine},
+        {QStringLiteral("duties"), QStringLiteral("Duties && Responsibilities:"), 1075, kSpelled},
+        {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+    s.created = {QStringLiteral("employer"), QStringLiteral("dates"), QStringLiteral("position"),
+                 QStringLiteral("duties"), QStringLiteral("comments")};
+    s.bEnterDiscarded = true;
+    s.sItem = QStringLiteral("'Employment' set");
+    s.tabCaptions = {QStringLiteral("Employment")};
+    s.panels = {Panel{5000, 100, 0}};
+    return s;
+}
+
+// Childless entries: the box's tag names the entry element, which holds the text itself.
+Section ChildlessRow(Id id, const QString& sStem, const char* sModule, int nTab,
+                     const QString& sEntry) {
+    Section s = ListRow(id, Kind::Childless, sStem, sModule, nTab);
+    s.sEntry = sEntry;
+    s.sCounted = sEntry;
+    s.panels = {Panel{975, 100, 0}};
+    return s;
+}
+
+Section SkillsRow() {
+    Section s =
+        ChildlessRow(Skills, QStringLiteral("Skill"), "CSkillCtrls", 5, QStringLiteral("skill"));
+    s.sContainer = QStringLiteral("skillsets");
+    s.fields = {{QStringLiteral("skill"), QStringLiteral("Skill:"), kLine, kSpelled}};
+    s.sItem = QStringLiteral("'Skill'");
+    s.tabCaptions = {QStringLiteral("Skills")};
+    return s;
+}
+
+Section InterestsRow() {
+    Section s =
+        ChildlessRow(Interests, QStringLiteral("Int"), "CIntCtrls", 6, QStringLiteral("interest"));
+    s.sContainer = QStringLiteral("intsets");
+    s.fields = {{QStringLiteral("interest"), QStringLiteral("Interest:"), kLine, kSpelled}};
+    s.sItem = QStringLiteral("'Interest'");
+    s.tabCaptions = {QStringLiteral("Interests")};
+    return s;
+}
+
+Section RefereesRow() {
+    Section s = ListRow(Referees, Kind::List, QStringLiteral("Ref"), "CRefCtrls", 7);
+    s.sContainer = QStringLiteral("refsets");
+    s.sEntry = QStringLiteral("referee");
+    s.sCounted = QStringLiteral("referee");
+    s.fields = {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
+                {QStringLiteral("title"), QStringLiteral("Title:"), kLine},
+                {QStringLiteral("organization"), QStringLiteral("Organization:"), kLine},
+                {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
+                {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
+                {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
+                {QStringLiteral("phone"), QStringLiteral("Phone/Fax:"), kLine},
+                {QStringLiteral("email"), QStringLiteral("Email:"), kLine},
+                {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+    s.created = {
         QStringLiteral("name"),     QStringLiteral("title"),    QStringLiteral("organization"),
         QStringLiteral("address1"), QStringLiteral("address2"), QStringLiteral("address3"),
         QStringLiteral("phone"),    QStringLiteral("email"),    QStringLiteral("comments")};
-    table << Section{Referees,
-                     Kind::List,
-                     QStringLiteral("Ref"),
-                     "CRefCtrls",
-                     "Class_Terminate",
-                     7,
-                     QStringLiteral("refsets"),
-                     QStringLiteral("referee"),
-                     QStringLiteral("referee"),
-                     {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
-                      {QStringLiteral("title"), QStringLiteral("Title:"), kLine},
-                      {QStringLiteral("organization"), QStringLiteral("Organization:"), kLine},
-                      {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
-                      {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
-                      {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
-                      {QStringLiteral("phone"), QStringLiteral("Phone/Fax:"), kLine},
-                      {QStringLiteral("email"), QStringLiteral("Email:"), kLine},
-                      {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall}},
-                     refereeFields,
-                     2500,
-                     5900,
-                     -1,
-                     true,
-                     QStringLiteral("'Reference' set"),
-                     QString(),
-                     0,
-                     {QStringLiteral("Referees")}};
-    table << Section{References,
-                     Kind::CvField,
-                     QStringLiteral("Rfence"),
-                     "CRfenceCtrls",
-                     "Class_Terminate",
-                     8,
-                     QString(),
-                     QStringLiteral("cv"),
-                     QString(),
-                     {{QStringLiteral("references"),
-                       QStringLiteral("Reference message - eg. Written references are available "
-                                      "on request."),
-                       kLine}},
-                     {QStringLiteral("references")},
-                     5500,
-                     5900,
-                     -1,
-                     false,
-                     QString(),
-                     QString(),
-                     0,
-                     {QStringLiteral("References")}};
-    return table;
+    s.bEnterDiscarded = true;
+    s.bScrolled = true;
+    s.sItem = QStringLiteral("'Reference' set");
+    s.tabCaptions = {QStringLiteral("Referees")};
+    s.panels = {Panel{kFollowsPage, 10000, 0}};
+    return s;
+}
+
+QList<Section> MakeTable() {
+    return {PersonalRow(), ObjectiveRow(), EducationRow(), EmploymentRow(),
+            SkillsRow(),   InterestsRow(), RefereesRow(),  ReferencesRow()};
 }
 
 } // namespace
@@ -269,6 +260,18 @@ const QList<Section>& All() {
 
 const Section& Of(Id id) {
     return All().at(int(id));
+}
+
+const QList<Id>& CreationOrder() {
+    static const QList<Id> order = {Personal,  Objective,  Education, Skills,
+                                    Interests, Employment, Referees,  References};
+    return order;
+}
+
+const QList<Id>& LoadOrder() {
+    static const QList<Id> order = {Personal, Objective, Education, Employment,
+                                    Referees, Skills,    Interests, References};
+    return order;
 }
 
 QList<Id> ListIds() {

@@ -184,6 +184,13 @@ void CListSectionCtrls::ShowSetsButtons() {
     });
 }
 
+void CListSectionCtrls::Refresh(int nEntry) {
+    ShowSetsButtons();
+    QRadioButton* opt = nEntry >= 0 && nEntry < m_optSet.size() ? m_optSet.at(nEntry) : nullptr;
+    if (opt && !opt->isHidden())
+        opt->setChecked(true);
+}
+
 void CListSectionCtrls::SetCtrlFocus(QWidget* ctrl) {
     Guard(m_section.sModule, "SetCtrlFocus", [&] {
         if (ctrl && ctrl->isVisible() && ctrl->isEnabled())

@@ -3,6 +3,7 @@
 
 #include "document/CVSections.h"
 #include "sections/CFormRefs.h"
+#include "sections/SectionEditor.h"
 #include "sections/SectionLayout.h"
 
 #include <QList>
@@ -27,14 +28,12 @@ class CTextBox;
 // was opened. Destroying the editor empties its boxes (with their change signals blocked).
 //
 // The editor never touches the window's changed flag: the document's OnDOMChange does.
-class CListSectionCtrls {
+class CListSectionCtrls : public SectionEditor {
 public:
-    virtual ~CListSectionCtrls();
-    CListSectionCtrls(const CListSectionCtrls&) = delete;
-    CListSectionCtrls& operator=(const CListSectionCtrls&) = delete;
+    ~CListSectionCtrls() override;
 
     // Takes the controls and the document, lays them out and adds the first entry.
-    void Init(const CFormRefs& oRefs);
+    void Init(const CFormRefs& oRefs) override;
     // Appends an empty entry and shows it; bIsFirst keeps the current ordinal (Init only).
     void AddSet(bool bIsFirst = false);
     // Removes the last entry, whichever is shown, and shows the new last one.
@@ -42,11 +41,13 @@ public:
     // Makes entry nSet current and fills the boxes from it; writes nothing.
     void LoadSet(qint16 nSet);
     // After a file was opened: shows its last entry and sets the buttons.
-    void LoadFromSaved();
+    void LoadFromSaved() override;
     // Writes a box's whole text into the current entry, in the field named by its tag.
-    void TxtChange(const QString& sText, const QString& sTag);
+    void TxtChange(const QString& sText, const QString& sTag) override;
     // Lays out the labels and boxes.
-    void ArrangeControls();
+    void ArrangeControls() override;
+    // The count, the buttons and the last entry, then entry nEntry when its button shows.
+    void Refresh(int nEntry) override;
     // Enables Add and Remove and shows the option buttons for the number of entries, then
     // makes the last entry current and shows it.
     void ShowSetsButtons();
@@ -54,7 +55,7 @@ public:
     void SetCtrlFocus(QWidget* ctrl);
 
     // The ordinal of the entry shown in the boxes (0 for the first).
-    qint16 CurrentSet() const { return m_nCurrentSet; }
+    qint16 CurrentSet() const override { return m_nCurrentSet; }
 
     static constexpr qint16 kMaxSets = CVSections::kMaxSets;
 

@@ -72,6 +72,10 @@ void CPersonalCtrls::LoadSet(qint16 nSet) {
     });
 }
 
+void CPersonalCtrls::Refresh(int) {
+    LoadFromSaved();
+}
+
 void CPersonalCtrls::LoadFromSaved() {
     Guard(Personal().sModule, "LoadFromSaved", [&] { LoadSet(0); });
 }

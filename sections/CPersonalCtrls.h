@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sections/CFormRefs.h"
+#include "sections/SectionEditor.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,22 +18,22 @@ class CTextBox;
 // unless m_bLoadingGUI or m_bLoadingSet is set, and LoadFromSaved after a file was opened (with
 // both flags set). Boxes 0 to 5 stand in the panel of tab 0, boxes 6 to 9 in that of tab 1;
 // both groups start at the top of their panel. Destroying the editor empties its boxes.
-class CPersonalCtrls {
+class CPersonalCtrls : public SectionEditor {
 public:
     CPersonalCtrls();
-    ~CPersonalCtrls();
-    CPersonalCtrls(const CPersonalCtrls&) = delete;
-    CPersonalCtrls& operator=(const CPersonalCtrls&) = delete;
+    ~CPersonalCtrls() override;
 
     // Takes txtSet, lblSet and the document, lays them out and adds the ten empty fields.
-    void Init(const CFormRefs& oRefs);
+    void Init(const CFormRefs& oRefs) override;
     // Appends the ten fields to personal; every call appends them again.
     void AddSet();
     // Fills every box from its field; nSet is accepted and not used (always ordinal 0).
     void LoadSet(qint16 nSet);
-    void LoadFromSaved();
-    void TxtChange(const QString& sText, const QString& sTag);
-    void ArrangeControls();
+    void LoadFromSaved() override;
+    void TxtChange(const QString& sText, const QString& sTag) override;
+    void ArrangeControls() override;
+    // The same as LoadFromSaved: the contact details are one entry.
+    void Refresh(int nEntry) override;
 
     // The field names in creation order.
     static const QStringList& FieldNames();

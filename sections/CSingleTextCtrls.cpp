@@ -37,6 +37,10 @@ void CSingleTextCtrls::LoadFromSaved() {
     FillBox("LoadFromSaved");
 }
 
+void CSingleTextCtrls::Refresh(int) {
+    LoadFromSaved();
+}
+
 void CSingleTextCtrls::LoadTextBox() {
     FillBox("LoadTextBox");
 }

@@ -3,6 +3,7 @@
 
 #include "document/CVSections.h"
 #include "sections/CFormRefs.h"
+#include "sections/SectionEditor.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,21 +17,21 @@ class CTextBox;
 // after creating the editor (nothing is added to the document: the element is in the template),
 // TxtChange from every change of the box unless m_bLoadingGUI is set, and LoadFromSaved after a
 // file was opened. Destroying the editor empties its box.
-class CSingleTextCtrls {
+class CSingleTextCtrls : public SectionEditor {
 public:
-    virtual ~CSingleTextCtrls();
-    CSingleTextCtrls(const CSingleTextCtrls&) = delete;
-    CSingleTextCtrls& operator=(const CSingleTextCtrls&) = delete;
+    ~CSingleTextCtrls() override;
 
     // Takes txtSingle, lblSingle and the document and lays them out.
-    void Init(const CFormRefs& oRefs);
+    void Init(const CFormRefs& oRefs) override;
     // Empties the box, then fills it from the field.
-    void LoadFromSaved();
+    void LoadFromSaved() override;
     // The same as LoadFromSaved.
     void LoadTextBox();
     // Writes the box's whole text into the field of cv named by sTag.
-    void TxtChange(const QString& sText, const QString& sTag);
-    void ArrangeControls();
+    void TxtChange(const QString& sText, const QString& sTag) override;
+    void ArrangeControls() override;
+    // The same as LoadFromSaved: the field has no entries.
+    void Refresh(int nEntry) override;
 
 protected:
     // The section's row of the sections table: its field of cv and its layout.

@@ -6,17 +6,10 @@
 #include "platform/RecoveryStore.h"
 #include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
-// The editors' full types: the constructor must be able to release them if it fails.
-#include "sections/CEduCtrls.h"
-#include "sections/CEmpCtrls.h"
-#include "sections/CIntCtrls.h"
 #include "sections/CJewelButton.h"
-#include "sections/CObjCtrls.h"
-#include "sections/CPersonalCtrls.h"
-#include "sections/CRefCtrls.h"
-#include "sections/CRfenceCtrls.h"
-#include "sections/CSkillCtrls.h"
+// The editors' full type: the constructor must be able to release them if it fails.
 #include "sections/CTextBox.h"
+#include "sections/SectionEditor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -166,34 +159,9 @@ void frmMain::BuildPages() {
         BuildSectionPage(section);
         if (section.isList())
             BuildSetButtons(section);
-        if (section.id == CVSections::Referees)
-            BuildRefereeScrollBar();
+        if (section.bScrolled)
+            BuildRefereeScrollBar(section);
     }
-    const auto& c = m_sections;
-    pbPersonalOuter = c[CVSections::Personal].outer;
-    pbPersonalInner = c[CVSections::Personal].inner;
-    txtPersonal = c[CVSections::Personal].boxes;
-    pbObjOuter = c[CVSections::Objective].outer[0];
-    pbObjInner = c[CVSections::Objective].inner[0];
-    txtObj = c[CVSections::Objective].boxes[0];
-    pbEduOuter = c[CVSections::Education].outer[0];
-    pbEduInner = c[CVSections::Education].inner[0];
-    txtEdu = c[CVSections::Education].boxes;
-    pbEmpOuter = c[CVSections::Employment].outer[0];
-    pbEmpInner = c[CVSections::Employment].inner[0];
-    txtEmp = c[CVSections::Employment].boxes;
-    pbSkillOuter = c[CVSections::Skills].outer[0];
-    pbSkillInner = c[CVSections::Skills].inner[0];
-    txtSkill = c[CVSections::Skills].boxes[0];
-    pbIntOuter = c[CVSections::Interests].outer[0];
-    pbIntInner = c[CVSections::Interests].inner[0];
-    txtInt = c[CVSections::Interests].boxes[0];
-    pbRefOuter = c[CVSections::Referees].outer[0];
-    pbRefInner = c[CVSections::Referees].inner[0];
-    txtRef = c[CVSections::Referees].boxes;
-    pbRfenceOuter = c[CVSections::References].outer[0];
-    pbRfenceInner = c[CVSections::References].inner[0];
-    txtRfence = c[CVSections::References].boxes[0];
 }
 
 void frmMain::BuildSectionPage(const CVSections::Section& section) {
@@ -251,15 +219,16 @@ void frmMain::BuildSetButtons(const CVSections::Section& section) {
         SetTwipsGeometry(button, kCmdLeft, kCmdTop + kCmdStep, kCmdWidth, kCmdHeight);
 }
 
-void frmMain::BuildRefereeScrollBar() {
+void frmMain::BuildRefereeScrollBar(const CVSections::Section& section) {
+    m_scrolled = section.id;
     // Lies over the right edge of the referee box, so it is created after it.
-    vscRef = new QScrollBar(Qt::Vertical, fraEdit[CVSections::Of(CVSections::Referees).nTab]);
+    vscRef = new QScrollBar(Qt::Vertical, fraEdit[section.nTab]);
     vscRef->setObjectName(QStringLiteral("vscRef"));
     vscRef->setAccessibleName(QStringLiteral("Scroll the referee fields"));
     vscRef->setSingleStep(150);
     vscRef->setPageStep(750);
     vscRef->setRange(80, 2500);
-    m_sections[CVSections::Referees].outer[0]->installEventFilter(this);
+    m_sections[m_scrolled].outer[0]->installEventFilter(this);
     // A box reached with the Tab key below or above the visible part scrolls into view.
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { ScrollRefereeIntoView(now); });

@@ -19,18 +19,11 @@
 #include <optional>
 
 class CCVDOM;
-class CEduCtrls;
-class CEmpCtrls;
-class CIntCtrls;
 class CJewelButton;
 class CListSectionCtrls;
-class CObjCtrls;
-class CPersonalCtrls;
-class CRefCtrls;
 class CRegistry;
-class CRfenceCtrls;
-class CSkillCtrls;
 class CTextBox;
+class SectionEditor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -107,7 +100,7 @@ private:
     // list section, all from its row of the sections table.
     void BuildSectionPage(const CVSections::Section& section);
     void BuildSetButtons(const CVSections::Section& section);
-    void BuildRefereeScrollBar();
+    void BuildRefereeScrollBar(const CVSections::Section& section);
     void ConnectSectionHandlers();
 
     // Layout helpers (frmMain_Layout.cpp).
@@ -128,7 +121,8 @@ private:
     // Box nIndex of the section changed: its whole text goes into the document.
     void TextChanged(CVSections::Id id, int nIndex);
     void vscRef_Change();
-    // The editor of a list section, or null.
+    // The editor of the section, or null; ListEditor: only a list section's.
+    SectionEditor* Editor(CVSections::Id id) const { return m_editors[id].get(); }
     CListSectionCtrls* ListEditor(CVSections::Id id) const;
     void ResetRefereeScroll();
 
@@ -161,14 +155,8 @@ private:
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
     std::unique_ptr<CCVDOM> m_oCVDOM;
-    std::unique_ptr<CPersonalCtrls> m_oPersonalCtrls;
-    std::unique_ptr<CObjCtrls> m_oObjCtrls;
-    std::unique_ptr<CEduCtrls> m_oEduCtrls;
-    std::unique_ptr<CEmpCtrls> m_oEmpCtrls;
-    std::unique_ptr<CSkillCtrls> m_oSkillCtrls;
-    std::unique_ptr<CIntCtrls> m_oIntCtrls;
-    std::unique_ptr<CRefCtrls> m_oRefCtrls;
-    std::unique_ptr<CRfenceCtrls> m_oRfenceCtrls;
+    // The section editors, in CVSections::Id order (m_oPersonalCtrls ... m_oRfenceCtrls).
+    std::unique_ptr<SectionEditor> m_editors[CVSections::kCount];
 
     // ---- controls (object names as in the window's design, e.g. "txtEdu_2") ----
     QWidget* m_pClient = nullptr;         // the central widget; the tab control stands in it
@@ -180,21 +168,10 @@ private:
     // Sizes that Form_Resize last gave the frames and the preview, in twips.
     double m_dPageWidth = 0, m_dPageHeight = 0, m_dPreviewWidth = 0, m_dPreviewHeight = 0;
 
-    QList<QWidget*> pbPersonalOuter, pbPersonalInner; // 0 and 1
-    QWidget *pbObjOuter = nullptr, *pbObjInner = nullptr;
-    QWidget *pbEduOuter = nullptr, *pbEduInner = nullptr;
-    QWidget *pbEmpOuter = nullptr, *pbEmpInner = nullptr;
-    QWidget *pbSkillOuter = nullptr, *pbSkillInner = nullptr;
-    QWidget *pbIntOuter = nullptr, *pbIntInner = nullptr;
-    QWidget *pbRefOuter = nullptr, *pbRefInner = nullptr;
-    QWidget *pbRfenceOuter = nullptr, *pbRfenceInner = nullptr;
-    QScrollBar* vscRef = nullptr;
+    QScrollBar* vscRef = nullptr; // scrolls the fields of the section whose row says bScrolled
+    CVSections::Id m_scrolled = CVSections::Referees;
 
-    QList<CTextBox*> txtPersonal, txtEdu, txtEmp, txtRef;
-    CTextBox *txtObj = nullptr, *txtSkill = nullptr, *txtInt = nullptr, *txtRfence = nullptr;
-
-    // The controls of each section, in CVSections::Id order; the members above name the same
-    // boxes and panels for the layout and focus code.
+    // The controls of each section, in CVSections::Id order (pbEduOuter, txtEdu_0, ...).
     struct SectionControls {
         QList<QWidget*> outer, inner; // one panel pair per tab of the section
         QList<CTextBox*> boxes;       // box i shows field i of the section's table row

@@ -5,15 +5,9 @@
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "sections/CEduCtrls.h"
-#include "sections/CEmpCtrls.h"
-#include "sections/CIntCtrls.h"
-#include "sections/CObjCtrls.h"
-#include "sections/CPersonalCtrls.h"
-#include "sections/CRefCtrls.h"
-#include "sections/CRfenceCtrls.h"
-#include "sections/CSkillCtrls.h"
+#include "preview/StyleSheets.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditor.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -268,22 +262,10 @@ void frmMain::LoadGUI() {
         {
             // The boxes' change handlers write nothing back while the pages are filled.
             LoadingGuard loading(m_bLoadingGUI, m_bLoadingSet);
-            if (m_oPersonalCtrls)
-                m_oPersonalCtrls->LoadFromSaved();
-            if (m_oObjCtrls)
-                m_oObjCtrls->LoadFromSaved();
-            if (m_oEduCtrls)
-                m_oEduCtrls->LoadFromSaved();
-            if (m_oEmpCtrls)
-                m_oEmpCtrls->LoadFromSaved();
-            if (m_oRefCtrls)
-                m_oRefCtrls->LoadFromSaved();
-            if (m_oSkillCtrls)
-                m_oSkillCtrls->LoadFromSaved();
-            if (m_oIntCtrls)
-                m_oIntCtrls->LoadFromSaved();
-            if (m_oRfenceCtrls)
-                m_oRfenceCtrls->LoadFromSaved();
+            for (CVSections::Id id : CVSections::LoadOrder()) {
+                if (SectionEditor* editor = Editor(id))
+                    editor->LoadFromSaved();
+            }
         }
         SetFormCaption(m_sProjectPath, false);
     });
@@ -296,41 +278,29 @@ void frmMain::ResetProject() {
 void frmMain::BuildEmptyProject() {
     ResetGUI();
     NewDOMDocument();
-    NewPersonalCtrls();
-    NewObjCtrls();
-    NewEduCtrls();
-    NewSkillCtrls();
-    NewIntCtrls();
-    NewEmpCtrls();
-    NewRefCtrls();
-    NewRfenceCtrls();
+    for (CVSections::Id id : CVSections::CreationOrder())
+        NewSectionCtrls(id);
 }
 
 void frmMain::ReleaseEditors() {
-    m_oObjCtrls.reset();
-    m_oPersonalCtrls.reset();
-    m_oEduCtrls.reset();
-    m_oEmpCtrls.reset();
-    m_oRefCtrls.reset();
-    m_oRfenceCtrls.reset();
-    m_oSkillCtrls.reset();
-    m_oIntCtrls.reset();
+    for (std::unique_ptr<SectionEditor>& editor : m_editors)
+        editor.reset();
 }
 
 void frmMain::ResetGUI() {
     Guard(kModule, "ResetGUI", [&] {
-        for (CTextBox* box : std::as_const(txtPersonal))
+        for (CTextBox* box : std::as_const(m_sections[CVSections::Personal].boxes))
             box->setText(QString());
         ReleaseEditors();
         // With the guards down the lists' own handlers make no preview here.
         m_bFontsOn = false;
-        if (cmbFonts && cmbFonts->count() > 3)
-            cmbFonts->setCurrentIndex(3);
+        if (cmbFonts && cmbFonts->count() > kDefaultFontPosition)
+            cmbFonts->setCurrentIndex(kDefaultFontPosition);
         m_bFontsOn = true;
-        if (cmbStyles && cmbStyles->count() > 1) {
+        if (cmbStyles && cmbStyles->count() > kDefaultStylePosition) {
             m_bStylesOn = false;
-            cmbStyles->setCurrentIndex(1);
-            SelectStyleSheet(1);
+            cmbStyles->setCurrentIndex(kDefaultStylePosition);
+            SelectStyleSheet(kStyles[kDefaultStylePosition].nSlot);
             m_bStylesOn = true;
         }
         if (cmbAccents && cmbAccents->count() > 0) {

@@ -9,11 +9,8 @@
 #include "platform/RecoveryStore.h"
 #include "platform/Settings.h"
 #include "platform/SpellChecker.h"
-#include "sections/CListSectionCtrls.h"
-#include "sections/CObjCtrls.h"
-#include "sections/CPersonalCtrls.h"
-#include "sections/CRfenceCtrls.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditor.h"
 #include "sections/SpellUnderline.h"
 
 #include <QAction>
@@ -118,29 +115,8 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
         sstEditPages->setCurrentIndex(nTab);
         {
             const Refilling refilling(m_bLoadingGUI, m_bLoadingSet);
-            switch (id) {
-            case CVSections::Personal:
-                if (m_oPersonalCtrls)
-                    m_oPersonalCtrls->LoadFromSaved();
-                break;
-            case CVSections::Objective:
-                if (m_oObjCtrls)
-                    m_oObjCtrls->LoadFromSaved();
-                break;
-            case CVSections::References:
-                if (m_oRfenceCtrls)
-                    m_oRfenceCtrls->LoadFromSaved();
-                break;
-            default:
-                if (CListSectionCtrls* editor = ListEditor(id)) {
-                    // The count, the buttons and the last entry, then the entry of the step.
-                    editor->ShowSetsButtons();
-                    const QList<QRadioButton*>& options = m_sections[id].options;
-                    if (nEntry >= 0 && nEntry < options.size() && !options.at(nEntry)->isHidden())
-                        options.at(nEntry)->setChecked(true);
-                }
-                break;
-            }
+            if (SectionEditor* editor = Editor(id))
+                editor->Refresh(nEntry);
         }
         if (CTextBox* box = m_sections[id].boxes.value(nBox < 0 ? 0 : nBox)) {
             box->setFocus();
@@ -391,18 +367,13 @@ void frmMain::SetUpSpelling() {
         if (m_spelling || m_bUnloaded)
             return;
         m_spelling = std::make_unique<SpellChecker>();
-        // Only the boxes of prose are checked, every word of them; the boxes of names, places,
-        // dates, numbers and addresses (the address lines, the employer, the institution, the
-        // referee's title and organisation) would be all underline.
-        static const QStringList checked = {
-            QStringLiteral("objective"), QStringLiteral("qualification"),
-            QStringLiteral("position"),  QStringLiteral("duties"),
-            QStringLiteral("comments"),  QStringLiteral("skill"),
-            QStringLiteral("interest"),  QStringLiteral("references")};
         QList<SpellUnderline*> underlines;
-        for (const SectionControls& controls : m_sections) {
-            for (CTextBox* box : controls.boxes) {
-                if (!box || !box->widget() || !checked.contains(box->tag()))
+        // Only the boxes of prose are checked (the rows' kSpelled fields), every word of them.
+        for (const CVSections::Section& section : CVSections::All()) {
+            const QList<CTextBox*>& boxes = m_sections[section.id].boxes;
+            for (int i = 0; i < boxes.size(); ++i) {
+                CTextBox* box = boxes.at(i);
+                if (!box || !box->widget() || !section.fields.value(i).bSpelled)
                     continue;
                 auto* underline = new SpellUnderline(box, m_spelling.get());
                 underlines << underline;

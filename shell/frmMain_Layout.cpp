@@ -37,7 +37,8 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // again whenever its page moves or changes size, so it keeps its place within the tab control.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // The wheel over the referee fields moves the referee scroll bar.
-    if (watched == pbRefOuter && event->type() == QEvent::Wheel && vscRef->isVisible()) {
+    if (watched == m_sections[m_scrolled].outer.value(0) && event->type() == QEvent::Wheel &&
+        vscRef->isVisible()) {
         QCoreApplication::sendEvent(vscRef, event);
         return true;
     }
@@ -96,7 +97,7 @@ void frmMain::Form_Resize() {
 
         vscRef->setRange(80, 2500);
         vscRef->setValue(vscRef->minimum());
-        const QRect outerBox = pbRefOuter->geometry();
+        const QRect outerBox = m_sections[m_scrolled].outer[0]->geometry();
         const int nBarWidth = vscRef->sizeHint().width();
         vscRef->setGeometry(outerBox.right() + 1 - nBarWidth, outerBox.top(), nBarWidth,
                             outerBox.height());
@@ -126,41 +127,34 @@ void frmMain::PlaceTabContent(int nTab) {
 
 void frmMain::SetPictureBoxes(qint16 nPageHeight) {
     // Each statement logs its own failure and the next one runs.
-    struct Box {
-        QWidget* outer;
-        QWidget* inner;
-        double dHeight;
-        double dExtra;
-    };
-    const double dRefHeight = nPageHeight <= 7800 ? nPageHeight - 400 : 7400;
-    const Box boxes[] = {{pbPersonalOuter[0], pbPersonalInner[0], 4700, 10000},
-                         {pbPersonalOuter[1], pbPersonalInner[1], 3200, 10000},
-                         {pbObjOuter, pbObjInner, 1300, 100},
-                         {pbEduOuter, pbEduInner, 3600, 100},
-                         {pbEmpOuter, pbEmpInner, 5000, 100},
-                         {pbRefOuter, pbRefInner, dRefHeight, 10000},
-                         {pbSkillOuter, pbSkillInner, 975, 100},
-                         {pbIntOuter, pbIntInner, 975, 100},
-                         {pbRfenceOuter, pbRfenceInner, 1300, 100}};
-    for (const Box& box : boxes) {
-        Guard(kModule, "SetPictureBoxes", [&] {
-            SetTwipsGeometry(box.outer, 1050, 240, 6600, box.dHeight);
-            SetTwipsGeometry(box.inner, -50, -75, 6600 + 100, box.dHeight + box.dExtra);
-        });
+    const double dFollowing = nPageHeight <= 7800 ? nPageHeight - 400 : 7400;
+    for (const CVSections::Section& section : CVSections::All()) {
+        const SectionControls& controls = m_sections[section.id];
+        for (int k = 0; k < section.panels.size(); ++k) {
+            const CVSections::Panel& panel = section.panels.at(k);
+            const double dHeight =
+                panel.nHeight == CVSections::kFollowsPage ? dFollowing : panel.nHeight;
+            Guard(kModule, "SetPictureBoxes", [&] {
+                SetTwipsGeometry(controls.outer.at(k), 1050, 240, 6600, dHeight);
+                SetTwipsGeometry(controls.inner.at(k), -50, -75, 6600 + 100,
+                                 dHeight + panel.nInnerExtra);
+            });
+        }
     }
 }
 
 void frmMain::ScrollRefereeIntoView(QWidget* focused) {
-    if (!focused || !vscRef->isVisible() || !pbRefInner->isAncestorOf(focused))
+    QWidget* outer = m_sections[m_scrolled].outer[0];
+    if (!focused || !vscRef->isVisible() || !m_sections[m_scrolled].inner[0]->isAncestorOf(focused))
         return;
     // The label stands 250 twips above its box.
     const int nLabel = Twips::ToPixelsY(250);
-    const QRect box(focused->mapTo(pbRefOuter, QPoint(0, 0)), focused->size());
+    const QRect box(focused->mapTo(outer, QPoint(0, 0)), focused->size());
     int nShift = 0;
     if (box.top() - nLabel < 0)
         nShift = box.top() - nLabel;
-    else if (box.bottom() >= pbRefOuter->height())
-        nShift = box.bottom() + 1 - pbRefOuter->height() + Twips::ToPixelsY(75);
+    else if (box.bottom() >= outer->height())
+        nShift = box.bottom() + 1 - outer->height() + Twips::ToPixelsY(75);
     if (nShift != 0)
         vscRef->setValue(vscRef->value() + int(std::lround(Twips::FromPixelsY(nShift))));
 }

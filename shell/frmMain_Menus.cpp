@@ -387,31 +387,17 @@ void frmMain::CutCopyPaste(qint16 nAction) {
 }
 
 QWidget* frmMain::TabFocusControl(int nTab) const {
-    const auto widgetOf = [](const CTextBox* box) { return box ? box->widget() : nullptr; };
-    switch (nTab) {
-    case 0:
-        return widgetOf(txtPersonal.value(0));
-    case 1:
-        return widgetOf(txtPersonal.value(6));
-    case 2:
-        return widgetOf(txtObj);
-    case 3:
-        return widgetOf(txtEdu.value(0));
-    case 4:
-        return widgetOf(txtEmp.value(0));
-    case 5:
-        return widgetOf(txtSkill);
-    case 6:
-        return widgetOf(txtInt);
-    case 7:
-        return widgetOf(txtRef.value(0));
-    case 8:
-        return widgetOf(txtRfence);
-    case 9:
+    if (nTab == sstEditPages->count() - 1)
         return cmbStyles;
-    default:
-        return nullptr;
+    for (const CVSections::Section& section : CVSections::All()) {
+        const int nPanel = nTab - section.nTab;
+        if (nPanel < 0 || nPanel >= section.panels.size())
+            continue;
+        const CTextBox* box =
+            m_sections[section.id].boxes.value(section.panels.at(nPanel).nFocusBox);
+        return box ? box->widget() : nullptr;
     }
+    return nullptr;
 }
 
 void frmMain::sstEditPages_Click(qint16) {

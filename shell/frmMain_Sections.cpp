@@ -7,17 +7,11 @@
 #include "platform/RecoveryStore.h"
 #include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
-#include "sections/CEduCtrls.h"
-#include "sections/CEmpCtrls.h"
 #include "sections/CFormRefs.h"
-#include "sections/CIntCtrls.h"
 #include "sections/CJewelButton.h"
-#include "sections/CObjCtrls.h"
-#include "sections/CPersonalCtrls.h"
-#include "sections/CRefCtrls.h"
-#include "sections/CRfenceCtrls.h"
-#include "sections/CSkillCtrls.h"
+#include "sections/CListSectionCtrls.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditor.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -25,15 +19,6 @@
 
 namespace {
 const char* const kModule = "frmMain";
-
-// Drops the previous editor (its end of life empties its boxes), then stores and binds the new
-// one. It is stored before Init, since Init selects an option button whose handler reaches it.
-template <class TEditor>
-void ReplaceEditor(std::unique_ptr<TEditor>& editor, const CFormRefs& oRefs) {
-    editor.reset();
-    editor = std::make_unique<TEditor>();
-    editor->Init(oRefs);
-}
 } // namespace
 
 frmMain::~frmMain() {
@@ -75,51 +60,19 @@ void frmMain::NewSectionCtrls(CVSections::Id id) {
         }
         oRefs.oCVDOM = m_oCVDOM.get();
         oRefs.pbLoadingSet = &m_bLoadingSet;
-        switch (id) {
-        case CVSections::Personal:
-            ReplaceEditor(m_oPersonalCtrls, oRefs);
-            break;
-        case CVSections::Objective:
-            ReplaceEditor(m_oObjCtrls, oRefs);
-            break;
-        case CVSections::Education:
-            ReplaceEditor(m_oEduCtrls, oRefs);
-            break;
-        case CVSections::Employment:
-            ReplaceEditor(m_oEmpCtrls, oRefs);
-            break;
-        case CVSections::Skills:
-            ReplaceEditor(m_oSkillCtrls, oRefs);
-            break;
-        case CVSections::Interests:
-            ReplaceEditor(m_oIntCtrls, oRefs);
-            break;
-        case CVSections::Referees:
-            ReplaceEditor(m_oRefCtrls, oRefs);
-            vscRef->setValue(vscRef->minimum());
-            break;
-        case CVSections::References:
-            ReplaceEditor(m_oRfenceCtrls, oRefs);
-            break;
-        }
+        // The previous editor goes first (its end of life empties its boxes); the new one is
+        // stored before Init, since Init selects an option button whose handler reaches it.
+        std::unique_ptr<SectionEditor>& editor = m_editors[id];
+        editor.reset();
+        editor = NewSectionEditor(id);
+        editor->Init(oRefs);
+        if (section.bScrolled)
+            ResetRefereeScroll();
     });
 }
 
 CListSectionCtrls* frmMain::ListEditor(CVSections::Id id) const {
-    switch (id) {
-    case CVSections::Education:
-        return m_oEduCtrls.get();
-    case CVSections::Employment:
-        return m_oEmpCtrls.get();
-    case CVSections::Skills:
-        return m_oSkillCtrls.get();
-    case CVSections::Interests:
-        return m_oIntCtrls.get();
-    case CVSections::Referees:
-        return m_oRefCtrls.get();
-    default:
-        return nullptr;
-    }
+    return dynamic_cast<CListSectionCtrls*>(Editor(id));
 }
 
 void frmMain::SetAddRemoveBtns() {
@@ -189,7 +142,7 @@ void frmMain::AddSet(CVSections::Id id, bool bXP) {
             editor->AddSet(false);
             if (m_oCVDOM && m_oCVDOM->GetNumberSets(sEntry) == nBefore + 1)
                 m_history.RecordAdd(id, nBefore);
-            if (id == CVSections::Referees)
+            if (CVSections::Of(id).bScrolled)
                 ResetRefereeScroll();
         }
     });
@@ -208,7 +161,7 @@ void frmMain::RemoveSet(CVSections::Id id, bool bXP) {
             editor->RemoveSet();
             if (m_oCVDOM && nBefore > 0 && m_oCVDOM->GetNumberSets(sEntry) == nBefore - 1)
                 m_history.RecordRemove(id, nBefore - 1, texts);
-            if (id == CVSections::Referees)
+            if (CVSections::Of(id).bScrolled)
                 ResetRefereeScroll();
         }
     });
@@ -227,7 +180,7 @@ void frmMain::SelectSet(CVSections::Id id, int nIndex) {
     m_bLoadingSet = true;
     Guard(kModule, sProcedure.constData(), [&] { editor->LoadSet(qint16(nIndex - 1)); });
     m_bLoadingSet = bWasLoading;
-    if (id == CVSections::Referees)
+    if (CVSections::Of(id).bScrolled)
         Guard(kModule, sProcedure.constData(), [&] { ResetRefereeScroll(); });
 }
 
@@ -244,35 +197,21 @@ void frmMain::TextChanged(CVSections::Id id, int nIndex) {
         const QString sText = box->text();
         const QString sTag = box->tag();
         // What the box held before, for the history.
-        const CListSectionCtrls* list = ListEditor(id);
-        const int nEntry = list ? list->CurrentSet() : 0;
+        SectionEditor* editor = Editor(id);
+        const int nEntry = editor ? editor->CurrentSet() : 0;
         const QString sBefore = m_oCVDOM ? m_oCVDOM->GetNodeText(section.sEntry, qint16(nEntry),
                                                                  section.FieldOf(nIndex))
                                          : QString();
-        switch (id) {
-        case CVSections::Personal:
-            if (m_oPersonalCtrls)
-                m_oPersonalCtrls->TxtChange(sText, sTag);
-            break;
-        case CVSections::Objective:
-            if (m_oObjCtrls)
-                m_oObjCtrls->TxtChange(sText, sTag);
-            break;
-        case CVSections::References:
-            if (m_oRfenceCtrls)
-                m_oRfenceCtrls->TxtChange(sText, sTag);
-            break;
-        default:
-            if (CListSectionCtrls* editor = ListEditor(id))
-                editor->TxtChange(sText, sTag);
-            break;
-        }
+        if (editor)
+            editor->TxtChange(sText, sTag);
         m_history.RecordTyping(id, nEntry, nIndex, sBefore, sText);
     });
 }
 
 // The referee fields move up as the bar moves down.
 void frmMain::vscRef_Change() {
-    Guard(kModule, "vscRef_Change",
-          [&] { pbRefInner->move(pbRefInner->x(), -Twips::ToPixelsY(vscRef->value())); });
+    Guard(kModule, "vscRef_Change", [&] {
+        QWidget* inner = m_sections[m_scrolled].inner[0];
+        inner->move(inner->x(), -Twips::ToPixelsY(vscRef->value()));
+    });
 }

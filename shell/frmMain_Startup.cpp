@@ -64,8 +64,7 @@ void frmMain::Form_Activate() {
         return;
     m_bActivated = true;
     Guard(kModule, "Form_Activate", [&] { SetAddRemoveBtns(); });
-    Guard(kModule, "Form_Activate",
-          [&] { SetCtrlFocus(txtPersonal.isEmpty() ? nullptr : txtPersonal[0]->widget()); });
+    Guard(kModule, "Form_Activate", [&] { SetCtrlFocus(TabFocusControl(0)); });
     // Copies of unsaved changes that ended windows left are offered before anything is opened;
     // the spelling dictionary loads once the window shows.
     Guard(kModule, "Form_Activate",
