@@ -6,6 +6,8 @@
 #include "preview/WebEngine.h"
 
 #include <QEventLoop>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 PdfOptions PdfOptionsFor(const PageSetup::Values& values, const QPageSize& pageSize) {
     PdfOptions options;
@@ -15,6 +17,31 @@ PdfOptions PdfOptionsFor(const PageSetup::Values& values, const QPageSize& pageS
     options.layout.setMargins(values.marginsInches);
     options.printBackground = values.printBackground;
     return options;
+}
+
+namespace {
+// Where the base of a page's links goes: into its head, else after its document type (before it
+// the page would be drawn in quirks mode), else at its start.
+int BasePosition(const QString& sHtml) {
+    static const QRegularExpression head(QStringLiteral("<head(\\s[^>]*)?>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch found = head.match(sHtml);
+    if (!found.hasMatch())
+        found = doctype.match(sHtml);
+    return found.hasMatch() ? int(found.capturedEnd()) : 0;
+}
+} // namespace
+
+QByteArray PdfPageFileBytes(const QString& sHtml, const QUrl& baseUrl) {
+    QString sPage = sHtml.startsWith(QChar(0xFEFF)) ? sHtml.mid(1) : sHtml;
+    if (!baseUrl.isEmpty())
+        sPage.insert(BasePosition(sPage),
+                     QStringLiteral("<base href=\"%1\">")
+                         .arg(baseUrl.toString(QUrl::FullyEncoded).toHtmlEscaped()));
+    // The mark of UTF-8 goes before anything the page says of its own encoding.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + sPage.toUtf8();
 }
 
 PdfExporter::PdfExporter(QObject* parent) : QObject(parent) {}
@@ -60,10 +87,43 @@ bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, D
     return true;
 }
 
+QString PdfExporter::WritePageFile(const QString& sHtml, const QUrl& baseUrl, QString& sReason) {
+    if (!m_pPageFolder)
+        m_pPageFolder = std::make_unique<QTemporaryDir>();
+    if (!m_pPageFolder->isValid()) {
+        sReason = m_pPageFolder->errorString();
+        return QString();
+    }
+    const QString sPagePath = m_pPageFolder->filePath(QStringLiteral("page.htm"));
+    const SaveOutcome saved = SaveWholeFile(sPagePath, PdfPageFileBytes(sHtml, baseUrl));
+    sReason = saved.reason;
+    return saved.ok ? sPagePath : QString();
+}
+
+bool PdfExporter::LoadText(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                           const PdfOptions& options, Done done) {
+    if (m_bBusy || !Web())
+        return false;
+    // Loaded from a file rather than handed over as text: the engine takes a text of no more
+    // than 2 MB, a file of any size.
+    QString sReason;
+    const QString sPagePath = WritePageFile(sHtml, baseUrl, sReason);
+    if (sPagePath.isEmpty()) {
+        // Told from the event loop, as a load that fails is.
+        Start(std::move(done));
+        const ExportResult failed = ExportResult::Failed(
+            QStringLiteral("The page could not be written for the PDF: %1").arg(sReason));
+        QMetaObject::invokeMethod(
+            this, [this, failed] { Finish(failed); }, Qt::QueuedConnection);
+        return true;
+    }
+    return LoadOwnPage(sPath, options, std::move(done),
+                       [&](QObject* page) { Web()->Load(page, QUrl::fromLocalFile(sPagePath)); });
+}
+
 bool PdfExporter::ExportHtml(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
                              const PdfOptions& options, Done done) {
-    return LoadOwnPage(sPath, options, std::move(done),
-                       [&](QObject* page) { Web()->SetHtml(page, sHtml, baseUrl); });
+    return LoadText(sHtml, baseUrl, sPath, options, std::move(done));
 }
 
 bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
@@ -74,8 +134,7 @@ bool PdfExporter::ExportFile(const QString& sPagePath, const QString& sPath,
 
 bool PdfExporter::MakeHtml(const QString& sHtml, const QUrl& baseUrl, const PdfOptions& options,
                            Made made) {
-    if (!LoadOwnPage(QString(), options, Done(),
-                     [&](QObject* page) { Web()->SetHtml(page, sHtml, baseUrl); }))
+    if (!LoadText(sHtml, baseUrl, QString(), options, Done()))
         return false;
     m_made = std::move(made);
     return true;

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+class QTemporaryDir;
+
 // How the page goes onto paper.
 struct PdfOptions {
     QPageLayout layout;
@@ -56,6 +58,9 @@ public:
     bool MakeHtml(const QString& sHtml, const QUrl& baseUrl, const PdfOptions& options, Made made);
 
 private:
+    QString WritePageFile(const QString& sHtml, const QUrl& baseUrl, QString& sReason);
+    bool LoadText(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                  const PdfOptions& options, Done done);
     void Start(Done done);
     bool LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
                      const std::function<void(QObject*)>& load);
@@ -66,7 +71,12 @@ private:
     Done m_done;
     Made m_made; // set for a job whose PDF is handed over rather than written
     std::unique_ptr<QObject> m_pOwnPage;
+    std::unique_ptr<QTemporaryDir> m_pPageFolder; // the page file of a job given as text
 };
+
+// The file a page given as text is loaded from: sHtml in UTF-8 (marked so), its links
+// relative to baseUrl (a base put into its head) unless baseUrl is empty.
+QByteArray PdfPageFileBytes(const QString& sHtml, const QUrl& baseUrl);
 
 // Runs one export of sHtml to its end while the event loop keeps running.
 ExportResult ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,

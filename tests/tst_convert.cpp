@@ -5,6 +5,7 @@
 #include "platform/XmlDocument.h"
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
+#include "tests/common/LargeCv.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
@@ -125,6 +126,11 @@ private slots:
     void pdf();
     void pdfOfMissingPage();
     void pdfOneJobAtATime();
+    void pdfOfAPageOfThreeMegabytes_data();
+    void pdfOfAPageOfThreeMegabytes();
+    void pageFileOfAText_data();
+    void pageFileOfAText();
+    void pdfLinksKeepTheirBase();
     void textFile();
     void exportFailures_data();
     void exportFailures();
@@ -379,6 +385,96 @@ void tst_Convert::pdfOneJobAtATime() {
     QVERIFY(!QFileInfo::exists(sSecond));
     // And without a page there is nothing to start.
     QVERIFY(!exporter.ExportPage(nullptr, sSecond, options, done));
+}
+
+void tst_Convert::pdfOfAPageOfThreeMegabytes_data() {
+    QTest::addColumn<bool>("handedOver"); // else written to a file
+    QTest::newRow("exported into a file") << false;
+    QTest::newRow("made and handed over, as the print preview takes it") << true;
+}
+
+void tst_Convert::pdfOfAPageOfThreeMegabytes() {
+    QFETCH(bool, handedOver);
+    int nFields = 0;
+    XmlDocument cv;
+    QVERIFY(cv.loadXML(LargeCv::Project(DataPath(QStringLiteral("sample.cvp")), 68000, &nFields)));
+    const RenderResult page = m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot);
+    QVERIFY2(page.ok, qPrintable(page.reason));
+    // Beyond what the engine takes as a text.
+    QVERIFY(page.output.toUtf8().size() > 3 * 1000 * 1000);
+    const QString sPath = m_out.filePath(QStringLiteral("large.pdf"));
+    const PdfOptions options = PdfOptionsFor(PageSetup::Values());
+    ExportResult result;
+    if (handedOver) {
+        PdfExporter exporter;
+        QEventLoop loop;
+        QByteArray made;
+        QVERIFY(exporter.MakeHtml(page.output, QUrl(), options,
+                                  [&](const QByteArray& pdf, const ExportResult& ended) {
+                                      made = pdf;
+                                      result = ended;
+                                      loop.quit();
+                                  }));
+        loop.exec();
+        QVERIFY(WriteAll(sPath, made));
+    } else {
+        result = ExportPdf(page.output, QUrl::fromLocalFile(m_out.path() + "/"), sPath, options);
+    }
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    // All of the page is there, to the end of its last field.
+    const QString sText = PdfText(sPath);
+    for (int n = 1; n <= nFields; ++n)
+        QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
+}
+
+void tst_Convert::pageFileOfAText_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("page"); // the file's text after its mark of UTF-8
+
+    const QString sBase = QStringLiteral("<base href=\"file:///cv/my%20folder/\">");
+    QTest::newRow("the base goes into the head")
+        << "<!DOCTYPE html><html><HEAD lang=\"en\"><title>t</title></head></html>"
+        << "file:///cv/my folder/"
+        << "<!DOCTYPE html><html><HEAD lang=\"en\">" + sBase + "<title>t</title></head></html>";
+    QTest::newRow("without a head, after the document type")
+        << "<!DOCTYPE html><p>é</p>"
+        << "file:///cv/my folder/"
+        << "<!DOCTYPE html>" + sBase + "<p>é</p>";
+    QTest::newRow("without either, at the start") << "<p>x</p>"
+                                                  << "file:///cv/my folder/" << sBase + "<p>x</p>";
+    QTest::newRow("no base given, none put in") << "<html><head></head></html>"
+                                                << ""
+                                                << "<html><head></head></html>";
+    QTest::newRow("a mark of its own is not doubled") << QString(QChar(0xFEFF)) + "<p>x</p>"
+                                                      << ""
+                                                      << "<p>x</p>";
+    QTest::newRow("quotes in the base stay inside it") << "<p>x</p>"
+                                                       << "file:///a\"b/"
+                                                       << "<base href=\"file:///a%22b/\"><p>x</p>";
+}
+
+void tst_Convert::pageFileOfAText() {
+    QFETCH(QString, html);
+    QFETCH(QString, base);
+    QFETCH(QString, page);
+    const QByteArray bytes = PdfPageFileBytes(html, base.isEmpty() ? QUrl() : QUrl(base));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), page);
+}
+
+void tst_Convert::pdfLinksKeepTheirBase() {
+    // A link relative to the page goes where it would from the CV's own folder.
+    const QString sHtml = QStringLiteral("<html><head></head><body><p><a href=\"other.html\">"
+                                         "the other page</a></p></body></html>");
+    const QString sPath = m_out.filePath(QStringLiteral("link.pdf"));
+    const QUrl base = QUrl::fromLocalFile(m_out.path() + QStringLiteral("/"));
+    const ExportResult result = ExportPdf(sHtml, base, sPath, PdfOptionsFor(PageSetup::Values()));
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY(ReadAll(sPath).contains(
+        base.resolved(QUrl(QStringLiteral("other.html"))).toString(QUrl::FullyEncoded).toUtf8()));
 }
 
 void tst_Convert::textFile() {

@@ -6,6 +6,7 @@
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/JsonSchema.h"
+#include "tests/common/LargeCv.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
@@ -175,6 +176,7 @@ private slots:
     void twoInputsOfOneBaseName();
     void nonUtf8Names_data();
     void nonUtf8Names();
+    void pageOfThreeMegabytes();
 
 private:
     QString m_sFolder;
@@ -771,6 +773,25 @@ void tst_Converter::twoInputsOfOneBaseName() {
              0);
     QCOMPARE(ReadAll(sTarget), ReadAll(sAlone));
     QCOMPARE(QDir(sOut).entryList(QDir::Files), QStringList{QStringLiteral("cv.txt")});
+}
+
+void tst_Converter::pageOfThreeMegabytes() {
+    if (Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString sProject = dir.filePath(QStringLiteral("large.cvp"));
+    int nFields = 0;
+    QVERIFY(WriteAll(sProject, LargeCv::Project(DataPath("sample.cvp"), 68000, &nFields)));
+    const QString sHtml = dir.filePath(QStringLiteral("large.html"));
+    QCOMPARE(Convert({"--export", "html", "-o", sHtml, sProject}, dir.path()).nExit, 0);
+    QVERIFY(QFileInfo(sHtml).size() > 3 * 1000 * 1000);
+    const QString sPdf = dir.filePath(QStringLiteral("large.pdf"));
+    const Run run = Convert({"--export", "pdf", "-o", sPdf, sProject}, dir.path());
+    QCOMPARE(run.errLines, QStringList());
+    QCOMPARE(run.nExit, 0);
+    const QString sText = RunTool(Tool("pdftotext"), {"-enc", "UTF-8", sPdf, "-"});
+    for (int n = 1; n <= nFields; ++n)
+        QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
 }
 
 void tst_Converter::nonUtf8Names_data() {

@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/FakeLauncher.h"
+#include "tests/common/LargeCv.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
 #include "tests/common/WebTest.h"
@@ -161,6 +162,7 @@ private slots:
     void pdfBackgroundsFollowPrintBackground();
     void pdfWaitsForThePageBeingLoaded();
     void pdfThatCannotBeWritten();
+    void pdfOfAPageOfThreeMegabytes();
     void fileDialogShowsEachLabelAsWritten_data();
     void fileDialogShowsEachLabelAsWritten();
     void fileDialogTellsTheChosenType_data();
@@ -517,6 +519,27 @@ void tst_Exports::pdfThatCannotBeWritten() {
     QCOMPARE(m_launcher->launches.size(), 0);
     // The busy cursor has gone with the job.
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void tst_Exports::pdfOfAPageOfThreeMegabytes() {
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    const QString sProject = OutPath(QStringLiteral("large.cvp"));
+    int nFields = 0;
+    QVERIFY(WriteAll(sProject, LargeCv::Project(QStringLiteral(QUILLO_TEST_DATA "/sample.cvp"),
+                                                68000, &nFields)));
+    StartWindow();
+    m_window->OpenRequested(sProject);
+    QVERIFY(ShowPreview(m_window.get()));
+    QVERIFY(QFileInfo(m_window->PreviewFilePath()).size() > 3 * 1000 * 1000);
+    AnswerQuestion(m_prompt, 7);
+    const QString sPath = OutPath(QStringLiteral("large.pdf"));
+    m_prompt->queueFile(sPath);
+    Export(kPdf);
+    QCOMPARE(m_prompt->texts(), QStringList());
+    const QString sText = PdfText(sPath);
+    for (int n = 1; n <= nFields; ++n)
+        QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
 }
 
 void tst_Exports::fileDialogShowsEachLabelAsWritten_data() {
