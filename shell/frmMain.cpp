@@ -237,7 +237,7 @@ void frmMain::BuildRefereeScrollBar(const CVSections::Section& section) {
 void frmMain::m_oCVDOM_OnDOMChange() {
     Guard("frmMain", "m_oCVDOM_OnDOMChange", [&] {
         m_bChanged = true;
-        SetFormCaption(m_sProjectPath, true);
+        SetFormCaption(m_file.Path(), true);
         // The recovery copy follows the last change by a quiet spell.
         if (m_recoveryTimer)
             m_recoveryTimer->start();

@@ -4,6 +4,7 @@
 #include "dialogs/HelpCommands.h"
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
+#include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
 #include "platform/RecoveryStore.h"
 #include "preview/CvRenderer.h"
@@ -128,20 +129,8 @@ private:
 
     // ---- project state ----
     bool m_bChanged = false;
-    bool m_bHasFile = false;
-    QString m_sProjectPath;
-    // The project file as it was on disk when it was opened or last saved: Save compares it
-    // before writing, so that a change made by another program is not overwritten unasked.
-    struct FileStamp {
-        bool bExists = false;
-        quint64 nDevice = 0;
-        quint64 nInode = 0;
-        qint64 nSize = 0;
-        qint64 nModifiedNs = 0;
-        bool operator==(const FileStamp& other) const;
-    };
-    static FileStamp StampOf(const QString& sPath);
-    FileStamp m_projectStamp;
+    // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
+    ProjectFile m_file;
     QString m_sTempPath;
     QString m_sPreviewFolder; // this window's own, "cv-<pid>-<n>" in m_sTempPath
     bool m_bLoadingGUI = false;
@@ -348,10 +337,6 @@ private:
     // "closed without saving your changes to <name>. Recover them?" and its changed-file form.
     static QString OfferText(const RecoveryStore::LeftCopy& copy);
     static bool ChangedSince(const RecoveryStore::LeftCopy& copy);
-    // The project file's stamp in a recovery copy's words and back ("" is an unknown stamp, read
-    // as a file that did not exist, so a file found at the first save is not replaced unasked).
-    static QByteArray StampText(const FileStamp& stamp);
-    static FileStamp StampFromText(const QByteArray& text);
 
     CvHistory m_history;
     QAction *mnUndo = nullptr, *mnRedo = nullptr;
@@ -400,8 +385,8 @@ public:
     // program's command line; a window made any other way has none.
     void SetCommandLine(const QString& sCommand) { m_sCommandLine = sCommand; }
     QString TempPath() const { return m_sTempPath; }
-    QString ProjectPath() const { return m_sProjectPath; }
-    bool HasFile() const { return m_bHasFile; }
+    QString ProjectPath() const { return m_file.Path(); }
+    bool HasFile() const { return m_file.HasFile(); }
     bool WordInstalled() const { return m_bWordInstalled; }
 
 public:

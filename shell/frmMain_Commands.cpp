@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "document/ProjectFile.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 #include "preview/StyleSheets.h"
@@ -10,29 +11,9 @@
 #include "sections/SectionEditor.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace {
 const char* const kModule = "frmMain";
-
-const QString& ProjectFilter() {
-    static const QString filter = QStringLiteral("CV Project (*.cvp)|*.cvp|All Files (*.*)|*.*");
-    return filter;
-}
-
-// Only the ending counts; whether the file exists is left to the dialog or the load.
-bool IsProjectPath(const QString& sPath) {
-    return sPath.right(4).toUpper() == QLatin1String(".CVP");
-}
-
-// The name the title shows for a path: what follows its last separator.
-QString ShownName(const QString& sPath) {
-    const int nSlash =
-        std::max(sPath.lastIndexOf(QLatin1Char('/')), sPath.lastIndexOf(QLatin1Char('\\')));
-    return sPath.mid(nSlash + 1);
-}
 
 // Keeps both loading guards raised for the lifetime of the object, whatever happens inside.
 class LoadingGuard {
@@ -55,26 +36,6 @@ private:
 };
 } // namespace
 
-bool frmMain::FileStamp::operator==(const FileStamp& other) const {
-    return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode &&
-           nSize == other.nSize && nModifiedNs == other.nModifiedNs;
-}
-
-frmMain::FileStamp frmMain::StampOf(const QString& sPath) {
-    FileStamp stamp;
-    struct stat info {};
-    if (sPath.isEmpty() || ::stat(QFile::encodeName(sPath).constData(), &info) != 0)
-        return stamp;
-    // A replacement by rename changes the file's identity; a write in place its time and size.
-    // Its permissions and flags are left out: changing them changes nothing in the project.
-    stamp.bExists = true;
-    stamp.nDevice = quint64(info.st_dev);
-    stamp.nInode = quint64(info.st_ino);
-    stamp.nSize = qint64(info.st_size);
-    stamp.nModifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return stamp;
-}
-
 bool frmMain::AskToSaveChanges() {
     if (!m_bChanged)
         return true;
@@ -92,8 +53,7 @@ void frmMain::NewRequested() {
             return;
         BuildEmptyProject();
         // The editors' first entries raised change events; a new project holds no changes.
-        m_sProjectPath.clear();
-        m_bHasFile = false;
+        m_file.Forget();
         m_bChanged = false;
         SetFormCaption(QString(), false);
         SetFocusOnActiveTab();
@@ -117,12 +77,7 @@ void frmMain::OpenRequested(const QString& sPath) {
 bool frmMain::OpenFile() {
     bool bOpened = false;
     Guard(kModule, "OpenFile", [&] {
-        Prompt::FileRequest request;
-        request.kind = Prompt::FileRequest::Open;
-        request.filter = ProjectFilter();
-        request.initialName = m_sProjectPath;
-        request.fileMustExist = true;
-        const QString sChosen = Prompt::FileDialog(request);
+        const QString sChosen = m_file.AskOpenPath();
         if (sChosen.isEmpty())
             return;
         bOpened = OpenNamedFile(sChosen);
@@ -133,7 +88,7 @@ bool frmMain::OpenFile() {
 bool frmMain::OpenNamedFile(const QString& sPath) {
     bool bOpened = false;
     Guard(kModule, "OpenNamedFile", [&] {
-        if (!IsProjectPath(sPath)) {
+        if (!ProjectFile::IsProjectPath(sPath)) {
             Prompt::MsgBox(QStringLiteral("Please select a CV Project (*.cvp) file"),
                            Prompt::OKOnly);
             return;
@@ -144,14 +99,11 @@ bool frmMain::OpenNamedFile(const QString& sPath) {
             // file that could not be read. The failed load left the document without a tree;
             // a fresh empty one takes its place so the sections can be typed into.
             ResetProject();
-            m_sProjectPath.clear();
-            m_bHasFile = false;
+            m_file.Forget();
             SetFormCaption(QString(), m_bChanged);
             return;
         }
-        m_sProjectPath = sPath;
-        m_bHasFile = true;
-        m_projectStamp = StampOf(sPath);
+        m_file.Adopt(sPath);
         AddMRUItem(sPath);
         bOpened = true;
     });
@@ -161,30 +113,21 @@ bool frmMain::OpenNamedFile(const QString& sPath) {
 bool frmMain::SaveRequested() {
     bool bSaved = false;
     Guard(kModule, "SaveRequested", [&] {
-        if (!m_bHasFile) {
+        if (!m_file.HasFile()) {
             bSaved = SaveFileAs();
             return;
         }
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
         // Another program (or a second copy of this one) may have written the file meanwhile.
-        // A file that is gone has nothing left to lose.
-        const FileStamp onDisk = StampOf(m_sProjectPath);
-        if (onDisk.bExists && !(onDisk == m_projectStamp)) {
-            const int nAnswer = Prompt::MsgBox(
-                QStringLiteral("%1 has been changed by another program since it was opened. "
-                               "Replace it with your version?")
-                    .arg(ShownName(m_sProjectPath)),
-                Prompt::YesNo, Prompt::Exclamation, Prompt::DefaultButton2);
-            if (nAnswer != Prompt::Yes)
-                return;
-        }
-        // The document shows its own message when the file is refused.
-        if (!m_oCVDOM->SaveToFile(m_sProjectPath))
+        if (!m_file.MayOverwrite())
             return;
-        m_projectStamp = StampOf(m_sProjectPath);
+        // The document shows its own message when the file is refused.
+        if (!m_oCVDOM->SaveToFile(m_file.Path()))
+            return;
+        m_file.Restamp();
         m_bChanged = false;
-        SetFormCaption(m_sProjectPath, false);
+        SetFormCaption(m_file.Path(), false);
         ProjectSaved();
         bSaved = true;
     });
@@ -194,39 +137,18 @@ bool frmMain::SaveRequested() {
 bool frmMain::SaveFileAs() {
     bool bSaved = false;
     Guard(kModule, "SaveFileAs", [&] {
-        Prompt::FileRequest request;
-        request.kind = Prompt::FileRequest::Save;
-        request.filter = ProjectFilter();
-        request.initialName = m_sProjectPath;
-        request.overwritePrompt = true;
-        QString sChosen = Prompt::FileDialog(request);
+        const QString sChosen = m_file.AskSaveAsPath();
         if (sChosen.isEmpty())
             return;
-        // Open takes only ".cvp" files: a name typed without an ending gets that one, so the
-        // project can be opened again. A name with another ending is used as typed.
-        if (QFileInfo(sChosen).suffix().isEmpty()) {
-            if (!sChosen.endsWith(QLatin1Char('.')))
-                sChosen += QLatin1Char('.');
-            sChosen += QStringLiteral("cvp");
-            // The dialog asked about the name as typed, not about this one.
-            if (QFileInfo::exists(sChosen) &&
-                Prompt::MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
-                                   .arg(ShownName(sChosen)),
-                               Prompt::YesNo, Prompt::Exclamation,
-                               Prompt::DefaultButton2) != Prompt::Yes)
-                return;
-        }
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
         if (!m_oCVDOM->SaveToFile(sChosen))
             return;
-        m_sProjectPath = sChosen;
-        m_bHasFile = true;
-        m_projectStamp = StampOf(sChosen);
+        m_file.Adopt(sChosen);
         m_bChanged = false;
-        SetFormCaption(m_sProjectPath, false);
+        SetFormCaption(m_file.Path(), false);
         // The new file is the one to come back to, as after an open.
-        AddMRUItem(m_sProjectPath);
+        AddMRUItem(m_file.Path());
         ProjectSaved();
         bSaved = true;
     });
@@ -267,7 +189,7 @@ void frmMain::LoadGUI() {
                     editor->LoadFromSaved();
             }
         }
-        SetFormCaption(m_sProjectPath, false);
+        SetFormCaption(m_file.Path(), false);
     });
 }
 

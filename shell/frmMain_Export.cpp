@@ -164,11 +164,7 @@ void frmMain::WordExportRequested() {
             return;
         const QString sPath = WithWordEnding(sTyped, nFilter);
         // The dialog asked about the name as typed, not about this one.
-        if (sPath != sTyped && QFileInfo::exists(sPath) &&
-            Prompt::MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
-                               .arg(QFileInfo(sPath).fileName()),
-                           Prompt::YesNo, Prompt::Exclamation,
-                           Prompt::DefaultButton2) != Prompt::Yes)
+        if (!ProjectFile::MayReplace(sTyped, sPath))
             return;
         m_nWordAnswer = nAnswer;
         m_nWordFilter = nFilter;
@@ -402,7 +398,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
         const QString sName =
             m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
                      : QString();
-        options.info = CvPdfInfo(sName, m_sProjectPath);
+        options.info = CvPdfInfo(sName, m_file.Path());
         bMade = true;
     });
     return bMade;

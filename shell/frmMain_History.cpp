@@ -101,7 +101,7 @@ void frmMain::AfterHistoryStep() {
         if (m_recoveryTimer)
             m_recoveryTimer->stop();
         m_bChanged = false;
-        SetFormCaption(m_sProjectPath, false);
+        SetFormCaption(m_file.Path(), false);
         DiscardRecoveryCopy();
     }
 }
@@ -166,8 +166,8 @@ bool frmMain::WriteRecoveryCopy() {
         // The stamp of the file as the changes began, so that a recovery knows whether the
         // file was changed since.
         const SaveOutcome outcome = m_recovery->Write(
-            m_bHasFile ? m_sProjectPath : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
-            m_bHasFile ? StampText(m_projectStamp) : QByteArray());
+            m_file.HasFile() ? m_file.Path() : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
+            m_file.HasFile() ? m_file.Stamp().Text() : QByteArray());
         if (!outcome.ok) {
             // The user edits without the safety net: said once, not at every change.
             if (!m_bRecoveryFailureTold) {
@@ -187,27 +187,6 @@ bool frmMain::WriteRecoveryCopy() {
     return bWritten;
 }
 
-QByteArray frmMain::StampText(const FileStamp& stamp) {
-    if (!stamp.bExists)
-        return QByteArrayLiteral("none");
-    return QByteArray::number(stamp.nDevice) + ' ' + QByteArray::number(stamp.nInode) + ' ' +
-           QByteArray::number(stamp.nSize) + ' ' + QByteArray::number(stamp.nModifiedNs);
-}
-
-frmMain::FileStamp frmMain::StampFromText(const QByteArray& text) {
-    FileStamp stamp;
-    const QList<QByteArray> parts = text.split(' ');
-    if (parts.size() != 4)
-        return stamp;
-    bool bOk[4] = {};
-    stamp.nDevice = parts[0].toULongLong(&bOk[0]);
-    stamp.nInode = parts[1].toULongLong(&bOk[1]);
-    stamp.nSize = parts[2].toLongLong(&bOk[2]);
-    stamp.nModifiedNs = parts[3].toLongLong(&bOk[3]);
-    stamp.bExists = bOk[0] && bOk[1] && bOk[2] && bOk[3];
-    return stamp.bExists ? stamp : FileStamp();
-}
-
 void frmMain::StartEditingAids() {
     OfferRecovery();
     SetUpSpelling();
@@ -223,8 +202,8 @@ QString CopyName(const QString& sProjectPath) {
 bool frmMain::ChangedSince(const RecoveryStore::LeftCopy& copy) {
     if (copy.sProjectPath.isEmpty() || copy.stamp.isEmpty())
         return false;
-    const FileStamp onDisk = StampOf(copy.sProjectPath);
-    return onDisk.bExists && !(onDisk == StampFromText(copy.stamp));
+    const FileStamp onDisk = FileStamp::Of(copy.sProjectPath);
+    return onDisk.bExists && onDisk != FileStamp::FromText(copy.stamp);
 }
 
 QString frmMain::OfferText(const RecoveryStore::LeftCopy& copy) {
@@ -337,25 +316,22 @@ void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
         if (!m_oCVDOM || !m_oCVDOM->m_oDomDoc.loadXML(copy.xml)) {
             // Kept for the user, never deleted, and not read again at every start.
             ResetProject();
-            m_sProjectPath.clear();
-            m_bHasFile = false;
+            m_file.Forget();
             m_bChanged = false;
             SetFormCaption(QString(), false);
             const QString sKept = RecoveryStore::PutAside(copy);
             TellSetAside({{copy.sProjectPath, sKept.isEmpty() ? copy.sCopyPath : sKept}});
             return;
         }
-        m_sProjectPath = copy.sProjectPath;
-        m_bHasFile = !m_sProjectPath.isEmpty();
         // The file as it was when the changes began: one changed since is not replaced by the
         // first save without the changed-file question.
-        m_projectStamp = StampFromText(copy.stamp);
+        m_file.AdoptRecovered(copy.sProjectPath, FileStamp::FromText(copy.stamp));
         LoadGUI();
         ApplyStoredLook();
         // A changed project: no saved state in its history, and its own copy at once.
         m_history.MarkUnsaved();
         m_bChanged = true;
-        SetFormCaption(m_sProjectPath, true);
+        SetFormCaption(m_file.Path(), true);
         WriteRecoveryCopy();
         RecoveryStore::Remove(copy);
         CreatePreview();

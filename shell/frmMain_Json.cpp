@@ -36,8 +36,7 @@ void frmMain::ImportJsonResumeRequested() {
         if (!m_oCVDOM->m_oDomDoc.loadXML(read.cvXml))
             QUILLO_RAISE(m_oCVDOM->m_oDomDoc.parseError().reason);
         // Never over a file: the import is a new project whose content is not yet saved.
-        m_sProjectPath.clear();
-        m_bHasFile = false;
+        m_file.Forget();
         LoadGUI();
         // Unsaved until it is saved, whatever undo does: no step of its history is a saved one.
         m_history.MarkUnsaved();
