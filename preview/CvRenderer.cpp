@@ -2,6 +2,7 @@
 #include "preview/CvRenderer.h"
 
 #include "document/CCVDOM.h"
+#include "preview/CvWords.h"
 
 namespace {
 // The compiled-sheet key of "no font": no font name has this character.
@@ -20,7 +21,7 @@ CvRenderer::CvRenderer() = default;
 CvRenderer::~CvRenderer() = default;
 
 void CvRenderer::LoadStoredSheets() {
-    for (int nSlot : kStoredSlots)
+    for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot)
         SetSheetText(nSlot, SheetText(nSlot));
 }
 
@@ -77,6 +78,12 @@ int CvRenderer::FontPositionOf(const XmlDocument& sheet) {
     return table ? FontPositionForKey(table.attribute(QStringLiteral("class"))) : -1;
 }
 
+QString CvRenderer::LanguageOf(const XmlDocument& cv) {
+    const XmlNode look = cv.selectSingleNode(QStringLiteral("/cv/look"));
+    const QString sCode = look ? look.attribute(QStringLiteral("language")) : QString();
+    return sCode.isEmpty() ? QStringLiteral("en") : sCode;
+}
+
 const CvRenderer::Compiled& CvRenderer::CompiledFor(int nSlot,
                                                     const std::optional<QString>& sFontName) const {
     const Slot& slot = m_slots[nSlot];
@@ -115,7 +122,9 @@ RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
         return result;
     bool bOk = false;
     QString sReason;
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, params);
+    XslParams all = params;
+    all.merge(CvWords(LanguageOf(cv)));
+    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, all);
     result.ok = bOk;
     if (!bOk) {
         result.output.clear();

@@ -52,6 +52,8 @@ public:
     RenderResult Render(const CCVDOM& cv, int nSlot,
                         const std::optional<QString>& sFontName = std::nullopt,
                         const XslParams& params = {}) const;
+    // Every rendering also gets the fixed words (preview/CvWords.h) of the CV's language, the
+    // one its <look> names (English without one); a word in params goes before them.
     // The plain text of the CV (the text sheet as it is, no font).
     RenderResult Text(const XmlDocument& cv) const;
     RenderResult Text(const CCVDOM& cv) const;
@@ -60,6 +62,8 @@ public:
     static void ApplyFont(XmlDocument& sheet, const QString& sFontName);
     // The font list position the class of the first table of sheet names, or -1.
     static int FontPositionOf(const XmlDocument& sheet);
+    // The language code the CV's <look> names; "en" for none.
+    static QString LanguageOf(const XmlDocument& cv);
 
 private:
     struct Compiled;

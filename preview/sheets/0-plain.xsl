@@ -1,6 +1,21 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Plain" style. The whole CV as lines in one cell. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
+<xsl:param name="word-dob" select="'DOB:'"/>
+<xsl:param name="word-work" select="'Work:'"/>
+<xsl:param name="word-home" select="'Home:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-email" select="'Email:'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-colon" select="':'"/>
+<xsl:param name="word-skills" select="'Skills'"/>
+<xsl:param name="word-education" select="'Education'"/>
+<xsl:param name="word-experience" select="'Experience'"/>
+<xsl:param name="word-interests" select="'Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
+<xsl:param name="word-phone" select="'Phone:'"/>
+<xsl:param name="word-references" select="'References'"/>
 <xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
 <!-- No strip-space here: a field that holds only blanks is written, with its label. -->
@@ -110,22 +125,22 @@ body { margin-bottom: 0; }
 <xsl:value-of select="translate(cv/personal/name, $lower, $upper)"/><br/>
 
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:text>DOB:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:value-of select="$word-dob"/><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text>Work:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="homephone != ''"><xsl:text>Home:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text>Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="email != ''"><xsl:text>Email:
+<xsl:if test="workphone != ''"><xsl:value-of select="$word-work"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="homephone != ''"><xsl:value-of select="$word-home"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="email != ''"><xsl:value-of select="$word-email"/><xsl:text>
 </xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 </xsl:for-each>
 <br/>
 
 <xsl:if test="string(cv/objective) != ''">
 <div class="keep">
-<xsl:text>OBJECTIVE: </xsl:text><br/>
+<xsl:value-of select="translate($word-objective, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/>
 <xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template>
 <p></p>
 </div>
@@ -133,7 +148,7 @@ body { margin-bottom: 0; }
 
 <xsl:if test="string(cv/skillsets/skill) != ''">
 <div class="keep">
-<xsl:text>SKILLS: </xsl:text><br/>
+<xsl:value-of select="translate($word-skills, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/>
 <xsl:for-each select="cv/skillsets/skill">
 <xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/>
 </xsl:for-each>
@@ -144,7 +159,7 @@ body { margin-bottom: 0; }
 <xsl:if test="string(cv/edusets/education) != ''">
 <xsl:for-each select="cv/edusets/education">
 <div class="keep">
-<xsl:if test="position() = 1"><xsl:text>EDUCATION: </xsl:text><br/></xsl:if>
+<xsl:if test="position() = 1"><xsl:value-of select="translate($word-education, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/></xsl:if>
 <xsl:if test="qualification != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="institution != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="institution"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="dates != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="dates"/></xsl:call-template><br/></xsl:if>
@@ -157,7 +172,7 @@ body { margin-bottom: 0; }
 <xsl:if test="string(cv/empsets/employment) != ''">
 <xsl:for-each select="cv/empsets/employment">
 <div class="keep">
-<xsl:if test="position() = 1"><xsl:text>EXPERIENCE: </xsl:text><br/></xsl:if>
+<xsl:if test="position() = 1"><xsl:value-of select="translate($word-experience, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/></xsl:if>
 <xsl:if test="position != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="employer != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="employer"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="duties != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="duties"/></xsl:call-template><br/></xsl:if>
@@ -170,7 +185,7 @@ body { margin-bottom: 0; }
 
 <xsl:if test="string(cv/intsets/interest) != ''">
 <div class="keep">
-<xsl:text>INTERESTS: </xsl:text><br/>
+<xsl:value-of select="translate($word-interests, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/>
 <xsl:for-each select="cv/intsets/interest">
 <xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/>
 </xsl:for-each>
@@ -181,15 +196,15 @@ body { margin-bottom: 0; }
 <xsl:if test="string(cv/refsets/referee) != ''">
 <xsl:for-each select="cv/refsets/referee">
 <div class="keep">
-<xsl:if test="position() = 1"><xsl:text>REFEREES: </xsl:text><br/></xsl:if>
+<xsl:if test="position() = 1"><xsl:value-of select="translate($word-referees, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/></xsl:if>
 <xsl:if test="name != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="title != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="title"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="organization != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="organization"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="phone != ''"><xsl:text>Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
-<xsl:if test="email != ''"><xsl:text>Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:value-of select="$word-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;nbsp;&amp;nbsp;</xsl:text></xsl:if>
+<xsl:if test="email != ''"><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><p></p></xsl:if>
 </div>
 </xsl:for-each>
@@ -198,7 +213,7 @@ body { margin-bottom: 0; }
 
 <xsl:if test="string(cv/references) != ''">
 <div class="keep">
-<xsl:text>REFERENCES: </xsl:text><br/>
+<xsl:value-of select="translate($word-references, $lower, $upper)"/><xsl:value-of select="$word-colon"/><xsl:text> </xsl:text><br/>
 <xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template>
 <p></p>
 </div>

@@ -1,6 +1,19 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Simple" style. Headings in a narrow left column, the contact block centred. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
+<xsl:param name="word-dob" select="'DOB:'"/>
+<xsl:param name="word-work" select="'Work:'"/>
+<xsl:param name="word-home" select="'Home:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-email" select="'Email:'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-skills" select="'Skills'"/>
+<xsl:param name="word-education" select="'Education'"/>
+<xsl:param name="word-experience" select="'Experience'"/>
+<xsl:param name="word-interests" select="'Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
+<xsl:param name="word-references" select="'References'"/>
 <xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
 <!-- Strip whitespace-only text from the input: this keeps an entry that the user has not
@@ -133,17 +146,17 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td colspan="2" align="center">
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:text>DOB:</xsl:text><xsl:text disable-output-escaping="yes">&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:value-of select="$word-dob"/><xsl:text disable-output-escaping="yes">&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template></xsl:if>
 <xsl:if test="address2 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template></xsl:if>
 <xsl:if test="address3 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template></xsl:if>
 <xsl:if test="address4 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template></xsl:if>
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != ''"><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text>Work:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><span class="hspace5"></span></xsl:if>
-<xsl:if test="homephone != ''"><xsl:text>Home:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
+<xsl:if test="workphone != ''"><xsl:value-of select="$word-work"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><span class="hspace5"></span></xsl:if>
+<xsl:if test="homephone != ''"><xsl:value-of select="$word-home"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
 <xsl:if test="workphone != '' or homephone != ''"><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text>Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><span class="hspace5"></span></xsl:if>
-<xsl:if test="email != ''"><xsl:text>Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
+<xsl:if test="mobile != ''"><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><span class="hspace5"></span></xsl:if>
+<xsl:if test="email != ''"><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
 <xsl:if test="mobile != '' or email != ''"><br/></xsl:if>
 </xsl:for-each>
 </td>
@@ -153,7 +166,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/objective) != ''">
 <tr>
-<td width="100" class="head1">Objective</td>
+<td width="100" class="head1"><xsl:value-of select="$word-objective"/></td>
 <td width="660" valign="bottom" class="itals"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td>
 </tr>
 <xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/skillsets/skill) != '' or cv/edusets/education[. != ''] or cv/empsets/employment[. != ''] or string(cv/intsets/interest) != '' or cv/refsets/referee[. != ''] or string(cv/references) != '')"/></xsl:call-template>
@@ -162,7 +175,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/skillsets/skill) != ''">
 <xsl:for-each select="cv/skillsets/skill">
 <tr>
-<td width="100" class="head1"><xsl:if test="position() = 1">Skills</xsl:if></td>
+<td width="100" class="head1"><xsl:if test="position() = 1"><xsl:value-of select="$word-skills"/></xsl:if></td>
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td>
 </tr>
 </xsl:for-each>
@@ -172,7 +185,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="cv/edusets/education[. != '']">
 <xsl:for-each select="cv/edusets/education">
 <tr>
-<td width="100" class="head1"><xsl:if test="position() = 1">Education</xsl:if></td>
+<td width="100" class="head1"><xsl:if test="position() = 1"><xsl:value-of select="$word-education"/></xsl:if></td>
 <td>
 <xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text>
 <xsl:if test="qualification != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template><br/></xsl:if>
@@ -189,7 +202,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="cv/empsets/employment[. != '']">
 <xsl:for-each select="cv/empsets/employment">
 <tr>
-<td width="100" class="head1"><xsl:if test="position() = 1">Experience</xsl:if></td>
+<td width="100" class="head1"><xsl:if test="position() = 1"><xsl:value-of select="$word-experience"/></xsl:if></td>
 <td>
 <xsl:if test="position != ''"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="employer != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="employer"/></xsl:call-template><br/></xsl:if>
@@ -205,7 +218,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/intsets/interest) != ''">
 <tr>
-<td width="100" class="head1">Interests</td>
+<td width="100" class="head1"><xsl:value-of select="$word-interests"/></td>
 <td>
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
 </td>
@@ -216,7 +229,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="cv/refsets/referee[. != '']">
 <xsl:for-each select="cv/refsets/referee">
 <tr>
-<td width="100" class="head1"><xsl:if test="position() = 1">Referees</xsl:if></td>
+<td width="100" class="head1"><xsl:if test="position() = 1"><xsl:value-of select="$word-referees"/></xsl:if></td>
 <td>
 <xsl:if test="name != ''"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="title != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="title"/></xsl:call-template><br/></xsl:if>
@@ -237,7 +250,7 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/references) != ''">
 <tr>
-<td width="100" class="head1">References</td>
+<td width="100" class="head1"><xsl:value-of select="$word-references"/></td>
 <td width="660" valign="bottom"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td>
 </tr>
 <xsl:call-template name="spacer"><xsl:with-param name="end" select="true()"/></xsl:call-template>

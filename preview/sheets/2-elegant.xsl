@@ -1,6 +1,19 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Elegant" style. Ruled headings, an indented body and the contact details as a footer. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
+<xsl:param name="word-phone" select="'Phone:'"/>
+<xsl:param name="word-email" select="'Email:'"/>
+<xsl:param name="word-home-phone" select="'Home Phone:'"/>
+<xsl:param name="word-work-phone" select="'Work Phone:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-skills" select="'Skills'"/>
+<xsl:param name="word-experience" select="'Experience'"/>
+<xsl:param name="word-education" select="'Education'"/>
+<xsl:param name="word-interests" select="'Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
+<xsl:param name="word-references" select="'References'"/>
 <xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
 <!-- Strip whitespace-only text from the input: this keeps an entry that the user has not
@@ -137,7 +150,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
-<tr><td colspan="2" class="head4">Objective</td></tr>
+<tr><td colspan="2" class="head4"><xsl:value-of select="$word-objective"/></td></tr>
 <tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
 </tbody>
 <xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/skillsets) != '' or string(cv/empsets) != '' or string(cv/edusets) != '' or string(cv/intsets) != '' or string(cv/refsets) != '' or string(cv/references) != '' or string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
@@ -145,7 +158,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/skillsets) != ''">
 <tbody>
-<tr><td colspan="2" class="head4">Skills</td></tr>
+<tr><td colspan="2" class="head4"><xsl:value-of select="$word-skills"/></td></tr>
 <xsl:for-each select="cv/skillsets/skill">
 <tr><td width="15%"></td><td align="left"><xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
 </xsl:for-each>
@@ -156,7 +169,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/empsets) != ''">
 <xsl:for-each select="cv/empsets/employment">
 <tbody>
-<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Experience</td></tr></xsl:if>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4"><xsl:value-of select="$word-experience"/></td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -176,7 +189,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/edusets) != ''">
 <xsl:for-each select="cv/edusets/education">
 <tbody>
-<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Education</td></tr></xsl:if>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4"><xsl:value-of select="$word-education"/></td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -194,7 +207,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/intsets) != ''">
 <tbody>
-<tr><td colspan="2" class="head4">Interests</td></tr>
+<tr><td colspan="2" class="head4"><xsl:value-of select="$word-interests"/></td></tr>
 <tr>
 <td width="15%"></td>
 <td align="left">
@@ -209,7 +222,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <!-- A referee's title is left out of this style on purpose. -->
 <xsl:for-each select="cv/refsets/referee">
 <tbody>
-<xsl:if test="position() = 1"><tr><td colspan="2" class="head4">Referees</td></tr></xsl:if>
+<xsl:if test="position() = 1"><tr><td colspan="2" class="head4"><xsl:value-of select="$word-referees"/></td></tr></xsl:if>
 <tr>
 <td width="15%"></td>
 <td>
@@ -218,8 +231,8 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="phone != ''"><xsl:text> Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 </td>
 </tr>
@@ -231,7 +244,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/references) != ''">
 <tbody>
-<tr><td colspan="2" class="head4">References</td></tr>
+<tr><td colspan="2" class="head4"><xsl:value-of select="$word-references"/></td></tr>
 <tr><td width="15%"></td><td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
 </tbody>
 <xsl:call-template name="spacer"><xsl:with-param name="end" select="not(string(cv/personal) != '')"/><xsl:with-param name="class" select="'vspace30'"/></xsl:call-template>
@@ -249,10 +262,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
 <xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> Home Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><span class="hspace15"></span></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> Work Phone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><span class="hspace15"></span></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><span class="hspace15"></span></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-work-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><span class="hspace15"></span></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
 </xsl:for-each>
 </td>
 </tr>

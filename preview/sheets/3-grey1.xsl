@@ -1,6 +1,19 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Grey1" style. Section headings on a grey band, dates and contact details to the right. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
+<xsl:param name="word-dob" select="'DOB:'"/>
+<xsl:param name="word-homephone" select="'Homephone:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-workphone" select="'Workphone:'"/>
+<xsl:param name="word-email" select="'Email:'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-skills" select="'Skills'"/>
+<xsl:param name="word-professional-experience" select="'Professional Experience'"/>
+<xsl:param name="word-education" select="'Education'"/>
+<xsl:param name="word-interests" select="'Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
+<xsl:param name="word-references" select="'References'"/>
 <xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
 <!-- Strip whitespace-only text from the input: this keeps an entry that the user has not
@@ -152,7 +165,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr><td colspan="2" align="center" class="head5"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></td></tr>
 </xsl:if>
 <xsl:if test="dob != ''">
-<tr><td colspan="2" align="left"><xsl:text> DOB:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></td></tr>
+<tr><td colspan="2" align="left"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></td></tr>
 </xsl:if>
 </xsl:for-each>
 
@@ -167,10 +180,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </td>
 <td align="right">
 <xsl:for-each select="cv/personal">
-<xsl:if test="homephone != ''"><xsl:text> Homephone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> Workphone:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-homephone"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-workphone"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
 </xsl:for-each>
 </td>
 </tr>
@@ -178,7 +191,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/objective) != ''">
 <tbody>
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Objective'"/></xsl:call-template>
+<xsl:call-template name="heading"><xsl:with-param name="text" select="$word-objective"/></xsl:call-template>
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td></tr>
 <xsl:if test="not(cv/skillsets/skill[. != ''] or string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text())"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
@@ -188,7 +201,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="cv/skillsets/skill[. != '']">
 <xsl:for-each select="cv/skillsets/skill">
 <tbody>
-<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Skills'"/></xsl:call-template></xsl:if>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="$word-skills"/></xsl:call-template></xsl:if>
 <tr><td colspan="2"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></td></tr>
 <xsl:if test="position() = last() and (not(string(cv/empsets) != '' or string(cv/edusets) != '' or cv/intsets/interest[. != ''] or string(cv/refsets) != '' or string(cv/references) != '') and (cv/objective/text() or cv/references/text()))"><xsl:call-template name="closing"/></xsl:if>
 </tbody>
@@ -199,7 +212,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/empsets) != ''">
 <xsl:for-each select="cv/empsets/employment">
 <tbody>
-<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Professional Experience'"/></xsl:call-template></xsl:if>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="$word-professional-experience"/></xsl:call-template></xsl:if>
 <xsl:if test="position != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template></td></tr>
 </xsl:if>
@@ -222,7 +235,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/edusets) != ''">
 <xsl:for-each select="cv/edusets/education">
 <tbody>
-<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Education'"/></xsl:call-template></xsl:if>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="$word-education"/></xsl:call-template></xsl:if>
 <xsl:if test="qualification != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template></td></tr>
 </xsl:if>
@@ -239,7 +252,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="cv/intsets/interest[. != '']">
 <tbody>
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'Interests'"/></xsl:call-template>
+<xsl:call-template name="heading"><xsl:with-param name="text" select="$word-interests"/></xsl:call-template>
 <tr>
 <td colspan="2">
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
@@ -253,7 +266,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="string(cv/refsets) != ''">
 <xsl:for-each select="cv/refsets/referee">
 <tbody>
-<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="'Referees'"/></xsl:call-template></xsl:if>
+<xsl:if test="position() = 1"><xsl:call-template name="heading"><xsl:with-param name="text" select="$word-referees"/></xsl:call-template></xsl:if>
 <xsl:if test="name != ''">
 <tr><td colspan="2" align="center" class="head2"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></td></tr>
 </xsl:if>
@@ -281,7 +294,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 
 <xsl:if test="string(cv/references) != ''">
 <tbody>
-<xsl:call-template name="heading"><xsl:with-param name="text" select="'References'"/></xsl:call-template>
+<xsl:call-template name="heading"><xsl:with-param name="text" select="$word-references"/></xsl:call-template>
 <tr><td colspan="2"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td></tr>
 <xsl:if test="cv/objective/text() or cv/references/text()"><xsl:call-template name="closing"/></xsl:if>
 </tbody>

@@ -1,6 +1,23 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Italics" style. Italic headings in a left column, each section under a rule. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
+<xsl:param name="word-skills-and" select="'Skills'"/>
+<xsl:param name="word-abilities" select="'Abilities'"/>
+<xsl:param name="word-personal" select="'Personal'"/>
+<xsl:param name="word-details" select="'Details'"/>
+<xsl:param name="word-dob" select="'DOB:'"/>
+<xsl:param name="word-home" select="'Home:'"/>
+<xsl:param name="word-work" select="'Work:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-email" select="'Email:'"/>
+<xsl:param name="word-cv-of" select="'Curriculum Vitae of'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-professional-experience" select="'Professional Experience'"/>
+<xsl:param name="word-educational-qualifications" select="'Educational Qualifications'"/>
+<xsl:param name="word-personal-interests" select="'Personal Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
+<xsl:param name="word-references" select="'References'"/>
 <xsl:output method="html" doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
 <!-- Strip whitespace-only text from the input: this keeps an entry that the user has not
@@ -147,7 +164,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="cv/personal/name != ''">
 <tr>
 <td colspan="3" align="center">
-<span class="head7">Curriculum Vitae of</span><br/><br/>
+<span class="head7"><xsl:value-of select="$word-cv-of"/></span><br/><br/>
 <span class="head3"><xsl:call-template name="field"><xsl:with-param name="text" select="cv/personal/name"/></xsl:call-template></span>
 </td>
 </tr>
@@ -160,21 +177,21 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:call-template name="rule"/>
 <tr>
-<td class="head7"><xsl:text> Personal </xsl:text><br/><xsl:text> Details</xsl:text></td>
+<td class="head7"><xsl:text> </xsl:text><xsl:value-of select="$word-personal"/><xsl:text> </xsl:text><br/><xsl:text> </xsl:text><xsl:value-of select="$word-details"/></td>
 <td></td>
 <td>
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:text> DOB:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template><br/></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> Home:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> Work:
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-work"/><xsl:text>
 </xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> Mobile:</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> Email:</xsl:text><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
 </xsl:for-each>
 </td>
 </tr>
@@ -187,7 +204,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:call-template name="rule"/>
 <tr>
-<td class="head7">Objective</td>
+<td class="head7"><xsl:value-of select="$word-objective"/></td>
 <td></td>
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></td>
 </tr>
@@ -199,7 +216,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:call-template name="rule"/>
 <tr>
-<td class="head7"><xsl:text disable-output-escaping="yes"> Skills&amp;nbsp;&amp;&amp;nbsp;</xsl:text><br/><xsl:text> Abilities</xsl:text></td>
+<td class="head7"><xsl:text> </xsl:text><xsl:value-of select="$word-skills-and"/><xsl:text disable-output-escaping="yes">&amp;nbsp;&amp;&amp;nbsp;</xsl:text><br/><xsl:text> </xsl:text><xsl:value-of select="$word-abilities"/></td>
 <td></td>
 <td>
 <xsl:for-each select="cv/skillsets/skill"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
@@ -214,7 +231,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
-<td class="head7"><xsl:if test="position() = 1">Professional Experience</xsl:if></td>
+<td class="head7"><xsl:if test="position() = 1"><xsl:value-of select="$word-professional-experience"/></xsl:if></td>
 <td></td>
 <td>
 <xsl:if test="position != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="position"/></xsl:call-template><br/></xsl:if>
@@ -235,7 +252,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
-<td class="head7"><xsl:if test="position() = 1">Educational Qualifications</xsl:if></td>
+<td class="head7"><xsl:if test="position() = 1"><xsl:value-of select="$word-educational-qualifications"/></xsl:if></td>
 <td></td>
 <td>
 <xsl:if test="qualification != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="qualification"/></xsl:call-template><br/></xsl:if>
@@ -254,7 +271,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:call-template name="rule"/>
 <tr>
-<td class="head7">Personal Interests</td>
+<td class="head7"><xsl:value-of select="$word-personal-interests"/></td>
 <td></td>
 <td>
 <xsl:for-each select="cv/intsets/interest"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="."/></xsl:call-template><br/></xsl:for-each>
@@ -269,7 +286,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:if test="position() = 1"><xsl:call-template name="rule"/></xsl:if>
 <tr>
-<td class="head7"><xsl:if test="position() = 1">Referees</xsl:if></td>
+<td class="head7"><xsl:if test="position() = 1"><xsl:value-of select="$word-referees"/></xsl:if></td>
 <td></td>
 <td>
 <xsl:if test="name != ''"><xsl:call-template name="bullet"/><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template><br/></xsl:if>
@@ -294,7 +311,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tbody>
 <xsl:call-template name="rule"/>
 <tr>
-<td class="head7">References</td>
+<td class="head7"><xsl:value-of select="$word-references"/></td>
 <td></td>
 <td><xsl:call-template name="field"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></td>
 </tr>
