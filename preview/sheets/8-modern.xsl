@@ -3,6 +3,17 @@
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:output method="html" doctype-system="about:legacy-compat" encoding="UTF-8"/>
 <xsl:strip-space elements="*"/>
+<!-- The fixed words, in the CV's language (English unless the renderer passes others). -->
+<xsl:param name="word-dob" select="'DOB:'"/>
+<xsl:param name="word-work" select="'Work:'"/>
+<xsl:param name="word-home" select="'Home:'"/>
+<xsl:param name="word-mobile" select="'Mobile:'"/>
+<xsl:param name="word-objective" select="'Objective'"/>
+<xsl:param name="word-skills" select="$word-skills"/>
+<xsl:param name="word-education" select="$word-education"/>
+<xsl:param name="word-experience" select="$word-experience"/>
+<xsl:param name="word-interests" select="$word-interests"/>
+<xsl:param name="word-referees" select="$word-referees"/>
 
 <!-- The fitting step, 0 (the most room) to 3 (the tightest): size and spacing, within the bounds of
      the page (body 9.5 to 10.5 pt, line pitch 1.2 to 1.3, section gaps under a quarter inch). -->
@@ -133,11 +144,11 @@
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != ''">
 <span class="item address"><xsl:for-each select="address1[. != ''] | address2[. != ''] | address3[. != ''] | address4[. != '']"><xsl:if test="position() &gt; 1"><xsl:value-of select="$CS"/></xsl:if><xsl:call-template name="links"><xsl:with-param name="text" select="normalize-space(translate(., '&#10;', ' '))"/></xsl:call-template></xsl:for-each></span>
 </xsl:if>
-<xsl:if test="mobile != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="'Mobile&#160;'"/><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
-<xsl:if test="homephone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="'Home&#160;'"/><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
-<xsl:if test="workphone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="'Work&#160;'"/><xsl:with-param name="text" select="workphone"/></xsl:call-template></xsl:if>
+<xsl:if test="mobile != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-mobile, '&#160;')"/><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
+<xsl:if test="homephone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-home, '&#160;')"/><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
+<xsl:if test="workphone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-work, '&#160;')"/><xsl:with-param name="text" select="workphone"/></xsl:call-template></xsl:if>
 <xsl:if test="email != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><span class="item"><xsl:call-template name="email"><xsl:with-param name="text" select="normalize-space(email)"/></xsl:call-template></span></xsl:if>
-<xsl:if test="dob != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><span class="item"><xsl:value-of select="'Born&#160;'"/><xsl:value-of select="normalize-space(dob)"/></span></xsl:if>
+<xsl:if test="dob != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><span class="item"><xsl:value-of select="concat($word-dob, '&#160;')"/><xsl:value-of select="normalize-space(dob)"/></span></xsl:if>
 </div>
 </xsl:if>
 </xsl:for-each>
@@ -202,12 +213,12 @@
 </xsl:template>
 
 <xsl:template name="sections">
-<xsl:if test="string(cv/objective) != ''"><xsl:call-template name="text-section"><xsl:with-param name="heading" select="'Profile'"/><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></xsl:if>
-<xsl:if test="cv/empsets/employment[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="'Experience'"/><xsl:with-param name="entries" select="cv/empsets/employment[. != '']"/></xsl:call-template></xsl:if>
-<xsl:if test="cv/edusets/education[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="'Education'"/><xsl:with-param name="entries" select="cv/edusets/education[. != '']"/></xsl:call-template></xsl:if>
-<xsl:if test="string(cv/skillsets/skill) != '' or cv/skillsets/skill[normalize-space(.) != '']"><xsl:call-template name="list-section"><xsl:with-param name="heading" select="'Skills'"/><xsl:with-param name="items" select="cv/skillsets/skill"/></xsl:call-template></xsl:if>
-<xsl:if test="cv/intsets/interest[normalize-space(.) != '']"><xsl:call-template name="list-section"><xsl:with-param name="heading" select="'Interests'"/><xsl:with-param name="items" select="cv/intsets/interest"/></xsl:call-template></xsl:if>
-<xsl:if test="cv/refsets/referee[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="'Referees'"/><xsl:with-param name="entries" select="cv/refsets/referee[. != '']"/></xsl:call-template></xsl:if>
+<xsl:if test="string(cv/objective) != ''"><xsl:call-template name="text-section"><xsl:with-param name="heading" select="$word-objective"/><xsl:with-param name="text" select="cv/objective"/></xsl:call-template></xsl:if>
+<xsl:if test="cv/empsets/employment[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="$word-experience"/><xsl:with-param name="entries" select="cv/empsets/employment[. != '']"/></xsl:call-template></xsl:if>
+<xsl:if test="cv/edusets/education[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="$word-education"/><xsl:with-param name="entries" select="cv/edusets/education[. != '']"/></xsl:call-template></xsl:if>
+<xsl:if test="string(cv/skillsets/skill) != '' or cv/skillsets/skill[normalize-space(.) != '']"><xsl:call-template name="list-section"><xsl:with-param name="heading" select="$word-skills"/><xsl:with-param name="items" select="cv/skillsets/skill"/></xsl:call-template></xsl:if>
+<xsl:if test="cv/intsets/interest[normalize-space(.) != '']"><xsl:call-template name="list-section"><xsl:with-param name="heading" select="$word-interests"/><xsl:with-param name="items" select="cv/intsets/interest"/></xsl:call-template></xsl:if>
+<xsl:if test="cv/refsets/referee[. != '']"><xsl:call-template name="section"><xsl:with-param name="heading" select="$word-referees"/><xsl:with-param name="entries" select="cv/refsets/referee[. != '']"/></xsl:call-template></xsl:if>
 <xsl:if test="string(cv/references) != ''"><xsl:call-template name="text-section"><xsl:with-param name="text" select="cv/references"/></xsl:call-template></xsl:if>
 </xsl:template>
 
