@@ -75,7 +75,7 @@ double ExportOnce(frmMain* window, const QString& sPath) {
     clock.start();
     const bool bStarted =
         exporter.ExportFile(window->PreviewFilePath(), sPath, PdfOptionsFor(PageSetup::Read()),
-                            [&](const ExportResult& result) {
+                            [&](const Result& result) {
                                 bOk = result.ok;
                                 bDone = true;
                             });

@@ -74,11 +74,11 @@ double TimeExport(const QString& sPage, const QString& sTarget, const WordTools&
     QFile::remove(sTarget);
     QElapsedTimer clock;
     clock.start();
-    const WordExportResult result =
+    const ResultOf<WordExportRun> result =
         RunWordExport({sPage, QStringLiteral("Verdana"), sTarget}, tools, pWarm);
     const double dElapsed = double(clock.elapsed());
-    if (!result.ok()) {
-        std::printf("  export failed: %s\n", qPrintable(result.sDescription));
+    if (!result.ok) {
+        std::printf("  export failed: %s\n", qPrintable(result.reason));
         return -1;
     }
     return dElapsed;

@@ -151,50 +151,47 @@ public:
             return QString();
         }
         if (sFormat == QLatin1String("txt")) {
-            const RenderResult text = m_renderer.Text(cv);
+            const ResultOf<QString> text = m_renderer.Text(cv);
             if (!text.ok)
                 return text.reason;
-            const ExportResult saved = SaveTextExport(sTarget, text.output);
+            const Result saved = SaveTextExport(sTarget, text.value);
             return saved.ok ? QString() : saved.reason;
         }
-        const RenderResult page = m_renderer.Render(cv, m_nSlot, m_font);
+        const ResultOf<QString> page = m_renderer.Render(cv, m_nSlot, m_font);
         if (!page.ok)
             return page.reason;
         if (sFormat == QLatin1String("html"))
-            return Saved(SaveWholeFile(sTarget, page.output.toUtf8()));
+            return Saved(SaveWholeFile(sTarget, page.value.toUtf8()));
         if (sFormat == QLatin1String("pdf")) {
             const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
             // Titled and authored as the window's PDF export does it.
             PdfOptions pdf = m_pdf;
             pdf.info =
                 CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sTarget);
-            const ExportResult result =
-                ExportPdf(page.output, QUrl::fromLocalFile(sFolder), sTarget, pdf);
+            const Result result = ExportPdf(page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             return result.ok ? QString() : result.reason;
         }
-        return ToWord(page.output, sTarget,
+        return ToWord(page.value, sTarget,
                       cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text());
     }
 
 private:
-    static QString Saved(const SaveOutcome& outcome) {
-        return outcome.ok ? QString() : outcome.reason;
-    }
+    static QString Saved(const Result& outcome) { return outcome.ok ? QString() : outcome.reason; }
 
     QString Load(const QString& sInput, XmlDocument& cv, QStringList& notes) const {
         const bool bJson =
             m_options.sFormat == QLatin1String("cvp") ||
             QFileInfo(sInput).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
         if (bJson) {
-            const JsonResume::ReadResult read = JsonResume::ReadFile(sInput);
+            const ResultOf<JsonResume::ImportedCv> read = JsonResume::ReadFile(sInput);
             if (!read.ok)
-                return read.error.startsWith(sInput + QStringLiteral(": "))
-                           ? read.error.mid(sInput.size() + 2)
-                           : read.error;
-            if (!cv.loadXML(read.cvXml))
+                return read.reason.startsWith(sInput + QStringLiteral(": "))
+                           ? read.reason.mid(sInput.size() + 2)
+                           : read.reason;
+            if (!cv.loadXML(read.value.cvXml))
                 return QStringLiteral("the CV read from it is no XML");
             QStringList parts;
-            for (const QString& sPart : read.leftOut)
+            for (const QString& sPart : read.value.leftOut)
                 parts << JsonResume::PartInWords(sPart);
             if (!parts.isEmpty())
                 notes << QStringLiteral("not imported: ") + parts.join(QStringLiteral(", "));
@@ -215,7 +212,7 @@ private:
         if (!m_temp.isValid())
             return QStringLiteral("no temporary folder for Writer's page");
         const QString sPagePath = m_temp.filePath(QStringLiteral("cv.htm"));
-        const SaveOutcome written = SaveWholeFile(sPagePath, sPage.toUtf8());
+        const Result written = SaveWholeFile(sPagePath, sPage.toUtf8());
         if (!written.ok)
             return written.reason;
         WordExportRequest request;
@@ -231,12 +228,12 @@ private:
         if (!m_warm)
             m_warm = std::make_unique<CWarmWriter>();
         CWarmWriter* pWarm = m_warm->Start(m_tools) ? m_warm.get() : nullptr;
-        const WordExportResult result = RunWordExport(request, m_tools, pWarm);
+        const ResultOf<WordExportRun> result = RunWordExport(request, m_tools, pWarm);
         QFile::remove(sPagePath);
-        if (result.ok())
+        if (result.ok)
             return QString();
-        return result.sDescription.isEmpty() ? QStringLiteral("Writer could not store it")
-                                             : result.sDescription;
+        return result.reason.isEmpty() ? QStringLiteral("Writer could not store it")
+                                       : result.reason;
     }
 
     const ConverterOptions& m_options;
@@ -271,7 +268,7 @@ public:
             return QString();
         }
         const QString sPath = m_dir.filePath(QStringLiteral("stdin.") + sEnding);
-        const SaveOutcome saved = SaveWholeFile(sPath, input.readAll());
+        const Result saved = SaveWholeFile(sPath, input.readAll());
         if (!saved.ok)
             sError = QStringLiteral("standard input cannot be kept: ") + saved.reason;
         return saved.ok ? sPath : QString();

@@ -4,6 +4,7 @@
 #include "document/CCVDOM.h"
 
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QUndoCommand>
 
 namespace {
@@ -195,7 +196,6 @@ QString CvHistory::EntryName(CVSections::Id id) {
 void CvHistory::Applied(CVSections::Id id, int nEntry, int nBox) {
     // A step undone or redone is a break in the typing: the next key starts a new step.
     ++m_nTypingRun;
-    m_bApplying = true;
+    const QScopedValueRollback applying(m_bApplying, true);
     emit applied(id, nEntry, nBox);
-    m_bApplying = false;
 }

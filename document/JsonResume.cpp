@@ -632,18 +632,18 @@ QByteArray Write(const XmlDocument& cv) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-ReadResult Read(const QByteArray& json) {
-    ReadResult result;
+ResultOf<ImportedCv> Read(const QByteArray& json) {
+    ResultOf<ImportedCv> result;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = QStringLiteral("It is not JSON: %1 at character %2.")
-                           .arg(parseError.errorString())
-                           .arg(parseError.offset);
+        result.reason = QStringLiteral("It is not JSON: %1 at character %2.")
+                            .arg(parseError.errorString())
+                            .arg(parseError.offset);
         return result;
     }
     if (!document.isObject()) {
-        result.error = QStringLiteral("It is not a JSON Resume: its top level is not an object.");
+        result.reason = QStringLiteral("It is not a JSON Resume: its top level is not an object.");
         return result;
     }
     const QJsonObject root = document.object();
@@ -651,7 +651,7 @@ ReadResult Read(const QByteArray& json) {
     for (const QString& sKey : kTopKeys)
         bKnown = bKnown || root.contains(sKey);
     if (!bKnown) {
-        result.error = QStringLiteral("It is not a JSON Resume: it has none of its sections.");
+        result.reason = QStringLiteral("It is not a JSON Resume: it has none of its sections.");
         return result;
     }
     // The sections' shapes: an object for basics, lists of objects for the rest.
@@ -666,20 +666,20 @@ ReadResult Read(const QByteArray& json) {
             for (const QJsonValue& item : value.toArray())
                 bShape = bShape && (item.isObject() || item.isNull());
         if (!bShape) {
-            result.error = QStringLiteral("It is not a JSON Resume: \"%1\" is not %2.")
-                               .arg(sPlace, bObject ? QStringLiteral("an object")
-                                                    : QStringLiteral("a list of objects"));
+            result.reason = QStringLiteral("It is not a JSON Resume: \"%1\" is not %2.")
+                                .arg(sPlace, bObject ? QStringLiteral("an object")
+                                                     : QStringLiteral("a list of objects"));
             return result;
         }
     }
 
     XmlDocument cv;
     if (!cv.loadXML(CCVDOM::EmptyTemplate())) {
-        result.error = QStringLiteral("The empty CV cannot be read.");
+        result.reason = QStringLiteral("The empty CV cannot be read.");
         return result;
     }
     XmlNode cvRoot = cv.documentElement();
-    Reader top(root, QString(), result.leftOut);
+    Reader top(root, QString(), result.value.leftOut);
     top.Skip(kFileKeys);
     QJsonObject basicsObject = top.Object(QStringLiteral("basics"));
     // Earlier exports kept the references message at the top level, where the schema many tools
@@ -689,7 +689,7 @@ ReadResult Read(const QByteArray& json) {
         basicsObject.insert(sNote, root.value(sNote));
         top.Skip({sNote});
     }
-    Reader basics(basicsObject, QStringLiteral("basics"), result.leftOut);
+    Reader basics(basicsObject, QStringLiteral("basics"), result.value.leftOut);
     for (const CVSections::Section& section : CVSections::All()) {
         const QList<Row> rows = RowsOf(section.id);
         if (rows.isEmpty())
@@ -702,7 +702,7 @@ ReadResult Read(const QByteArray& json) {
             Reader& reader = sPlace.isEmpty() ? top : basics;
             QMap<QString, QString> texts;
             for (const Row& row : rows)
-                ReadRow(row, section, reader, texts, result.leftOut);
+                ReadRow(row, section, reader, texts, result.value.leftOut);
             if (section.kind == CVSections::Kind::CvField) {
                 for (const QString& sField : section.created) {
                     XmlNode field = cvRoot.selectSingleNode(sField);
@@ -725,15 +725,15 @@ ReadResult Read(const QByteArray& json) {
                     const QString sName =
                         object.value(QStringLiteral("name"))
                             .toString(object.value(QStringLiteral("institution")).toString());
-                    result.leftOut
+                    result.value.leftOut
                         << (sName.isEmpty() ? sPath : QStringLiteral("%1 (%2)").arg(sPath, sName));
                 }
                 continue;
             }
-            Reader reader(object, sPath, result.leftOut);
+            Reader reader(object, sPath, result.value.leftOut);
             QMap<QString, QString> texts;
             for (const Row& row : rows)
-                ReadRow(row, section, reader, texts, result.leftOut);
+                ReadRow(row, section, reader, texts, result.value.leftOut);
             reader.ListTheRest();
             XmlNode entry = cv.createElement(section.sEntry);
             node.appendChild(entry);
@@ -747,40 +747,40 @@ ReadResult Read(const QByteArray& json) {
     }
     basics.ListTheRest();
     top.ListTheRest();
-    result.cvXml = cv.xml();
+    result.value.cvXml = cv.xml();
     result.ok = true;
     return result;
 }
 
-ReadResult ReadFile(const QString& sPath) {
-    ReadResult result;
+ResultOf<ImportedCv> ReadFile(const QString& sPath) {
+    ResultOf<ImportedCv> result;
     const QFileInfo info(sPath);
     if (!info.isFile()) {
-        result.error = QStringLiteral("%1: the file does not exist.").arg(sPath);
+        result.reason = QStringLiteral("%1: the file does not exist.").arg(sPath);
         return result;
     }
     if (info.size() > kMaxFileBytes) {
-        result.error = QStringLiteral("%1: the file is too large for a JSON Resume (%2 bytes; "
-                                      "at most %3).")
-                           .arg(sPath)
-                           .arg(info.size())
-                           .arg(kMaxFileBytes);
+        result.reason = QStringLiteral("%1: the file is too large for a JSON Resume (%2 bytes; "
+                                       "at most %3).")
+                            .arg(sPath)
+                            .arg(info.size())
+                            .arg(kMaxFileBytes);
         return result;
     }
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("%1: %2").arg(sPath, file.errorString());
+        result.reason = QStringLiteral("%1: %2").arg(sPath, file.errorString());
         return result;
     }
     // Read with the limit once more: the file may have grown since it was looked at.
     const QByteArray data = file.read(kMaxFileBytes + 1);
     if (data.size() > kMaxFileBytes) {
-        result.error = QStringLiteral("%1: the file is too large for a JSON Resume.").arg(sPath);
+        result.reason = QStringLiteral("%1: the file is too large for a JSON Resume.").arg(sPath);
         return result;
     }
     result = Read(data);
     if (!result.ok)
-        result.error = QStringLiteral("%1: %2").arg(sPath, result.error);
+        result.reason = QStringLiteral("%1: %2").arg(sPath, result.reason);
     return result;
 }
 

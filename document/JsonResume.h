@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/CVSections.h"
+#include "platform/Result.h"
 #include "platform/XmlDocument.h"
 
 #include <QByteArray>
@@ -41,18 +42,17 @@ const QList<Row>& Mapping();
 // The CV as a JSON Resume document (UTF-8, indented).
 QByteArray Write(const XmlDocument& cv);
 
-struct ReadResult {
-    bool ok = false;
-    QString error;       // why nothing was read; "" when ok
-    QString cvXml;       // the CV's XML text when ok
+// What an import made of a JSON Resume.
+struct ImportedCv {
+    QString cvXml;       // the CV's XML text
     QStringList leftOut; // the parts that have no place in the CV, by their JSON path
 };
 
 // The JSON Resume text as a CV.
-ReadResult Read(const QByteArray& json);
+ResultOf<ImportedCv> Read(const QByteArray& json);
 // The file as a CV; a file that is missing, too large, no JSON or no JSON Resume is refused
 // with a message naming it.
-ReadResult ReadFile(const QString& sPath);
+ResultOf<ImportedCv> ReadFile(const QString& sPath);
 
 // A part left out ("work[0].description") in the user's words ("the description of job 1").
 QString PartInWords(const QString& sPath);

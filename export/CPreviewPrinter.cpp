@@ -148,7 +148,7 @@ void CPreviewPrinter::PrintPdf(const QByteArray& pdf) {
     if (printer->outputFormat() == QPrinter::PdfFormat && !s_bRasteriseFiles) {
         // Printing to a file: the browser's PDF is that file, its text kept as text.
         const QString sPath = printer->outputFileName();
-        const SaveOutcome saved = SaveWholeFile(sPath, pdf);
+        const Result saved = SaveWholeFile(sPath, pdf);
         if (!saved.ok) {
             Finish(false, QStringLiteral("%1: %2").arg(sPath, saved.reason));
             return;
@@ -271,9 +271,9 @@ bool CPreviewPrinter::PrintToPdf(QWidget* view, const QString& sPath, Done done,
         options.info = info;
         if (!m_pPdf)
             m_pPdf = new PdfExporter(this);
-        const bool bStarted = m_pPdf->ExportPage(
-            Web()->PageOf(pView), sPath, options,
-            [this](const ExportResult& result) { Finish(result.ok, result.reason); });
+        const bool bStarted =
+            m_pPdf->ExportPage(Web()->PageOf(pView), sPath, options,
+                               [this](const Result& result) { Finish(result.ok, result.reason); });
         if (!bStarted)
             Finish(false, QStringLiteral("The page could not be made into a PDF"));
     });

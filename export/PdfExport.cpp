@@ -78,7 +78,7 @@ bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, D
         engine->OnLoadFinished(page, this, [this, connection, page, sPath, options](bool bOk) {
             QObject::disconnect(*connection);
             if (!bOk) {
-                Finish(ExportResult::Failed(QStringLiteral("The page could not be loaded")));
+                Finish(Result::Failed(QStringLiteral("The page could not be loaded")));
                 return;
             }
             Print(page, sPath, options);
@@ -95,7 +95,7 @@ QString PdfExporter::WritePageFile(const QString& sHtml, const QUrl& baseUrl, QS
         return QString();
     }
     const QString sPagePath = m_pPageFolder->filePath(QStringLiteral("page.htm"));
-    const SaveOutcome saved = SaveWholeFile(sPagePath, PdfPageFileBytes(sHtml, baseUrl));
+    const Result saved = SaveWholeFile(sPagePath, PdfPageFileBytes(sHtml, baseUrl));
     sReason = saved.reason;
     return saved.ok ? sPagePath : QString();
 }
@@ -111,7 +111,7 @@ bool PdfExporter::LoadText(const QString& sHtml, const QUrl& baseUrl, const QStr
     if (sPagePath.isEmpty()) {
         // Told from the event loop, as a load that fails is.
         Start(std::move(done));
-        const ExportResult failed = ExportResult::Failed(
+        const Result failed = Result::Failed(
             QStringLiteral("The page could not be written for the PDF: %1").arg(sReason));
         QMetaObject::invokeMethod(
             this, [this, failed] { Finish(failed); }, Qt::QueuedConnection);
@@ -149,26 +149,25 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
                 return;
             if (pdf.isEmpty()) {
                 self->Finish(
-                    ExportResult::Failed(QStringLiteral("The page could not be made into a PDF")));
+                    Result::Failed(QStringLiteral("The page could not be made into a PDF")));
                 return;
             }
             const QByteArray finished = info ? FinishPdf(pdf, *info) : pdf;
             if (self->m_made) {
-                self->Finish(ExportResult::Done(), finished);
+                self->Finish(Result::Done(), finished);
                 return;
             }
             // Written whole and then put in place: a failure leaves an earlier file as it was.
-            const SaveOutcome saved = SaveWholeFile(sPath, finished);
+            const Result saved = SaveWholeFile(sPath, finished);
             if (!saved.ok) {
-                self->Finish(
-                    ExportResult::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason)));
+                self->Finish(Result::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason)));
                 return;
             }
-            self->Finish(ExportResult::Done());
+            self->Finish(Result::Done());
         });
 }
 
-void PdfExporter::Finish(const ExportResult& result, const QByteArray& pdf) {
+void PdfExporter::Finish(const Result& result, const QByteArray& pdf) {
     m_bBusy = false;
     // The page of its own is let go from the event loop: this may be called from within it.
     if (m_pOwnPage)
@@ -184,20 +183,20 @@ void PdfExporter::Finish(const ExportResult& result, const QByteArray& pdf) {
         done(result);
 }
 
-ExportResult ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
-                       const PdfOptions& options) {
+Result ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                 const PdfOptions& options) {
     PdfExporter exporter;
-    ExportResult result;
+    Result result;
     QEventLoop loop;
     bool bEnded = false;
     const bool bStarted =
-        exporter.ExportHtml(sHtml, baseUrl, sPath, options, [&](const ExportResult& ended) {
+        exporter.ExportHtml(sHtml, baseUrl, sPath, options, [&](const Result& ended) {
             result = ended;
             bEnded = true;
             loop.quit();
         });
     if (!bStarted)
-        return ExportResult::Failed(QStringLiteral("Another PDF is being made"));
+        return Result::Failed(QStringLiteral("Another PDF is being made"));
     if (!bEnded)
         loop.exec();
     return result;

@@ -1,9 +1,9 @@
 // The PDF export: a page made into a PDF file whose text stays text; needs no window.
 #pragma once
 
-#include "export/ExportResult.h"
 #include "export/PdfFinish.h"
 #include "platform/PageSetup.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,9 +35,9 @@ PdfOptions PdfOptionsFor(const PageSetup::Values& values,
 class PdfExporter : public QObject {
     Q_OBJECT
 public:
-    using Done = std::function<void(const ExportResult& result)>;
+    using Done = std::function<void(const Result& result)>;
     // The PDF's bytes, exactly as an export would write them; empty when it failed.
-    using Made = std::function<void(const QByteArray& pdf, const ExportResult& result)>;
+    using Made = std::function<void(const QByteArray& pdf, const Result& result)>;
 
     explicit PdfExporter(QObject* parent = nullptr);
     ~PdfExporter() override;
@@ -65,7 +65,7 @@ private:
     bool LoadOwnPage(const QString& sPath, const PdfOptions& options, Done done,
                      const std::function<void(QObject*)>& load);
     void Print(QObject* page, const QString& sPath, const PdfOptions& options);
-    void Finish(const ExportResult& result, const QByteArray& pdf = QByteArray());
+    void Finish(const Result& result, const QByteArray& pdf = QByteArray());
 
     bool m_bBusy = false;
     Done m_done;
@@ -79,5 +79,5 @@ private:
 QByteArray PdfPageFileBytes(const QString& sHtml, const QUrl& baseUrl);
 
 // Runs one export of sHtml to its end while the event loop keeps running.
-ExportResult ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
-                       const PdfOptions& options);
+Result ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
+                 const PdfOptions& options);

@@ -3,9 +3,9 @@
 
 #include "platform/SafeSave.h"
 
-ExportResult SaveTextExport(const QString& sPath, const QString& sText) {
-    const SaveOutcome saved = SaveWholeFile(sPath, sText.toUtf8());
+Result SaveTextExport(const QString& sPath, const QString& sText) {
+    const Result saved = SaveWholeFile(sPath, sText.toUtf8());
     if (!saved.ok)
-        return ExportResult::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason));
-    return ExportResult::Done();
+        return Result::Failed(QStringLiteral("%1: %2").arg(sPath, saved.reason));
+    return Result::Done();
 }

@@ -682,32 +682,32 @@ bool CWordExport::Start(const WordExportRequest& request) {
     m_clock.start();
 
     // Failures found before anything starts still arrive through Finished, after Start returns.
-    const auto failNow = [this](WordExportResult::Outcome outcome, const QString& sDescription) {
+    const auto failNow = [this](WordExportRun::Outcome outcome, const QString& sDescription) {
         QTimer::singleShot(0, this,
                            [this, outcome, sDescription] { FinishWith(outcome, sDescription); });
         return true;
     };
     if (m_tools.sSoffice.isEmpty())
-        return failNow(WordExportResult::CreateFailed,
+        return failNow(WordExportRun::CreateFailed,
                        QStringLiteral("LibreOffice (soffice) is not on the search path"));
     if (!QFileInfo(m_tools.sPython).isExecutable())
-        return failNow(WordExportResult::CreateFailed,
+        return failNow(WordExportRun::CreateFailed,
                        QStringLiteral("%1 cannot be run").arg(m_tools.sPython));
     if (m_tools.sScript.isEmpty() || !QFileInfo(m_tools.sScript).isFile())
-        return failNow(WordExportResult::CreateFailed,
+        return failNow(WordExportRun::CreateFailed,
                        QStringLiteral("The Word export script qlcv_word.py is missing"));
     if (m_tools.sTemplate.isEmpty() || !QFileInfo(m_tools.sTemplate).isFile())
-        return failNow(WordExportResult::CreateFailed,
+        return failNow(WordExportRun::CreateFailed,
                        QStringLiteral("The template qlcv.ott is missing"));
     if (request.sTargetPath.isEmpty())
-        return failNow(WordExportResult::ExportFailed,
+        return failNow(WordExportRun::ExportFailed,
                        QStringLiteral("No file name was given for the Word document"));
 
     QString sReason;
     const QString sTempFolder =
         m_tools.sTempFolder.isEmpty() ? GetUserTempFolder(&sReason) : m_tools.sTempFolder;
     if (sTempFolder.isEmpty())
-        return failNow(WordExportResult::CreateFailed,
+        return failNow(WordExportRun::CreateFailed,
                        QStringLiteral("No private temporary folder: %1").arg(sReason));
     // A folder of this export's own, gone at its end: the page it reads, the lock files Writer
     // leaves beside it (also when Writer is killed), and unless a running Writer is used,
@@ -716,7 +716,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
     m_pFolder = std::make_unique<QTemporaryDir>(sTempFolder + QStringLiteral("/word-XXXXXX"));
     if (!m_pFolder->isValid())
         return failNow(
-            WordExportResult::CreateFailed,
+            WordExportRun::CreateFailed,
             QStringLiteral("No profile folder for Writer: %1").arg(m_pFolder->errorString()));
     // The page as it is now: a preview made meanwhile does not change the document half-way.
     QString sPage = request.sPagePath;
@@ -734,7 +734,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
     }
     if (m_sPartial.isEmpty()) {
         QTimer::singleShot(0, this, [this, sWhyNot] {
-            FinishWith(WordExportResult::ExportFailed,
+            FinishWith(WordExportRun::ExportFailed,
                        QStringLiteral("%1 cannot be written: %2").arg(m_sTarget, sWhyNot), sWhyNot);
         });
         return true;
@@ -763,7 +763,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
             });
     connect(m_pProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            FinishWith(WordExportResult::CreateFailed,
+            FinishWith(WordExportRun::CreateFailed,
                        QStringLiteral("%1 cannot be started: %2")
                            .arg(m_tools.sPython, m_pProcess->errorString()));
     });
@@ -868,15 +868,15 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
     ReadProgress();
     m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError());
     const QString sReason = TrimmedTail(m_sStderr);
-    const WordExportResult::Outcome failed =
-        m_bCreated ? WordExportResult::ExportFailed : WordExportResult::CreateFailed;
+    const WordExportRun::Outcome failed =
+        m_bCreated ? WordExportRun::ExportFailed : WordExportRun::CreateFailed;
 
     // Writer that stopped or was stopped on a disk without room did not fail of itself.
     if (!m_bDiskFull && !m_bAborted && (nExitCode != 0 || bCrashed || m_bWarmEnded) && m_bCreated &&
         StoreFailureReason(m_sTarget) == ErrnoText(ENOSPC))
         m_bDiskFull = true;
     if (m_bDiskFull) {
-        FinishWith(WordExportResult::ExportFailed,
+        FinishWith(WordExportRun::ExportFailed,
                    QStringLiteral("%1 cannot be written: the disk is full and Writer was stopped")
                        .arg(m_sTarget),
                    ErrnoText(ENOSPC));
@@ -894,14 +894,14 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
         SwapInStored();
     } else if (m_bStoring) {
         const QString sWhy = StoreFailureReason(m_sTarget);
-        FinishWith(WordExportResult::ExportFailed,
+        FinishWith(WordExportRun::ExportFailed,
                    QStringLiteral("%1 cannot be written (%2)")
                        .arg(m_sTarget, sReason.isEmpty() ? sWhy : sReason),
                    sWhy);
     } else {
-        const WordExportResult::Outcome outcome =
-            nExitCode == kExitCreate   ? WordExportResult::CreateFailed
-            : nExitCode == kExitExport ? WordExportResult::ExportFailed
+        const WordExportRun::Outcome outcome =
+            nExitCode == kExitCreate   ? WordExportRun::CreateFailed
+            : nExitCode == kExitExport ? WordExportRun::ExportFailed
                                        : failed;
         FinishWith(outcome,
                    sReason.isEmpty()
@@ -914,7 +914,7 @@ void CWordExport::SwapInStored() {
     QString sWhy;
     if (!StoredDocumentIsComplete(m_sPartial, &sWhy)) {
         const QString sUser = StoreFailureReason(m_sTarget);
-        FinishWith(WordExportResult::ExportFailed,
+        FinishWith(WordExportRun::ExportFailed,
                    QStringLiteral("Writer stored no whole document at %1: %2").arg(m_sTarget, sWhy),
                    sUser);
         return;
@@ -926,15 +926,15 @@ void CWordExport::SwapInStored() {
     if (::rename(QFile::encodeName(m_sPartial).constData(),
                  QFile::encodeName(m_sTarget).constData()) != 0) {
         const QString sError = ErrnoText(errno);
-        FinishWith(WordExportResult::ExportFailed,
+        FinishWith(WordExportRun::ExportFailed,
                    QStringLiteral("%1 cannot be replaced: %2").arg(m_sTarget, sError), sError);
         return;
     }
     m_sPartial.clear();
-    FinishWith(WordExportResult::Stored, QString());
+    FinishWith(WordExportRun::Stored, QString());
 }
 
-void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& sDescription,
+void CWordExport::FinishWith(WordExportRun::Outcome outcome, const QString& sDescription,
                              const QString& sStoreFailure) {
     if (!m_bRunning)
         return;
@@ -984,25 +984,26 @@ void CWordExport::FinishWith(WordExportResult::Outcome outcome, const QString& s
     m_writerFolders.clear();
     m_bWriterStarted = false;
 
-    WordExportResult result;
-    result.outcome = outcome;
-    result.sDescription = sDescription;
-    result.bTimedOut = m_bTimedOut;
-    result.nTimeoutSeconds = m_tools.nTimeoutMs / 1000;
-    result.sStoreFailure = sStoreFailure;
-    result.sTargetPath = m_sTarget;
-    result.nElapsedMs = m_clock.elapsed();
+    ResultOf<WordExportRun> result;
+    result.ok = outcome == WordExportRun::Stored;
+    result.value.outcome = outcome;
+    result.reason = sDescription;
+    result.value.bTimedOut = m_bTimedOut;
+    result.value.nTimeoutSeconds = m_tools.nTimeoutMs / 1000;
+    result.value.sStoreFailure = sStoreFailure;
+    result.value.sTargetPath = m_sTarget;
+    result.value.nElapsedMs = m_clock.elapsed();
     emit Finished(result);
 }
 
-WordExportResult RunWordExport(const WordExportRequest& request, const WordTools& tools,
-                               CWarmWriter* pWarm) {
+ResultOf<WordExportRun> RunWordExport(const WordExportRequest& request, const WordTools& tools,
+                                      CWarmWriter* pWarm) {
     CWordExport job;
     job.SetTools(tools);
     job.SetWarmWriter(pWarm);
-    WordExportResult result;
+    ResultOf<WordExportRun> result;
     QEventLoop loop;
-    QObject::connect(&job, &CWordExport::Finished, &loop, [&](const WordExportResult& r) {
+    QObject::connect(&job, &CWordExport::Finished, &loop, [&](const ResultOf<WordExportRun>& r) {
         result = r;
         loop.quit();
     });
@@ -1012,26 +1013,27 @@ WordExportResult RunWordExport(const WordExportRequest& request, const WordTools
     return result;
 }
 
-void ReportWordExportFailure(const WordExportResult& result) {
-    if (result.bTimedOut && !result.ok()) {
-        Prompt::MsgBox(WordTexts::TimedOut(result.nTimeoutSeconds), Prompt::OKOnly);
+void ReportWordExportFailure(const ResultOf<WordExportRun>& result) {
+    if (result.value.bTimedOut && !result.ok) {
+        Prompt::MsgBox(WordTexts::TimedOut(result.value.nTimeoutSeconds), Prompt::OKOnly);
         Guard(kModule,
-              result.outcome == WordExportResult::CreateFailed ? "CreateWordDoc"
-                                                               : "WordExportRequested",
-              [&] { QUILLO_RAISE(result.sDescription); });
+              result.value.outcome == WordExportRun::CreateFailed ? "CreateWordDoc"
+                                                                  : "WordExportRequested",
+              [&] { QUILLO_RAISE(result.reason); });
         return;
     }
-    if (result.outcome == WordExportResult::ExportFailed && !result.sStoreFailure.isEmpty()) {
-        Prompt::MsgBox(WordTexts::CannotStore(result.sTargetPath, result.sStoreFailure),
+    if (result.value.outcome == WordExportRun::ExportFailed &&
+        !result.value.sStoreFailure.isEmpty()) {
+        Prompt::MsgBox(WordTexts::CannotStore(result.value.sTargetPath, result.value.sStoreFailure),
                        Prompt::OKOnly);
-        Guard(kModule, "WordExportRequested", [&] { QUILLO_RAISE(result.sDescription); });
+        Guard(kModule, "WordExportRequested", [&] { QUILLO_RAISE(result.reason); });
         return;
     }
-    if (result.outcome == WordExportResult::CreateFailed) {
+    if (result.value.outcome == WordExportRun::CreateFailed) {
         Prompt::MsgBox(WordTexts::CannotCreate(), Prompt::OKOnly);
-        Guard(kModule, "CreateWordDoc", [&] { QUILLO_RAISE(result.sDescription); });
-    } else if (result.outcome == WordExportResult::ExportFailed) {
-        Guard(kModule, "WordExportRequested", [&] { QUILLO_RAISE(result.sDescription); });
+        Guard(kModule, "CreateWordDoc", [&] { QUILLO_RAISE(result.reason); });
+    } else if (result.value.outcome == WordExportRun::ExportFailed) {
+        Guard(kModule, "WordExportRequested", [&] { QUILLO_RAISE(result.reason); });
     }
 }
 

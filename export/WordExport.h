@@ -1,6 +1,8 @@
 // Export to Word through LibreOffice Writer: the start-up test, the conversion job, "open in Word".
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QElapsedTimer>
 #include <QMarginsF>
 #include <QMetaType>
@@ -118,22 +120,21 @@ struct WordExportRequest {
 // reason otherwise.
 bool StoredDocumentIsComplete(const QString& sPath, QString* pReason = nullptr);
 
-struct WordExportResult {
+// How a Word export went besides ok or the reason (a Result's reason is for the log).
+struct WordExportRun {
     enum Outcome {
         Stored,       // the document is at the target path
         CreateFailed, // Writer or the document from the template could not be had
         ExportFailed  // a later step failed: nothing was stored
     };
     Outcome outcome = CreateFailed;
-    QString sDescription;    // the reason, for the log; "" when stored
     bool bTimedOut = false;  // Writer did not finish in time and was stopped
     int nTimeoutSeconds = 0; // the time it had
     QString sStoreFailure;   // the document was made but not stored: the reason, for the user
     QString sTargetPath;
     qint64 nElapsedMs = 0;
-    bool ok() const { return outcome == Stored; }
 };
-Q_DECLARE_METATYPE(WordExportResult)
+Q_DECLARE_METATYPE(ResultOf<WordExportRun>)
 
 // One conversion at a time, run as a separate process so the window keeps running. Finished
 // comes exactly once for every Start that returned true, also when the export fails at once.
@@ -182,10 +183,10 @@ public:
     void Abort();
 
 signals:
-    void Finished(const WordExportResult& result);
+    void Finished(const ResultOf<WordExportRun>& result);
 
 private:
-    void FinishWith(WordExportResult::Outcome outcome, const QString& sDescription,
+    void FinishWith(WordExportRun::Outcome outcome, const QString& sDescription,
                     const QString& sStoreFailure = QString());
     void SwapInStored();
     void ProcessEnded(int nExitCode, bool bCrashed);
@@ -222,15 +223,15 @@ private:
 };
 
 // Runs one conversion to its end while the event loop keeps running.
-WordExportResult RunWordExport(const WordExportRequest& request,
-                               const WordTools& tools = WordTools::Defaults(),
-                               CWarmWriter* pWarm = nullptr);
+ResultOf<WordExportRun> RunWordExport(const WordExportRequest& request,
+                                      const WordTools& tools = WordTools::Defaults(),
+                                      CWarmWriter* pWarm = nullptr);
 
 // What a failed export leaves in the program's convention: CreateFailed shows "Unable to create
 // Word document..." and logs under "CreateWordDoc"; ExportFailed logs under
 // "WordExportRequested", with a message only when the document could not be stored. A timed-out
 // export tells so instead. Nothing for a stored document.
-void ReportWordExportFailure(const WordExportResult& result);
+void ReportWordExportFailure(const ResultOf<WordExportRun>& result);
 
 // "Open in Word": the saved document in the user's own LibreOffice; the process id, 0 on failure.
 qint64 OpenInWriter(const QString& sPath);

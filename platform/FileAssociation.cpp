@@ -108,7 +108,7 @@ QString DesktopString(const QString& sText) {
 void WriteWhole(const QString& sPath, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(sPath).path()))
         QUILLO_RAISE(QStringLiteral("Unable to create the folder of ") + sPath);
-    const SaveOutcome saved = SaveWholeFile(sPath, bytes);
+    const Result saved = SaveWholeFile(sPath, bytes);
     if (!saved.ok)
         QUILLO_RAISE(QStringLiteral("Unable to write ") + sPath + QStringLiteral(": ") +
                      saved.reason);

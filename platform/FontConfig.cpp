@@ -124,7 +124,7 @@ void SetUpFontConfig() {
         const bool bSame = current.open(QIODevice::ReadOnly) && current.readAll() == text;
         current.close();
         if (!bSame) {
-            const SaveOutcome saved = SaveWholeFile(sPath, text);
+            const Result saved = SaveWholeFile(sPath, text);
             if (!saved.ok)
                 QUILLO_RAISE(QStringLiteral("Cannot write %1: %2").arg(sPath, saved.reason));
         }

@@ -303,9 +303,9 @@ bool RecoveryStore::Claim(QString* pReason) {
     return true;
 }
 
-SaveOutcome RecoveryStore::Write(const QString& sProjectPath, const QByteArray& xml,
-                                 const QByteArray& stamp) {
-    SaveOutcome outcome;
+Result RecoveryStore::Write(const QString& sProjectPath, const QByteArray& xml,
+                            const QByteArray& stamp) {
+    Result outcome;
     if (!Claim(&outcome.reason))
         return outcome;
     return SaveWholeFile(m_sCopyPath, Encode(sProjectPath, xml, stamp));

@@ -45,8 +45,8 @@ public:
     static constexpr qint64 kMaxCopyBytes = 64 * 1024 * 1024;
 
     // Writes the copy whole (the old one stays until the new one is on disk).
-    SaveOutcome Write(const QString& sProjectPath, const QByteArray& xml,
-                      const QByteArray& stamp = QByteArray());
+    Result Write(const QString& sProjectPath, const QByteArray& xml,
+                 const QByteArray& stamp = QByteArray());
     // Removes this window's copy, if it has one.
     void Discard();
     QString CopyPath() const { return m_sCopyPath; }

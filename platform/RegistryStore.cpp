@@ -216,7 +216,7 @@ long WriteTree(const QString& sPath, HKEY root, const Key& tree, QString* pReaso
         file.cancelWriting();
         return code == ERROR_SUCCESS ? ERROR_WRITE_FAULT : code;
     }
-    const SaveOutcome outcome = CommitWhole(file);
+    const Result outcome = CommitWhole(file);
     if (!outcome.ok) {
         const long code = FileErrorCode(file.error());
         *pReason = outcome.reason;

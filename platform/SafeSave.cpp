@@ -11,15 +11,15 @@
 #include <unistd.h>
 
 namespace {
-SaveOutcome Failed(int osError, const QString& reason) {
-    SaveOutcome outcome;
+Result Failed(int osError, const QString& reason) {
+    Result outcome;
     outcome.osError = osError;
     outcome.reason =
         reason.isEmpty() && osError ? QString::fromLocal8Bit(strerror(osError)) : reason;
     return outcome;
 }
 
-SaveOutcome Cancelled(QSaveFile& file, int osError) {
+Result Cancelled(QSaveFile& file, int osError) {
     // The system's words when it gave an error number: Qt says "Unknown error" for some, such
     // as a write past the file-size limit.
     const QString reason = osError ? QString::fromLocal8Bit(strerror(osError)) : file.errorString();
@@ -28,7 +28,7 @@ SaveOutcome Cancelled(QSaveFile& file, int osError) {
 }
 } // namespace
 
-SaveOutcome CommitWhole(QSaveFile& file) {
+Result CommitWhole(QSaveFile& file) {
     if (!file.isOpen())
         return Failed(0, file.errorString());
     if (file.error() != QFileDevice::NoError)
@@ -55,10 +55,10 @@ SaveOutcome CommitWhole(QSaveFile& file) {
     errno = 0;
     if (!file.commit())
         return Failed(errno, file.errorString());
-    return SaveOutcome{true, 0, QString()};
+    return Result::Done();
 }
 
-SaveOutcome SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
+Result SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
     if (sPath.isEmpty())
         return Failed(0, QStringLiteral("No file name was given."));
     const QString sWhyNot = WhyNotReplaceable(sPath);

@@ -179,7 +179,7 @@ void ChangeSettings(const QString& sAppName, const QString& sWhat,
                 return keep(file.errorString());
             bytes = file.readAll();
         }
-        const SaveOutcome saved = SaveWholeFile(sPath, bytes);
+        const Result saved = SaveWholeFile(sPath, bytes);
         return saved.ok || keep(saved.reason);
     };
     if (store()) {

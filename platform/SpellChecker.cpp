@@ -193,8 +193,8 @@ QStringList SpellChecker::Suggestions(const QString& sWord, int nMax) {
     return suggestions;
 }
 
-SaveOutcome SpellChecker::AddToDictionary(const QString& sWord) {
-    SaveOutcome outcome;
+Result SpellChecker::AddToDictionary(const QString& sWord) {
+    Result outcome;
     outcome.ok = true;
     if (sWord.isEmpty())
         return outcome;

@@ -50,7 +50,7 @@ public:
     QStringList Suggestions(const QString& sWord, int nMax = 5);
     // The word goes into the user's word list (kept for the next start); not ok, with the
     // reason, when the list cannot be written (the word then counts as correct for this run).
-    SaveOutcome AddToDictionary(const QString& sWord);
+    Result AddToDictionary(const QString& sWord);
     // The word counts as correct for the rest of the run.
     void IgnoreAll(const QString& sWord);
 

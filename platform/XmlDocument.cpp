@@ -930,7 +930,7 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
                     denied ? accessDenied : file.errorString());
     }
     errno = 0;
-    SaveOutcome outcome;
+    Result outcome;
     if (file.write(bytes) == bytes.size()) {
         outcome = CommitWhole(file);
         if (outcome.ok)

@@ -102,8 +102,8 @@ const CvRenderer::Compiled& CvRenderer::CompiledFor(int nSlot,
     return *slot.compiled.emplace(sKey, std::move(compiled)).first->second;
 }
 
-RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontName) const {
-    RenderResult result;
+ResultOf<QString> CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontName) const {
+    ResultOf<QString> result;
     if (!SlotAt(nSlot)) {
         result.reason = kNoSlot;
         return result;
@@ -114,35 +114,35 @@ RenderResult CvRenderer::Compile(int nSlot, const std::optional<QString>& sFontN
     return result;
 }
 
-RenderResult CvRenderer::Render(const XmlDocument& cv, int nSlot,
-                                const std::optional<QString>& sFontName,
-                                const XslParams& params) const {
-    RenderResult result = Compile(nSlot, sFontName);
+ResultOf<QString> CvRenderer::Render(const XmlDocument& cv, int nSlot,
+                                     const std::optional<QString>& sFontName,
+                                     const XslParams& params) const {
+    ResultOf<QString> result = Compile(nSlot, sFontName);
     if (!result.ok)
         return result;
     bool bOk = false;
     QString sReason;
     XslParams all = params;
     all.merge(CvWords(LanguageOf(cv)));
-    result.output = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, all);
+    result.value = CompiledFor(nSlot, sFontName).processor.transform(cv, &bOk, &sReason, all);
     result.ok = bOk;
     if (!bOk) {
-        result.output.clear();
+        result.value.clear();
         result.reason = sReason;
     }
     return result;
 }
 
-RenderResult CvRenderer::Render(const CCVDOM& cv, int nSlot,
-                                const std::optional<QString>& sFontName,
-                                const XslParams& params) const {
+ResultOf<QString> CvRenderer::Render(const CCVDOM& cv, int nSlot,
+                                     const std::optional<QString>& sFontName,
+                                     const XslParams& params) const {
     return Render(cv.m_oDomDoc, nSlot, sFontName, params);
 }
 
-RenderResult CvRenderer::Text(const XmlDocument& cv) const {
+ResultOf<QString> CvRenderer::Text(const XmlDocument& cv) const {
     return Render(cv, kTextSheetSlot);
 }
 
-RenderResult CvRenderer::Text(const CCVDOM& cv) const {
+ResultOf<QString> CvRenderer::Text(const CCVDOM& cv) const {
     return Render(cv.m_oDomDoc, kTextSheetSlot);
 }

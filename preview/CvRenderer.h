@@ -1,6 +1,7 @@
 // Turns a CV into the page of a style or into its plain text; knows no window.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 
@@ -10,13 +11,6 @@
 #include <optional>
 
 class CCVDOM;
-
-// What a rendering came to: the output, or why there is none.
-struct RenderResult {
-    bool ok = false;
-    QString output; // the HTML page or the plain text
-    QString reason; // "" when ok
-};
 
 // The sheet slots (the stored sheets, or texts put in their place) and their compiled forms.
 // A slot is compiled once for each font it is asked with and then reused, until its text is
@@ -43,20 +37,21 @@ public:
 
     // Compiles slot nSlot with the font (or without one) unless that was done already; the
     // result holds no output, only whether the sheet can be run.
-    RenderResult Compile(int nSlot, const std::optional<QString>& sFontName = std::nullopt) const;
-    // The CV run through slot nSlot with the font (or the sheet's own), params setting the
-    // sheet's parameters of those names (a sheet without them ignores them).
-    RenderResult Render(const XmlDocument& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt,
-                        const XslParams& params = {}) const;
-    RenderResult Render(const CCVDOM& cv, int nSlot,
-                        const std::optional<QString>& sFontName = std::nullopt,
-                        const XslParams& params = {}) const;
+    ResultOf<QString> Compile(int nSlot,
+                              const std::optional<QString>& sFontName = std::nullopt) const;
+    // The CV run through slot nSlot with the font (or the sheet's own) as its page (the value),
+    // params setting the sheet's parameters of those names (a sheet without them ignores them).
+    ResultOf<QString> Render(const XmlDocument& cv, int nSlot,
+                             const std::optional<QString>& sFontName = std::nullopt,
+                             const XslParams& params = {}) const;
+    ResultOf<QString> Render(const CCVDOM& cv, int nSlot,
+                             const std::optional<QString>& sFontName = std::nullopt,
+                             const XslParams& params = {}) const;
     // Every rendering also gets the fixed words (preview/CvWords.h) of the CV's language, the
     // one its <look> names (English without one); a word in params goes before them.
     // The plain text of the CV (the text sheet as it is, no font).
-    RenderResult Text(const XmlDocument& cv) const;
-    RenderResult Text(const CCVDOM& cv) const;
+    ResultOf<QString> Text(const XmlDocument& cv) const;
+    ResultOf<QString> Text(const CCVDOM& cv) const;
 
     // Writes the font's class onto the first table of sheet, if it has one.
     static void ApplyFont(XmlDocument& sheet, const QString& sFontName);

@@ -193,7 +193,7 @@ void PrintPreviewWindow::Render() {
         const QMarginsF margins = options.layout.margins(QPageLayout::Point);
         const bool bStarted = m_pExporter->MakeHtml(
             sHtml, baseUrl, options,
-            [this, nChange, margins](const QByteArray& pdf, const ExportResult& result) {
+            [this, nChange, margins](const QByteArray& pdf, const Result& result) {
                 m_marginsPoints = margins;
                 Made(pdf, result, nChange);
             });
@@ -204,7 +204,7 @@ void PrintPreviewWindow::Render() {
     });
 }
 
-void PrintPreviewWindow::Made(const QByteArray& pdf, const ExportResult& result, quint64 nChange) {
+void PrintPreviewWindow::Made(const QByteArray& pdf, const Result& result, quint64 nChange) {
     if (nChange != m_nChange) {
         // A newer change came meanwhile: these pages are out of date. Unless it still rests,
         // its pages are made now.

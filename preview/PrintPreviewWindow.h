@@ -86,7 +86,7 @@ protected:
 private:
     void BuildWindow();
     void Render();
-    void Made(const QByteArray& pdf, const ExportResult& result, quint64 nChange);
+    void Made(const QByteArray& pdf, const Result& result, quint64 nChange);
     void UpdateStatus();
     void ApplyZoom();
     void StepZoom(int nDirection);

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -200,10 +201,8 @@ void CListSectionCtrls::SetCtrlFocus(QWidget* ctrl) {
 
 void CListSectionCtrls::LoadSetQuietly(qint16 nSet) {
     if (m_pbLoadingSet) {
-        const bool bWasLoading = *m_pbLoadingSet;
-        *m_pbLoadingSet = true;
+        const QScopedValueRollback loadingSet(*m_pbLoadingSet, true);
         LoadSet(nSet);
-        *m_pbLoadingSet = bWasLoading;
         return;
     }
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;

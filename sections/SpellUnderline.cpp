@@ -160,7 +160,7 @@ QMenu* SpellUnderline::BuildMenu(const QPoint& pos) {
 
 void SpellUnderline::AddToDictionary(const QString& sWord) {
     Guard(kModule, "AddToDictionary", [&] {
-        const SaveOutcome outcome = m_checker->AddToDictionary(sWord);
+        const Result outcome = m_checker->AddToDictionary(sWord);
         // Underlined no more either way: the word counts as correct for this run.
         emit wordsChanged();
         if (outcome.ok)

@@ -7,6 +7,7 @@
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
 #include "platform/RecoveryStore.h"
+#include "platform/Result.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
@@ -46,7 +47,7 @@ class CPreviewPrinter;
 class PrintPreviewWindow;
 class CWordExport;
 class CWarmWriter;
-struct WordExportResult;
+struct WordExportRun;
 struct PdfOptions;
 class QUrl;
 
@@ -271,7 +272,7 @@ public:
     void PagesChanged();
 
 private:
-    void WordExportFinished(const WordExportResult& result);
+    void WordExportFinished(const ResultOf<WordExportRun>& result);
     // The print preview's page: the CV's page now, with the PDF export's set-up.
     bool PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options);
 

@@ -11,29 +11,11 @@
 #include "sections/SectionEditor.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const kModule = "frmMain";
 
-// Keeps both loading guards raised for the lifetime of the object, whatever happens inside.
-class LoadingGuard {
-public:
-    LoadingGuard(bool& bLoadingGUI, bool& bLoadingSet)
-        : m_bLoadingGUI(bLoadingGUI), m_bLoadingSet(bLoadingSet) {
-        m_bLoadingGUI = true;
-        m_bLoadingSet = true;
-    }
-    ~LoadingGuard() {
-        m_bLoadingSet = false;
-        m_bLoadingGUI = false;
-    }
-    LoadingGuard(const LoadingGuard&) = delete;
-    LoadingGuard& operator=(const LoadingGuard&) = delete;
-
-private:
-    bool& m_bLoadingGUI;
-    bool& m_bLoadingSet;
-};
 } // namespace
 
 bool frmMain::AskToSaveChanges() {
@@ -183,7 +165,8 @@ void frmMain::LoadGUI() {
     Guard(kModule, "LoadGUI", [&] {
         {
             // The boxes' change handlers write nothing back while the pages are filled.
-            LoadingGuard loading(m_bLoadingGUI, m_bLoadingSet);
+            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
+            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
             for (CVSections::Id id : CVSections::LoadOrder()) {
                 if (SectionEditor* editor = Editor(id))
                     editor->LoadFromSaved();

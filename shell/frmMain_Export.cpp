@@ -110,7 +110,7 @@ bool frmMain::TextExportSave(const QString& sPath, const QString& sText) {
     Guard(kModule, "TextExportSave", [&] {
         // The text as the sheet made it, line feeds included; an earlier file is replaced only
         // once the new one is complete.
-        const ExportResult saved = SaveTextExport(sPath, sText);
+        const Result saved = SaveTextExport(sPath, sText);
         if (!saved.ok) {
             // The reason names the file and what the system said.
             QString sReason = saved.reason.trimmed();
@@ -219,14 +219,14 @@ void frmMain::CreateWordDoc(bool& bOk) {
     });
 }
 
-void frmMain::WordExportFinished(const WordExportResult& result) {
+void frmMain::WordExportFinished(const ResultOf<WordExportRun>& result) {
     Guard(kModule, "WordExportRequested", [&] {
         delete m_pWordBusy;
         m_pWordBusy = nullptr;
         // The button follows the tab again.
         if (m_bCanExport && m_bWordInstalled)
             EnableTbButton(QStringLiteral("ExportWord"), true);
-        if (!result.ok()) {
+        if (!result.ok) {
             // "Unable to create Word document..." when Writer or the template failed, the reason
             // when the document could not be stored or Writer took too long, else a log line.
             ReportWordExportFailure(result);

@@ -18,34 +18,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QTimer>
 
 namespace {
 const char* const kModule = "frmMain";
 
-// Raises both loading guards while the boxes are refilled from the document.
-class Refilling {
-public:
-    Refilling(bool& bLoadingGUI, bool& bLoadingSet)
-        : m_bLoadingGUI(bLoadingGUI), m_bLoadingSet(bLoadingSet), m_bWasGUI(bLoadingGUI),
-          m_bWasSet(bLoadingSet) {
-        m_bLoadingGUI = true;
-        m_bLoadingSet = true;
-    }
-    ~Refilling() {
-        m_bLoadingGUI = m_bWasGUI;
-        m_bLoadingSet = m_bWasSet;
-    }
-    Refilling(const Refilling&) = delete;
-    Refilling& operator=(const Refilling&) = delete;
-
-private:
-    bool& m_bLoadingGUI;
-    bool& m_bLoadingSet;
-    bool m_bWasGUI;
-    bool m_bWasSet;
-};
 } // namespace
 
 void frmMain::BuildHistoryCommands() {
@@ -114,7 +93,9 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
             ++nTab;
         sstEditPages->setCurrentIndex(nTab);
         {
-            const Refilling refilling(m_bLoadingGUI, m_bLoadingSet);
+            // Both loading guards stay raised while the boxes are refilled from the document.
+            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
+            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
             if (SectionEditor* editor = Editor(id))
                 editor->Refresh(nEntry);
         }
@@ -165,7 +146,7 @@ bool frmMain::WriteRecoveryCopy() {
             m_recovery = std::make_unique<RecoveryStore>();
         // The stamp of the file as the changes began, so that a recovery knows whether the
         // file was changed since.
-        const SaveOutcome outcome = m_recovery->Write(
+        const Result outcome = m_recovery->Write(
             m_file.HasFile() ? m_file.Path() : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
             m_file.HasFile() ? m_file.Stamp().Text() : QByteArray());
         if (!outcome.ok) {

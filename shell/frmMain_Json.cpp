@@ -23,9 +23,9 @@ void frmMain::ImportJsonResumeRequested() {
         const QString sPath = Prompt::FileDialog(request);
         if (sPath.isEmpty())
             return;
-        const JsonResume::ReadResult read = JsonResume::ReadFile(sPath);
+        const ResultOf<JsonResume::ImportedCv> read = JsonResume::ReadFile(sPath);
         if (!read.ok) {
-            Prompt::MsgBox(QStringLiteral("Unable to import JSON Resume.\n\n") + read.error,
+            Prompt::MsgBox(QStringLiteral("Unable to import JSON Resume.\n\n") + read.reason,
                            Prompt::OKOnly);
             return;
         }
@@ -33,7 +33,7 @@ void frmMain::ImportJsonResumeRequested() {
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
         // Replaces the whole tree without a change event, as opening a project does.
-        if (!m_oCVDOM->m_oDomDoc.loadXML(read.cvXml))
+        if (!m_oCVDOM->m_oDomDoc.loadXML(read.value.cvXml))
             QUILLO_RAISE(m_oCVDOM->m_oDomDoc.parseError().reason);
         // Never over a file: the import is a new project whose content is not yet saved.
         m_file.Forget();
@@ -44,9 +44,9 @@ void frmMain::ImportJsonResumeRequested() {
         SetFormCaption(QString(), true);
         ApplyStoredLook();
         CreatePreview();
-        if (!read.leftOut.isEmpty()) {
+        if (!read.value.leftOut.isEmpty()) {
             Prompt::MessageRequest message;
-            message.text = JsonResume::LeftOutMessage(read.leftOut);
+            message.text = JsonResume::LeftOutMessage(read.value.leftOut);
             message.scrolling = true;
             Prompt::Show(message);
         }
@@ -60,7 +60,7 @@ void frmMain::ExportJsonResumeRequested() {
             return;
         if (!m_oCVDOM)
             QUILLO_RAISE(QStringLiteral("No document"));
-        const SaveOutcome saved = SaveWholeFile(sPath, JsonResume::Write(m_oCVDOM->m_oDomDoc));
+        const Result saved = SaveWholeFile(sPath, JsonResume::Write(m_oCVDOM->m_oDomDoc));
         if (!saved.ok) {
             Prompt::MsgBox(QStringLiteral("Unable to export JSON Resume."), Prompt::OKOnly);
             QUILLO_RAISE(saved.reason);

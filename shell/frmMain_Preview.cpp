@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -200,15 +201,15 @@ void frmMain::ShowBlankPreview() {
 }
 
 QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName) const {
-    const RenderResult compiled = m_renderer.Compile(nSlot, sFontName);
+    const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
     if (!compiled.ok)
         QUILLO_RAISE(compiled.reason);
     if (!m_oCVDOM)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const RenderResult page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName);
+    const ResultOf<QString> page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName);
     if (!page.ok)
         QUILLO_RAISE(page.reason);
-    return page.output;
+    return page.value;
 }
 
 void frmMain::CreatePreview() {
@@ -247,10 +248,8 @@ void frmMain::ExtractTemplateFont(int nSlot) {
             return;
         m_sFontName = QLatin1String(kFonts[nPos].sName);
         // The list follows the sheet; that is not the user choosing a font.
-        const bool bFontsOn = m_bFontsOn;
-        m_bFontsOn = false;
+        const QScopedValueRollback quiet(m_bFontsOn, false);
         cmbFonts->setCurrentIndex(nPos);
-        m_bFontsOn = bFontsOn;
     });
 }
 
@@ -260,7 +259,7 @@ void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
         if (m_sPreviewFolder.isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         // Written whole and then put in place, so the view never reads half a page.
-        const SaveOutcome saved =
+        const Result saved =
             SaveWholeFile(PreviewFolder() + QLatin1Char('/') + sFileName, sContent.toUtf8());
         if (!saved.ok)
             QUILLO_RAISE(saved.reason);

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace {
@@ -176,10 +177,10 @@ void frmMain::SelectSet(CVSections::Id id, int nIndex) {
         return;
     const QByteArray sProcedure =
         QStringLiteral("opt%1Set_Click").arg(CVSections::Of(id).sStem).toLatin1();
-    const bool bWasLoading = m_bLoadingSet;
-    m_bLoadingSet = true;
-    Guard(kModule, sProcedure.constData(), [&] { editor->LoadSet(qint16(nIndex - 1)); });
-    m_bLoadingSet = bWasLoading;
+    {
+        const QScopedValueRollback loadingSet(m_bLoadingSet, true);
+        Guard(kModule, sProcedure.constData(), [&] { editor->LoadSet(qint16(nIndex - 1)); });
+    }
     if (CVSections::Of(id).bScrolled)
         Guard(kModule, sProcedure.constData(), [&] { ResetRefereeScroll(); });
 }

@@ -174,30 +174,30 @@ void tst_Convert::everySheet() {
     QFETCH(QString, name);
     QFETCH(int, slot);
     const XmlDocument cv = LoadCv(file);
-    const RenderResult result = m_renderer.Render(cv, slot);
+    const ResultOf<QString> result = m_renderer.Render(cv, slot);
     QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(result.reason.isEmpty());
     // Some sheets write the name in capitals.
-    QVERIFY(result.output.contains(name, Qt::CaseInsensitive));
+    QVERIFY(result.value.contains(name, Qt::CaseInsensitive));
     if (slot == kTextSheetSlot) {
-        QVERIFY(!result.output.contains(QLatin1String("<table")));
-        QCOMPARE(m_renderer.Text(cv).output, result.output);
+        QVERIFY(!result.value.contains(QLatin1String("<table")));
+        QCOMPARE(m_renderer.Text(cv).value, result.value);
     } else {
-        QVERIFY2(result.output.startsWith(QLatin1String(kDoctype)),
-                 qPrintable(result.output.left(100)));
-        QVERIFY(result.output.contains(
+        QVERIFY2(result.value.startsWith(QLatin1String(kDoctype)),
+                 qPrintable(result.value.left(100)));
+        QVERIFY(result.value.contains(
             QStringLiteral("<table class=\"%1\"").arg(QLatin1String(kStyles[slot].sFontKey))));
     }
     // The compiled sheet is used again and gives the same page.
-    QCOMPARE(m_renderer.Render(cv, slot).output, result.output);
+    QCOMPARE(m_renderer.Render(cv, slot).value, result.value);
 }
 
 void tst_Convert::textOfFullCv() {
-    const RenderResult result = m_renderer.Text(LoadCv(QStringLiteral("full6.cvp")));
+    const ResultOf<QString> result = m_renderer.Text(LoadCv(QStringLiteral("full6.cvp")));
     QVERIFY2(result.ok, qPrintable(result.reason));
     const QString sExpected = ReadText(DataPath(QStringLiteral("sheets/full6.txt")));
     QVERIFY(!sExpected.isEmpty());
-    QCOMPARE(result.output, sExpected);
+    QCOMPARE(result.value, sExpected);
 }
 
 void tst_Convert::fontGoesOntoTheFirstTableOnly_data() {
@@ -216,15 +216,15 @@ void tst_Convert::fontGoesOntoTheFirstTableOnly() {
     QFETCH(QString, font);
     QFETCH(QString, key);
     const XmlDocument cv = LoadCv(QStringLiteral("full6.cvp"));
-    const QString sOwn = m_renderer.Render(cv, slot).output;
-    const RenderResult withFont = m_renderer.Render(cv, slot, font);
+    const QString sOwn = m_renderer.Render(cv, slot).value;
+    const ResultOf<QString> withFont = m_renderer.Render(cv, slot, font);
     QVERIFY2(withFont.ok, qPrintable(withFont.reason));
     QString sExpected = sOwn;
     sExpected.replace(QStringLiteral("<table class=\"%1\"").arg(kStyles[slot].sFontKey),
                       QStringLiteral("<table class=\"%1\"").arg(key));
-    QCOMPARE(withFont.output, sExpected);
+    QCOMPARE(withFont.value, sExpected);
     // The font went onto that rendering only; the sheet's own font is still there.
-    QCOMPARE(m_renderer.Render(cv, slot).output, sOwn);
+    QCOMPARE(m_renderer.Render(cv, slot).value, sOwn);
     QCOMPARE(m_renderer.TemplateFontPosition(slot),
              FontPositionForKey(QLatin1String(kStyles[slot].sFontKey)));
 }
@@ -240,12 +240,12 @@ void tst_Convert::replacedSheetIsUsed() {
                           "<xsl:output method=\"text\"/><xsl:template match=\"/\">Own: "
                           "<xsl:value-of select=\"cv/personal/name\"/></xsl:template>"
                           "</xsl:stylesheet>"));
-    QCOMPARE(renderer.Render(cv, 0).output, QStringLiteral("Own: Richard Hendriks"));
-    QCOMPARE(renderer.Render(cv, 0, QStringLiteral("Arial")).output,
+    QCOMPARE(renderer.Render(cv, 0).value, QStringLiteral("Own: Richard Hendriks"));
+    QCOMPARE(renderer.Render(cv, 0, QStringLiteral("Arial")).value,
              QStringLiteral("Own: Richard Hendriks"));
     QCOMPARE(renderer.TemplateFontPosition(0), -1);
     // The other slots are as they were.
-    QCOMPARE(renderer.Render(cv, 1).output, m_renderer.Render(cv, 1).output);
+    QCOMPARE(renderer.Render(cv, 1).value, m_renderer.Render(cv, 1).value);
 }
 
 void tst_Convert::sheetsThatCannotRun_data() {
@@ -269,13 +269,13 @@ void tst_Convert::sheetsThatCannotRun() {
     if (!text.isNull())
         renderer.SetSheetText(slot, text);
     QCOMPARE(renderer.ParseError(slot).errorCode == 0, parses);
-    const RenderResult compiled = renderer.Compile(slot);
+    const ResultOf<QString> compiled = renderer.Compile(slot);
     QVERIFY(!compiled.ok);
     QVERIFY(!compiled.reason.isEmpty());
-    const RenderResult result = renderer.Render(LoadCv(QStringLiteral("full6.cvp")), slot);
+    const ResultOf<QString> result = renderer.Render(LoadCv(QStringLiteral("full6.cvp")), slot);
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, compiled.reason);
-    QVERIFY(result.output.isEmpty());
+    QVERIFY(result.value.isEmpty());
 }
 
 void tst_Convert::templateFonts() {
@@ -302,7 +302,8 @@ void tst_Convert::pdf() {
     QFETCH(QString, file);
     QFETCH(QString, name);
     QFETCH(bool, fromPageFile);
-    const RenderResult page = m_renderer.Render(LoadCv(file), kStyles[kDefaultStylePosition].nSlot);
+    const ResultOf<QString> page =
+        m_renderer.Render(LoadCv(file), kStyles[kDefaultStylePosition].nSlot);
     QVERIFY2(page.ok, qPrintable(page.reason));
     const QString sPath = m_out.filePath(file + QStringLiteral(".pdf"));
     PageSetup::Values values;
@@ -310,22 +311,21 @@ void tst_Convert::pdf() {
     const double nMargin = fromPageFile ? 1.5 : 1.0;
     values.marginsInches = QMarginsF(nMargin, nMargin, nMargin, nMargin);
     values.printBackground = true;
-    ExportResult result;
+    Result result;
     if (fromPageFile) {
         const QString sPage = m_out.filePath(file + QStringLiteral(".htm"));
-        QVERIFY(WriteAll(sPage, page.output.toUtf8()));
+        QVERIFY(WriteAll(sPage, page.value.toUtf8()));
         PdfExporter exporter;
         QEventLoop loop;
-        QVERIFY(
-            exporter.ExportFile(sPage, sPath, PdfOptionsFor(values), [&](const ExportResult& done) {
-                result = done;
-                loop.quit();
-            }));
+        QVERIFY(exporter.ExportFile(sPage, sPath, PdfOptionsFor(values), [&](const Result& done) {
+            result = done;
+            loop.quit();
+        }));
         QVERIFY(exporter.IsBusy());
         loop.exec();
         QVERIFY(!exporter.IsBusy());
     } else {
-        result = ExportPdf(page.output, QUrl::fromLocalFile(m_out.path() + "/"), sPath,
+        result = ExportPdf(page.value, QUrl::fromLocalFile(m_out.path() + "/"), sPath,
                            PdfOptionsFor(values));
     }
     QVERIFY2(result.ok, qPrintable(result.reason));
@@ -343,11 +343,11 @@ void tst_Convert::pdf() {
 void tst_Convert::pdfOfMissingPage() {
     const QString sPath = m_out.filePath(QStringLiteral("missing.pdf"));
     PdfExporter exporter;
-    ExportResult result;
+    Result result;
     result.ok = true;
     QEventLoop loop;
     QVERIFY(exporter.ExportFile(m_out.filePath(QStringLiteral("no such page.htm")), sPath,
-                                PdfOptionsFor(PageSetup::Values()), [&](const ExportResult& done) {
+                                PdfOptionsFor(PageSetup::Values()), [&](const Result& done) {
                                     result = done;
                                     loop.quit();
                                 }));
@@ -358,15 +358,15 @@ void tst_Convert::pdfOfMissingPage() {
 }
 
 void tst_Convert::pdfOneJobAtATime() {
-    const QString sHtml = m_renderer.Render(LoadCv(QStringLiteral("sample.cvp")), 0).output;
+    const QString sHtml = m_renderer.Render(LoadCv(QStringLiteral("sample.cvp")), 0).value;
     const QString sFirst = m_out.filePath(QStringLiteral("first.pdf"));
     const QString sSecond = m_out.filePath(QStringLiteral("second.pdf"));
     PdfExporter exporter;
     QWebEnginePage page;
     int nDone = 0;
-    ExportResult result;
+    Result result;
     QEventLoop loop;
-    const auto done = [&](const ExportResult& ended) {
+    const auto done = [&](const Result& ended) {
         ++nDone;
         result = ended;
         loop.quit();
@@ -398,19 +398,19 @@ void tst_Convert::pdfOfAPageOfThreeMegabytes() {
     int nFields = 0;
     XmlDocument cv;
     QVERIFY(cv.loadXML(LargeCv::Project(DataPath(QStringLiteral("sample.cvp")), 68000, &nFields)));
-    const RenderResult page = m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot);
+    const ResultOf<QString> page = m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot);
     QVERIFY2(page.ok, qPrintable(page.reason));
     // Beyond what the engine takes as a text.
-    QVERIFY(page.output.toUtf8().size() > 3 * 1000 * 1000);
+    QVERIFY(page.value.toUtf8().size() > 3 * 1000 * 1000);
     const QString sPath = m_out.filePath(QStringLiteral("large.pdf"));
     const PdfOptions options = PdfOptionsFor(PageSetup::Values());
-    ExportResult result;
+    Result result;
     if (handedOver) {
         PdfExporter exporter;
         QEventLoop loop;
         QByteArray made;
-        QVERIFY(exporter.MakeHtml(page.output, QUrl(), options,
-                                  [&](const QByteArray& pdf, const ExportResult& ended) {
+        QVERIFY(exporter.MakeHtml(page.value, QUrl(), options,
+                                  [&](const QByteArray& pdf, const Result& ended) {
                                       made = pdf;
                                       result = ended;
                                       loop.quit();
@@ -418,7 +418,7 @@ void tst_Convert::pdfOfAPageOfThreeMegabytes() {
         loop.exec();
         QVERIFY(WriteAll(sPath, made));
     } else {
-        result = ExportPdf(page.output, QUrl::fromLocalFile(m_out.path() + "/"), sPath, options);
+        result = ExportPdf(page.value, QUrl::fromLocalFile(m_out.path() + "/"), sPath, options);
     }
     QVERIFY2(result.ok, qPrintable(result.reason));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -471,18 +471,18 @@ void tst_Convert::pdfLinksKeepTheirBase() {
                                          "the other page</a></p></body></html>");
     const QString sPath = m_out.filePath(QStringLiteral("link.pdf"));
     const QUrl base = QUrl::fromLocalFile(m_out.path() + QStringLiteral("/"));
-    const ExportResult result = ExportPdf(sHtml, base, sPath, PdfOptionsFor(PageSetup::Values()));
+    const Result result = ExportPdf(sHtml, base, sPath, PdfOptionsFor(PageSetup::Values()));
     QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(ReadAll(sPath).contains(
         base.resolved(QUrl(QStringLiteral("other.html"))).toString(QUrl::FullyEncoded).toUtf8()));
 }
 
 void tst_Convert::textFile() {
-    const RenderResult text = m_renderer.Text(LoadCv(QStringLiteral("full6.cvp")));
+    const ResultOf<QString> text = m_renderer.Text(LoadCv(QStringLiteral("full6.cvp")));
     QVERIFY(text.ok);
     const QString sPath = m_out.filePath(QStringLiteral("full6.txt"));
     QVERIFY(WriteAll(sPath, "an earlier export"));
-    const ExportResult result = SaveTextExport(sPath, text.output);
+    const Result result = SaveTextExport(sPath, text.value);
     QVERIFY2(result.ok, qPrintable(result.reason));
     QCOMPARE(ReadAll(sPath), ReadAll(DataPath(QStringLiteral("sheets/full6.txt"))));
 }
@@ -500,7 +500,7 @@ void tst_Convert::exportFailures() {
     QFETCH(bool, pdf);
     QFETCH(bool, missingFolder);
     const XmlDocument cv = LoadCv(QStringLiteral("full6.cvp"));
-    const QString sOutput = pdf ? m_renderer.Render(cv, 1).output : m_renderer.Text(cv).output;
+    const QString sOutput = pdf ? m_renderer.Render(cv, 1).value : m_renderer.Text(cv).value;
     const QString sName = pdf ? QStringLiteral("cv.pdf") : QStringLiteral("cv.txt");
     const QString sPath = missingFolder ? m_out.filePath(QStringLiteral("no such folder/") + sName)
                                         : m_out.filePath(QStringLiteral("kept-") + sName);
@@ -520,10 +520,10 @@ void tst_Convert::exportFailures() {
         if (!pdf)
             return SaveTextExport(sPath, sOutput);
         PdfExporter exporter;
-        ExportResult ended;
+        Result ended;
         QEventLoop loop;
         const bool bStarted = exporter.ExportPage(&page, sPath, PdfOptionsFor(PageSetup::Values()),
-                                                  [&](const ExportResult& done) {
+                                                  [&](const Result& done) {
                                                       ended = done;
                                                       loop.quit();
                                                   });
@@ -531,7 +531,7 @@ void tst_Convert::exportFailures() {
             loop.exec();
         return ended;
     };
-    ExportResult result;
+    Result result;
     if (missingFolder) {
         result = exportNow();
     } else {

@@ -320,9 +320,9 @@ void tst_Converter::formats() {
         if (format == "html") {
             // The window's Web export copies the page the preview wrote: this one, byte for byte.
             QCOMPARE(bytes,
-                     m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).output.toUtf8());
+                     m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).value.toUtf8());
         } else if (format == "txt") {
-            QCOMPARE(bytes, m_renderer.Text(cv).output.toUtf8());
+            QCOMPARE(bytes, m_renderer.Text(cv).value.toUtf8());
         } else if (format == "json") {
             const QString sMissing = JsonSchemaMissing();
             if (sMissing.isEmpty()) {
@@ -364,7 +364,7 @@ void tst_Converter::styleAndFont() {
     QCOMPARE(run.nExit, 0);
     QCOMPARE(ReadAll(sTarget),
              m_renderer.Render(LoadCv(DataPath("full6.cvp")), 2, QStringLiteral("Arial"))
-                 .output.toUtf8());
+                 .value.toUtf8());
 }
 
 void tst_Converter::outputBesideInput() {

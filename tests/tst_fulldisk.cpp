@@ -241,11 +241,10 @@ void tst_FullDisk::fontConfigKeepsTheOldFile() {
 void tst_FullDisk::helperWritesWhenThereIsRoom() {
     const QString sPath = m_disk->path(QStringLiteral("room.txt"));
     QVERIFY(WriteAll(sPath, "old"));
-    const SaveOutcome outcome = SaveWholeFile(sPath, "new text");
+    const Result outcome = SaveWholeFile(sPath, "new text");
     QVERIFY2(outcome.ok, qPrintable(outcome.reason));
     QCOMPARE(ReadAll(sPath), QByteArray("new text"));
-    const SaveOutcome missing =
-        SaveWholeFile(m_disk->path(QStringLiteral("no/such/folder.txt")), "x");
+    const Result missing = SaveWholeFile(m_disk->path(QStringLiteral("no/such/folder.txt")), "x");
     QVERIFY(!missing.ok);
     QVERIFY(!missing.reason.isEmpty());
 }
@@ -296,22 +295,22 @@ void tst_FullDisk::wordExportOnNearlyFullDisk() {
     request.sFontName = QStringLiteral("Arial");
     request.sTargetPath = sTarget;
     request.sFilterName = QLatin1String(WordFormatOf(format)->sFilter);
-    const WordExportResult result = RunWordExport(request, tools, m_writer.get());
-    QVERIFY2(!result.bTimedOut, "a full disk was met only by Writer's time-out");
-    if (result.ok()) {
+    const ResultOf<WordExportRun> result = RunWordExport(request, tools, m_writer.get());
+    QVERIFY2(!result.value.bTimedOut, "a full disk was met only by Writer's time-out");
+    if (result.ok) {
         // A whole new document: one a reader can take apart to its last stream.
         QString sWhy;
         QVERIFY2(StoredDocumentIsComplete(sTarget, &sWhy), qPrintable(sWhy));
         QVERIFY(ReadAll(sTarget) != earlier);
     } else {
         QCOMPARE(ReadAll(sTarget), earlier);
-        QVERIFY2(result.outcome == WordExportResult::ExportFailed, qPrintable(result.sDescription));
+        QVERIFY2(result.value.outcome == WordExportRun::ExportFailed, qPrintable(result.reason));
         // The user is told the file and why, and that the earlier one is kept.
         m_prompt->queueAnswer(Prompt::OK);
         ReportWordExportFailure(result);
         QCOMPARE(m_prompt->texts(),
-                 QStringList{WordTexts::CannotStore(sTarget, result.sStoreFailure)});
-        QCOMPARE(result.sStoreFailure, QStringLiteral("No space left on device"));
+                 QStringList{WordTexts::CannotStore(sTarget, result.value.sStoreFailure)});
+        QCOMPARE(result.value.sStoreFailure, QStringLiteral("No space left on device"));
     }
     // Each case with a Writer of its own: one that met a full disk is not used again.
     m_writer.reset();

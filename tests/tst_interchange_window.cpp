@@ -104,9 +104,10 @@ void tst_InterchangeWindow::importJson() {
     m_prompt->queueFile(DataPath("json/sample.resume.json"));
     m_prompt->queueAnswer(Prompt::OK);
     Drive::ChooseMenu(m_window.get(), QStringLiteral("mnuImportJsonResume"));
-    const JsonResume::ReadResult read = JsonResume::ReadFile(DataPath("json/sample.resume.json"));
+    const ResultOf<JsonResume::ImportedCv> read =
+        JsonResume::ReadFile(DataPath("json/sample.resume.json"));
     QCOMPARE(m_prompt->texts(), QStringList({QStringLiteral("Save changes to the CV project?"),
-                                             JsonResume::LeftOutMessage(read.leftOut)}));
+                                             JsonResume::LeftOutMessage(read.value.leftOut)}));
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtPersonal_0")),
              QStringLiteral("Richard Hendriks"));
     // A new project: Save asks for a name instead of writing over any file.

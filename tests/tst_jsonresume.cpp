@@ -123,9 +123,9 @@ private slots:
 };
 
 void tst_JsonResume::sampleImport() {
-    const JsonResume::ReadResult result = JsonResume::ReadFile(SharedSample());
-    QVERIFY2(result.ok, qPrintable(result.error));
-    const XmlDocument cv = Parsed(result.cvXml);
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::ReadFile(SharedSample());
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    const XmlDocument cv = Parsed(result.value.cvXml);
     QCOMPARE(Field(cv, "personal/name"), QStringLiteral("Richard Hendriks"));
     QCOMPARE(Field(cv, "personal/email"), QStringLiteral("richard.hendriks@mail.com"));
     QCOMPARE(Field(cv, "personal/homephone"), QStringLiteral("(912) 555-4321"));
@@ -159,14 +159,14 @@ void tst_JsonResume::sampleImport() {
     QVERIFY(Field(cv, "refsets/referee/comments").startsWith(QStringLiteral("It is my pleasure")));
     // Every section the document needs is there, so the window can load it as it stands.
     CCVDOM dom;
-    dom.LoadTheXML(result.cvXml);
+    dom.LoadTheXML(result.value.cvXml);
     QCOMPARE(dom.GetNumberSets(QStringLiteral("employment")), 1);
     QCOMPARE(dom.GetNumberSets(QStringLiteral("skill")), 2);
     QCOMPARE(dom.GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("mobile")), QString());
 }
 
 void tst_JsonResume::sampleLeavesOut() {
-    const JsonResume::ReadResult result = JsonResume::ReadFile(SharedSample());
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::ReadFile(SharedSample());
     QVERIFY(result.ok);
     const QStringList expected = {
         QStringLiteral("basics.url"),       QStringLiteral("basics.profiles"),
@@ -176,12 +176,12 @@ void tst_JsonResume::sampleLeavesOut() {
         QStringLiteral("publications"),     QStringLiteral("languages"),
         QStringLiteral("projects")};
     for (const QString& sPart : expected)
-        QVERIFY2(result.leftOut.contains(sPart), qPrintable(result.leftOut.join(", ")));
-    QCOMPARE(result.leftOut.size(), expected.size());
+        QVERIFY2(result.value.leftOut.contains(sPart), qPrintable(result.value.leftOut.join(", ")));
+    QCOMPARE(result.value.leftOut.size(), expected.size());
     // The empty image and the file's own description are not content.
-    QVERIFY(!result.leftOut.contains(QStringLiteral("basics.image")));
-    QVERIFY(!result.leftOut.contains(QStringLiteral("meta")));
-    const QString sMessage = JsonResume::LeftOutMessage(result.leftOut);
+    QVERIFY(!result.value.leftOut.contains(QStringLiteral("basics.image")));
+    QVERIFY(!result.value.leftOut.contains(QStringLiteral("meta")));
+    const QString sMessage = JsonResume::LeftOutMessage(result.value.leftOut);
     QVERIFY(sMessage.startsWith(QStringLiteral(
         "These parts of the JSON Resume have no place in the CV and were not imported:\n- ")));
     QCOMPARE(sMessage.count(QStringLiteral("\n- ")), expected.size());
@@ -205,12 +205,12 @@ void tst_JsonResume::roundTrip() {
     QFETCH(QString, xml);
     const XmlDocument cv = Parsed(xml);
     const QByteArray json = JsonResume::Write(cv);
-    const JsonResume::ReadResult back = JsonResume::Read(json);
-    QVERIFY2(back.ok, qPrintable(back.error));
-    QCOMPARE(back.leftOut, QStringList());
-    QCOMPARE(CvTexts(Parsed(back.cvXml)), CvTexts(cv));
+    const ResultOf<JsonResume::ImportedCv> back = JsonResume::Read(json);
+    QVERIFY2(back.ok, qPrintable(back.reason));
+    QCOMPARE(back.value.leftOut, QStringList());
+    QCOMPARE(CvTexts(Parsed(back.value.cvXml)), CvTexts(cv));
     // And once more: the second export is the first.
-    QCOMPARE(JsonResume::Write(Parsed(back.cvXml)), json);
+    QCOMPARE(JsonResume::Write(Parsed(back.value.cvXml)), json);
 }
 
 void tst_JsonResume::exportIsValid_data() {
@@ -286,10 +286,11 @@ void tst_JsonResume::earlierExportsStillImport() {
     // Earlier exports kept the references message at the top level.
     const QJsonObject root{{"basics", QJsonObject{{"name", "N"}}},
                            {"referencesNote", "Available on request."}};
-    const JsonResume::ReadResult result = JsonResume::Read(QJsonDocument(root).toJson());
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.leftOut, QStringList());
-    QCOMPARE(Field(Parsed(result.cvXml), "references"), QStringLiteral("Available on request."));
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::Read(QJsonDocument(root).toJson());
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(result.value.leftOut, QStringList());
+    QCOMPARE(Field(Parsed(result.value.cvXml), "references"),
+             QStringLiteral("Available on request."));
 }
 
 void tst_JsonResume::numbersReadAsText_data() {
@@ -324,10 +325,10 @@ void tst_JsonResume::numbersReadAsText() {
     QFETCH(QByteArray, json);
     QFETCH(QString, field);
     QFETCH(QString, text);
-    const JsonResume::ReadResult result = JsonResume::Read(json);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(Field(Parsed(result.cvXml), field), text);
-    QCOMPARE(result.leftOut, QStringList());
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::Read(json);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(Field(Parsed(result.value.cvXml), field), text);
+    QCOMPARE(result.value.leftOut, QStringList());
 }
 
 void tst_JsonResume::dates_data() {
@@ -434,10 +435,10 @@ void tst_JsonResume::openEndsImported() {
     QFETCH(QString, end);
     const QJsonObject root{
         {"work", QJsonArray{QJsonObject{{"startDate", "2019"}, {"endDate", end}}}}};
-    const JsonResume::ReadResult result = JsonResume::Read(QJsonDocument(root).toJson());
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.leftOut, QStringList());
-    const QString sDates = Field(Parsed(result.cvXml), "empsets/employment/dates");
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::Read(QJsonDocument(root).toJson());
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(result.value.leftOut, QStringList());
+    const QString sDates = Field(Parsed(result.value.cvXml), "empsets/employment/dates");
     QCOMPARE(sDates, QStringLiteral("2019 - Present"));
     QString sStart, sEnd;
     QVERIFY(JsonResume::ParseDates(sDates, sStart, sEnd));
@@ -485,12 +486,12 @@ void tst_JsonResume::seventhEntry() {
     const QJsonObject root{{"basics", QJsonObject{{"name", "N"}, {"url", "http://n.example"}}},
                            {"work", work},
                            {"meta", QJsonObject{{"version", "v1.0.0"}}}};
-    const JsonResume::ReadResult result = JsonResume::Read(QJsonDocument(root).toJson());
-    QVERIFY2(result.ok, qPrintable(result.error));
-    const XmlDocument cv = Parsed(result.cvXml);
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::Read(QJsonDocument(root).toJson());
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    const XmlDocument cv = Parsed(result.value.cvXml);
     QCOMPARE(cv.countElementsByTagName("employment"), CVSections::kMaxSets);
     QCOMPARE(Field(cv, "empsets/employment[6]/employer"), QStringLiteral("Firm 6"));
-    QCOMPARE(result.leftOut,
+    QCOMPARE(result.value.leftOut,
              QStringList({QStringLiteral("work[6] (Firm 7)"), QStringLiteral("work[7] (Firm 8)"),
                           QStringLiteral("basics.url")}));
 }
@@ -520,10 +521,10 @@ void tst_JsonResume::refused_data() {
 void tst_JsonResume::refused() {
     QFETCH(QByteArray, json);
     QFETCH(QString, start);
-    const JsonResume::ReadResult result = JsonResume::Read(json);
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::Read(json);
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.startsWith(start), qPrintable(result.error));
-    QVERIFY(result.cvXml.isEmpty());
+    QVERIFY2(result.reason.startsWith(start), qPrintable(result.reason));
+    QVERIFY(result.value.cvXml.isEmpty());
 }
 
 void tst_JsonResume::refusedFiles_data() {
@@ -552,9 +553,9 @@ void tst_JsonResume::refusedFiles() {
     } else if (kind == QLatin1String("text")) {
         QVERIFY(WriteAll(sPath, "Name: A\n"));
     }
-    const JsonResume::ReadResult result = JsonResume::ReadFile(sPath);
+    const ResultOf<JsonResume::ImportedCv> result = JsonResume::ReadFile(sPath);
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.startsWith(sPath + reason), qPrintable(result.error));
+    QVERIFY2(result.reason.startsWith(sPath + reason), qPrintable(result.reason));
 }
 
 void tst_JsonResume::mappingCoversEveryField() {

@@ -88,9 +88,9 @@ void tst_Language::pageHeadings_data() {
 void tst_Language::pageHeadings() {
     QFETCH(QString, code);
     QFETCH(int, style);
-    const RenderResult page = m_renderer.Render(CvIn(code), kStyles[style].nSlot);
+    const ResultOf<QString> page = m_renderer.Render(CvIn(code), kStyles[style].nSlot);
     QVERIFY2(page.ok, qPrintable(page.reason));
-    const QString sText = PageText(page.output);
+    const QString sText = PageText(page.value);
     for (const QString& sWord : StyleWords(QLatin1String(kStyles[style].sName), code))
         QVERIFY2(sText.contains(sWord), qPrintable(sWord));
     if (code != QLatin1String("en")) {
@@ -134,49 +134,51 @@ void tst_Language::textHeadings() {
     QFETCH(QString, code);
     QFETCH(QString, education);
     QFETCH(QString, email);
-    const RenderResult text = m_renderer.Text(CvIn(code));
+    const ResultOf<QString> text = m_renderer.Text(CvIn(code));
     QVERIFY2(text.ok, qPrintable(text.reason));
-    const QStringList lines = text.output.split(QLatin1Char('\n'));
-    QVERIFY2(lines.contains(education), qPrintable(text.output));
-    QVERIFY2(text.output.contains(email), qPrintable(text.output));
+    const QStringList lines = text.value.split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(education), qPrintable(text.value));
+    QVERIFY2(text.value.contains(email), qPrintable(text.value));
 }
 
 void tst_Language::englishIsUnchanged() {
     // A project that names English reads exactly as one without a language.
     for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot) {
-        const RenderResult without = m_renderer.Render(CvIn(QString()), nSlot);
-        const RenderResult english = m_renderer.Render(CvIn(QStringLiteral("en")), nSlot);
+        const ResultOf<QString> without = m_renderer.Render(CvIn(QString()), nSlot);
+        const ResultOf<QString> english = m_renderer.Render(CvIn(QStringLiteral("en")), nSlot);
         QVERIFY(without.ok);
-        QCOMPARE(english.output, without.output);
+        QCOMPARE(english.value, without.value);
     }
 }
 
 void tst_Language::unknownLanguageIsEnglish() {
-    const RenderResult english = m_renderer.Text(CvIn(QString()));
-    QCOMPARE(m_renderer.Text(CvIn(QStringLiteral("xx"))).output, english.output);
+    const ResultOf<QString> english = m_renderer.Text(CvIn(QString()));
+    QCOMPARE(m_renderer.Text(CvIn(QStringLiteral("xx"))).value, english.value);
     // The code is taken whatever its case.
-    QCOMPARE(m_renderer.Text(CvIn(QStringLiteral("DE"))).output,
-             m_renderer.Text(CvIn(QStringLiteral("de"))).output);
+    QCOMPARE(m_renderer.Text(CvIn(QStringLiteral("DE"))).value,
+             m_renderer.Text(CvIn(QStringLiteral("de"))).value);
 }
 
 void tst_Language::wordsArePassedAsText() {
     // A word given in the caller's parameters goes before the language's, and is taken as text
     // whatever quotes or markup it holds.
     const QString sOdd = QStringLiteral("It's \"odd\" <b>&amp; Références</b> Doświadczenie");
-    const RenderResult text = m_renderer.Render(CvIn(QStringLiteral("de")), kTextSheetSlot,
-                                                std::nullopt, {{QStringLiteral("word-dob"), sOdd}});
+    const ResultOf<QString> text =
+        m_renderer.Render(CvIn(QStringLiteral("de")), kTextSheetSlot, std::nullopt,
+                          {{QStringLiteral("word-dob"), sOdd}});
     QVERIFY2(text.ok, qPrintable(text.reason));
-    QVERIFY2(text.output.contains(sOdd + QStringLiteral("29 February 1988")),
-             qPrintable(text.output));
-    const RenderResult page =
+    QVERIFY2(text.value.contains(sOdd + QStringLiteral("29 February 1988")),
+             qPrintable(text.value));
+    const ResultOf<QString> page =
         m_renderer.Render(CvIn(QStringLiteral("de")), kStyles[1].nSlot, std::nullopt,
                           {{QStringLiteral("word-objective"), sOdd}});
     QVERIFY2(page.ok, qPrintable(page.reason));
-    QVERIFY2(page.output.contains(QStringLiteral("&lt;b&gt;")), qPrintable(page.output));
-    QVERIFY(!page.output.contains(QStringLiteral("<b>")));
+    QVERIFY2(page.value.contains(QStringLiteral("&lt;b&gt;")), qPrintable(page.value));
+    QVERIFY(!page.value.contains(QStringLiteral("<b>")));
     // The words with an apostrophe are written as they are.
-    const RenderResult french = m_renderer.Render(CvIn(QStringLiteral("fr")), kStyles[1].nSlot);
-    QVERIFY(PageText(french.output).contains(QStringLiteral("Centres d'intérêt")));
+    const ResultOf<QString> french =
+        m_renderer.Render(CvIn(QStringLiteral("fr")), kStyles[1].nSlot);
+    QVERIFY(PageText(french.value).contains(QStringLiteral("Centres d'intérêt")));
 }
 
 void tst_Language::everyLanguageHasEveryWord() {

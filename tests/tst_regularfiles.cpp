@@ -188,7 +188,7 @@ void tst_RegularFiles::wholeFileHelperReplacesOnlyRegularFiles() {
     const QString sPath = m_home->path() + QStringLiteral("/out.htm");
     const QString sTarget = Place(Node(node), viaLink, sPath);
     QVERIFY(!sTarget.isEmpty());
-    const SaveOutcome outcome = SaveWholeFile(sPath, "<html>new</html>");
+    const Result outcome = SaveWholeFile(sPath, "<html>new</html>");
     QCOMPARE(outcome.ok, written);
     if (written) {
         QCOMPARE(ReadAll(sTarget), QByteArray("<html>new</html>"));

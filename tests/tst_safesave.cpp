@@ -147,7 +147,7 @@ void tst_SafeSave::syncFailureKeepsTheOldFile() {
                      QStringList{QStringLiteral("Unable to save %1: %2.")
                                      .arg(sPath, QString::fromLocal8Bit(strerror(EIO)))});
         } else {
-            const SaveOutcome outcome = SaveWholeFile(sPath, "<html>new page</html>");
+            const Result outcome = SaveWholeFile(sPath, "<html>new page</html>");
             QVERIFY(!outcome.ok);
             QCOMPARE(outcome.osError, EIO);
             QCOMPARE(outcome.reason, QString::fromLocal8Bit(strerror(EIO)));
@@ -158,7 +158,7 @@ void tst_SafeSave::syncFailureKeepsTheOldFile() {
     QCOMPARE(QDir(m_home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cv.cvp"});
 
     // With the disk well again the same save goes through.
-    const SaveOutcome outcome = SaveWholeFile(sPath, "<html>new page</html>");
+    const Result outcome = SaveWholeFile(sPath, "<html>new page</html>");
     QVERIFY2(outcome.ok, qPrintable(outcome.reason));
     QCOMPARE(ReadAll(sPath), QByteArray("<html>new page</html>"));
 }
@@ -185,7 +185,7 @@ void tst_SafeSave::renameFailureKeepsTheOldFile() {
         QCOMPARE(m_prompt->texts(),
                  QStringList{QStringLiteral("Unable to save %1: %2.").arg(sPath, sBusy)});
     } else {
-        const SaveOutcome outcome = SaveWholeFile(sPath, "<html>new page</html>");
+        const Result outcome = SaveWholeFile(sPath, "<html>new page</html>");
         QVERIFY(!outcome.ok);
         QCOMPARE(outcome.osError, EBUSY);
         QCOMPARE(outcome.reason, sBusy);

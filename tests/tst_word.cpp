@@ -604,9 +604,9 @@ void TestWord::exportStoresTheShownPage() {
     request.sPagePath = kWordData + QStringLiteral("/preview.htm");
     request.sFontName = font;
     request.sTargetPath = target;
-    const WordExportResult result = RunWordExport(request);
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
-    QCOMPARE(result.sDescription, QString());
+    const ResultOf<WordExportRun> result = RunWordExport(request);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(result.reason, QString());
 
     // The Word 97 format: an OLE compound file.
     QVERIFY(ReadAll(target).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
@@ -691,8 +691,8 @@ void TestWord::exportEveryStyle() {
     QVERIFY(WriteAll(page, html.toUtf8()));
 
     const QString target = m_home->path() + QStringLiteral("/cv.doc");
-    const WordExportResult result = RunWordExport({page, font, target});
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result = RunWordExport({page, font, target});
+    QVERIFY2(result.ok, qPrintable(result.reason));
 
     const QString fodt = readBack(target);
     QVERIFY(!fodt.isEmpty());
@@ -798,9 +798,9 @@ void TestWord::exportKeepsLongTextsWhole() {
     // text is looked for in an OpenDocument text.
     const QString target =
         m_home->path() + (framed ? QStringLiteral("/cv.odt") : QStringLiteral("/cv.doc"));
-    const WordExportResult result = RunWordExport(
+    const ResultOf<WordExportRun> result = RunWordExport(
         {page, QStringLiteral("Arial"), target, framed ? QStringLiteral("writer8") : QString()});
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY2(result.ok, qPrintable(result.reason));
 
     FlatOdt doc;
     QVERIFY(doc.load(readBack(target)));
@@ -850,10 +850,10 @@ void TestWord::exportFailsAfterTheDocumentWasMade() {
 
     const QString target = m_home->path() + QStringLiteral("/cv.doc");
     WordExportRequest request{page, QStringLiteral("Arial"), target};
-    const WordExportResult result = RunWordExport(request);
-    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
-    QVERIFY2(result.sDescription.contains(reason), qPrintable(result.sDescription));
-    QVERIFY(!result.sDescription.isEmpty());
+    const ResultOf<WordExportRun> result = RunWordExport(request);
+    QCOMPARE(result.value.outcome, WordExportRun::ExportFailed);
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+    QVERIFY(!result.reason.isEmpty());
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(ProcessesMentioning(m_home->runtimeDir()), QStringList());
 }
@@ -864,16 +864,16 @@ void TestWord::exportFailsBeforeAnythingRuns_data() {
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("no soffice on the search path")
-        << "no soffice" << int(WordExportResult::CreateFailed) << "not on the search path";
+        << "no soffice" << int(WordExportRun::CreateFailed) << "not on the search path";
     QTest::newRow("the template is missing")
-        << "no template" << int(WordExportResult::CreateFailed) << "qlcv.ott";
+        << "no template" << int(WordExportRun::CreateFailed) << "qlcv.ott";
     QTest::newRow("the script is missing")
-        << "no script" << int(WordExportResult::CreateFailed) << "qlcv_word.py";
+        << "no script" << int(WordExportRun::CreateFailed) << "qlcv_word.py";
     QTest::newRow("no python3 where Debian keeps it")
-        << "no python" << int(WordExportResult::CreateFailed) << "cannot be run";
+        << "no python" << int(WordExportRun::CreateFailed) << "cannot be run";
     QTest::newRow("a soffice that ends at once")
-        << "soffice quits" << int(WordExportResult::CreateFailed) << "ended before";
-    QTest::newRow("no file name") << "no target" << int(WordExportResult::ExportFailed)
+        << "soffice quits" << int(WordExportRun::CreateFailed) << "ended before";
+    QTest::newRow("no file name") << "no target" << int(WordExportRun::ExportFailed)
                                   << "No file name";
 }
 
@@ -907,9 +907,9 @@ void TestWord::exportFailsBeforeAnythingRuns() {
 
     QElapsedTimer clock;
     clock.start();
-    const WordExportResult result = RunWordExport(request, tools);
-    QCOMPARE(int(result.outcome), outcome);
-    QVERIFY2(result.sDescription.contains(reason), qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result = RunWordExport(request, tools);
+    QCOMPARE(int(result.value.outcome), outcome);
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     QVERIFY2(clock.elapsed() < 15000, "a failure that is known at once is told at once");
     QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/cv.doc")));
     QVERIFY(m_prompt->messages.isEmpty()); // the caller reports it
@@ -932,10 +932,9 @@ void TestWord::exportWithoutPythonUno() {
     tools.sSoffice = QStringLiteral("/usr/bin/soffice");
     WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
                               m_home->path() + QStringLiteral("/cv.doc")};
-    const WordExportResult result = RunWordExport(request, tools);
-    QCOMPARE(result.outcome, WordExportResult::CreateFailed);
-    QVERIFY2(result.sDescription.contains(QStringLiteral("Python-UNO")),
-             qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result = RunWordExport(request, tools);
+    QCOMPARE(result.value.outcome, WordExportRun::CreateFailed);
+    QVERIFY2(result.reason.contains(QStringLiteral("Python-UNO")), qPrintable(result.reason));
 }
 
 void TestWord::unoPythonIsWritersOwn_data() {
@@ -993,8 +992,8 @@ void TestWord::exportIgnoresAnotherPython3OnThePath() {
     QVERIFY(tools.sPython != m_binDir + QStringLiteral("/python3"));
     WordExportRequest request{kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"),
                               m_home->path() + QStringLiteral("/cv.doc")};
-    const WordExportResult result = RunWordExport(request, tools);
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result = RunWordExport(request, tools);
+    QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(ReadAll(request.sTargetPath).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
     QVERIFY(!QFileInfo::exists(sMarker));
 }
@@ -1013,14 +1012,13 @@ void TestWord::exportStopsAWriterThatHangs() {
 
     QElapsedTimer clock;
     clock.start();
-    const WordExportResult result = RunWordExport(request, tools);
-    QCOMPARE(result.outcome, WordExportResult::CreateFailed);
-    QVERIFY2(result.sDescription.contains(QStringLiteral("did not finish")),
-             qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result = RunWordExport(request, tools);
+    QCOMPARE(result.value.outcome, WordExportRun::CreateFailed);
+    QVERIFY2(result.reason.contains(QStringLiteral("did not finish")), qPrintable(result.reason));
     QVERIFY(clock.elapsed() >= 2500); // a coarse timer may fire a little early
     QVERIFY(clock.elapsed() < 15000);
     // The user hears that it took too long, not only that something failed.
-    QVERIFY(result.bTimedOut);
+    QVERIFY(result.value.bTimedOut);
     m_prompt->queueAnswer(Prompt::OK);
     ReportWordExportFailure(result);
     QCOMPARE(m_prompt->texts(), QStringList{WordTexts::TimedOut(3)});
@@ -1054,10 +1052,11 @@ void TestWord::exportKeepsTheEventLoopRunning() {
     QVERIFY(finished.wait(120000));
     QVERIFY2(nTicks >= 5, qPrintable(QStringLiteral("%1 ticks").arg(nTicks)));
     QCOMPARE(finished.size(), 1);
-    const WordExportResult result = finished.first().first().value<WordExportResult>();
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    const ResultOf<WordExportRun> result =
+        finished.first().first().value<ResultOf<WordExportRun>>();
+    QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(!job.IsRunning());
-    QVERIFY(result.nElapsedMs > 0);
+    QVERIFY(result.value.nElapsedMs > 0);
 
     // Finished comes once per start, also when the export fails at once.
     job.SetTools([] {
@@ -1090,10 +1089,10 @@ void TestWord::abortStopsWriter() {
         QTRY_VERIFY_WITH_TIMEOUT(writerRunning(), 30000);
         job.Abort();
         QVERIFY(finished.wait(10000));
-        const WordExportResult result = finished.first().first().value<WordExportResult>();
-        QVERIFY(!result.ok());
-        QVERIFY2(result.sDescription.contains(QStringLiteral("stopped")),
-                 qPrintable(result.sDescription));
+        const ResultOf<WordExportRun> result =
+            finished.first().first().value<ResultOf<WordExportRun>>();
+        QVERIFY(!result.ok);
+        QVERIFY2(result.reason.contains(QStringLiteral("stopped")), qPrintable(result.reason));
     }
     QTRY_COMPARE_WITH_TIMEOUT(ProcessesMentioning(m_home->runtimeDir()), QStringList(), 5000);
 
@@ -1138,11 +1137,11 @@ void TestWord::storeFailureKeepsTheOldFile() {
             QVERIFY(disk.makeReadOnly());
     }
 
-    const WordExportResult result = RunWordExport(
+    const ResultOf<WordExportRun> result = RunWordExport(
         {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target});
-    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
-    QCOMPARE(result.sStoreFailure, reason);
-    QVERIFY(!result.sDescription.isEmpty());
+    QCOMPARE(result.value.outcome, WordExportRun::ExportFailed);
+    QCOMPARE(result.value.sStoreFailure, reason);
+    QVERIFY(!result.reason.isEmpty());
     // The old file as it was, and nothing Writer began beside it.
     QStringList left =
         QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -1218,9 +1217,9 @@ void TestWord::standInWritersDocumentIsChecked() {
     const QByteArray old = "the CV exported last week";
     QVERIFY(WriteAll(target, old));
 
-    const WordExportResult result = RunWordExport(
+    const ResultOf<WordExportRun> result = RunWordExport(
         {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target}, tools);
-    QCOMPARE(result.ok(), stored);
+    QCOMPARE(result.ok, stored);
     const QStringList left =
         QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(left, QStringList{QStringLiteral("cv.odt")});
@@ -1228,13 +1227,14 @@ void TestWord::standInWritersDocumentIsChecked() {
         QVERIFY(StoredDocumentIsComplete(target));
         return;
     }
-    QCOMPARE(result.outcome, WordExportResult::ExportFailed);
+    QCOMPARE(result.value.outcome, WordExportRun::ExportFailed);
     QCOMPARE(ReadAll(target), old);
     // The user hears which file could not be written.
-    QVERIFY(!result.sStoreFailure.isEmpty());
+    QVERIFY(!result.value.sStoreFailure.isEmpty());
     m_prompt->queueAnswer(Prompt::OK);
     ReportWordExportFailure(result);
-    QCOMPARE(m_prompt->texts(), QStringList{WordTexts::CannotStore(target, result.sStoreFailure)});
+    QCOMPARE(m_prompt->texts(),
+             QStringList{WordTexts::CannotStore(target, result.value.sStoreFailure)});
     QCOMPARE(logLinesFor(QStringLiteral("WordExportRequested")).size(), 1);
 }
 
@@ -1263,7 +1263,7 @@ void TestWord::storedDocumentIsComplete() {
         const QString whole = m_home->path() + QStringLiteral("/whole.doc");
         QVERIFY(RunWordExport(
                     {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), whole})
-                    .ok());
+                    .ok);
         QByteArray bytes = ReadAll(whole);
         QVERIFY(bytes.size() > 8192 && bytes.size() % 512 == 0);
         if (make == QLatin1String("doc half"))
@@ -1326,11 +1326,11 @@ void TestWord::warmWriterIsReused() {
                 nMost = qMax(nMost, int(running.size() - running.filter(sWarmPipe).size()));
             });
             sampler.start(50);
-            const WordExportResult result = RunWordExport(
+            const ResultOf<WordExportRun> result = RunWordExport(
                 {kWordData + QStringLiteral("/preview.htm"), QStringLiteral("Arial"), target},
                 WordTools::Defaults(), &warm);
             sampler.stop();
-            QVERIFY2(result.ok(), qPrintable(result.sDescription));
+            QVERIFY2(result.ok, qPrintable(result.reason));
             QVERIFY(ReadAll(target).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
             QCOMPARE(nMost, 0);
             QVERIFY(warm.IsRunning());
@@ -1393,10 +1393,10 @@ void TestWord::killedWriterDoesNotBreakTheNextExport() {
         Q_UNUSED(bOpen);
         QVERIFY(::kill(-pid_t(warm.ProcessId()), SIGKILL) == 0);
         QVERIFY(finished.wait(30000));
-        const WordExportResult result = finished.first().first().value<WordExportResult>();
-        QVERIFY(!result.ok());
-        QVERIFY2(result.sDescription.contains(QStringLiteral("ended")),
-                 qPrintable(result.sDescription));
+        const ResultOf<WordExportRun> result =
+            finished.first().first().value<ResultOf<WordExportRun>>();
+        QVERIFY(!result.ok);
+        QVERIFY2(result.reason.contains(QStringLiteral("ended")), qPrintable(result.reason));
         QVERIFY(!QFileInfo::exists(target));
     }
     // Its folder went with it, lock files and all.
@@ -1405,12 +1405,12 @@ void TestWord::killedWriterDoesNotBreakTheNextExport() {
 
     // The next exports store the document: on a Writer started again, and on one of their own.
     QVERIFY(warm.Start());
-    WordExportResult result = RunWordExport(request, WordTools::Defaults(), &warm);
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    ResultOf<WordExportRun> result = RunWordExport(request, WordTools::Defaults(), &warm);
+    QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(StoredDocumentIsComplete(target));
     QVERIFY(QFile::remove(target));
     result = RunWordExport(request);
-    QVERIFY2(result.ok(), qPrintable(result.sDescription));
+    QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(StoredDocumentIsComplete(target));
 }
 
@@ -1422,27 +1422,27 @@ void TestWord::reportShowsOneMessageAndLogsOneLine_data() {
     QTest::addColumn<QString>("storeFailure");
 
     QTest::newRow("no document: the re-install message, logged under CreateWordDoc")
-        << int(WordExportResult::CreateFailed) << QStringList{WordTexts::CannotCreate()}
+        << int(WordExportRun::CreateFailed) << QStringList{WordTexts::CannotCreate()}
         << "CreateWordDoc" << false << "";
     QTest::newRow("a later step: logged under WordExportRequested, nothing shown")
-        << int(WordExportResult::ExportFailed) << QStringList() << "WordExportRequested" << false
+        << int(WordExportRun::ExportFailed) << QStringList() << "WordExportRequested" << false
         << "";
     QTest::newRow("stored: nothing at all")
-        << int(WordExportResult::Stored) << QStringList() << "" << false << "";
+        << int(WordExportRun::Stored) << QStringList() << "" << false << "";
     QTest::newRow("not stored: the file and the reason, logged under WordExportRequested")
-        << int(WordExportResult::ExportFailed)
+        << int(WordExportRun::ExportFailed)
         << QStringList{QStringLiteral(
                "Unable to export as Word document. /data/cv.doc could not be written: No space "
                "left on device. Any earlier file of that name is kept as it was.")}
         << "WordExportRequested" << false << "No space left on device";
     QTest::newRow("timed out before the document was made: told so, logged under CreateWordDoc")
-        << int(WordExportResult::CreateFailed)
+        << int(WordExportRun::CreateFailed)
         << QStringList{QStringLiteral("LibreOffice Writer did not finish the Word document within "
                                       "120 seconds and was stopped. Nothing was stored; please "
                                       "try again.")}
         << "CreateWordDoc" << true << "";
     QTest::newRow("timed out later: told so, logged under WordExportRequested")
-        << int(WordExportResult::ExportFailed) << QStringList{WordTexts::TimedOut(120)}
+        << int(WordExportRun::ExportFailed) << QStringList{WordTexts::TimedOut(120)}
         << "WordExportRequested" << true << "";
 }
 
@@ -1455,14 +1455,14 @@ void TestWord::reportShowsOneMessageAndLogsOneLine() {
     if (!messages.isEmpty())
         m_prompt->queueAnswer(Prompt::OK);
 
-    WordExportResult result;
-    result.outcome = WordExportResult::Outcome(outcome);
-    result.bTimedOut = timedOut;
-    result.nTimeoutSeconds = 120;
-    result.sStoreFailure = storeFailure;
-    result.sTargetPath = QStringLiteral("/data/cv.doc");
-    result.sDescription =
-        outcome == WordExportResult::Stored ? QString() : QStringLiteral("Writer went away");
+    ResultOf<WordExportRun> result;
+    result.value.outcome = WordExportRun::Outcome(outcome);
+    result.value.bTimedOut = timedOut;
+    result.value.nTimeoutSeconds = 120;
+    result.value.sStoreFailure = storeFailure;
+    result.value.sTargetPath = QStringLiteral("/data/cv.doc");
+    result.reason =
+        outcome == WordExportRun::Stored ? QString() : QStringLiteral("Writer went away");
     ReportWordExportFailure(result);
 
     QCOMPARE(m_prompt->texts(), messages);

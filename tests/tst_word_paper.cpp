@@ -94,9 +94,9 @@ private:
         request.marginsInches = extra.marginsInches;
         if (!exporter.Start(request) || !finished.wait(kWriterTimeout))
             return QString();
-        const auto result = finished.first().first().value<WordExportResult>();
-        if (!result.ok()) {
-            qWarning("%s", qPrintable(result.sDescription));
+        const auto result = finished.first().first().value<ResultOf<WordExportRun>>();
+        if (!result.ok) {
+            qWarning("%s", qPrintable(result.reason));
             return QString();
         }
         return sDoc;
@@ -307,7 +307,7 @@ void tst_WordPaper::nameMarginsAndDirection() {
         request.sTargetPath = sTyped;
         QVERIFY(exporter.Start(request));
         QVERIFY(finished.wait(kWriterTimeout));
-        QVERIFY(finished.first().first().value<WordExportResult>().ok());
+        QVERIFY(finished.first().first().value<ResultOf<WordExportRun>>().ok);
     }
     const QJsonObject info =
         QJsonDocument::fromJson(
