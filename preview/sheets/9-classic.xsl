@@ -9,11 +9,11 @@
 <xsl:param name="word-home" select="'Home:'"/>
 <xsl:param name="word-mobile" select="'Mobile:'"/>
 <xsl:param name="word-objective" select="'Objective'"/>
-<xsl:param name="word-skills" select="$word-skills"/>
-<xsl:param name="word-education" select="$word-education"/>
-<xsl:param name="word-experience" select="$word-experience"/>
-<xsl:param name="word-interests" select="$word-interests"/>
-<xsl:param name="word-referees" select="$word-referees"/>
+<xsl:param name="word-skills" select="'Skills'"/>
+<xsl:param name="word-education" select="'Education'"/>
+<xsl:param name="word-experience" select="'Experience'"/>
+<xsl:param name="word-interests" select="'Interests'"/>
+<xsl:param name="word-referees" select="'Referees'"/>
 
 <!-- The fitting step, 0 (the most room) to 3 (the tightest): size and spacing, within the bounds of
      the page (body 9.5 to 10.5 pt, line pitch 1.2 to 1.3, section gaps under a quarter inch). -->
