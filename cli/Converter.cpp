@@ -2,6 +2,7 @@
 #include "cli/Converter.h"
 
 #include "document/JsonResume.h"
+#include "export/PageFitting.h"
 #include "export/PdfExport.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
@@ -166,8 +167,11 @@ public:
             const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
             // Titled and authored as the window's PDF export does it.
             PdfOptions pdf = m_pdf;
-            pdf.info =
-                CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sTarget);
+            const QString sName = cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text();
+            pdf.info = CvPdfInfo(sName, sTarget);
+            pdf.footer = PageFooter(m_nSlot, sName);
+            if (IsFittedSheet(m_nSlot))
+                return FittedPdf(cv, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             const Result result = ExportPdf(page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             return result.ok ? QString() : result.reason;
         }
@@ -177,6 +181,19 @@ public:
 
 private:
     static QString Saved(const Result& outcome) { return outcome.ok ? QString() : outcome.reason; }
+
+    // The PDF of a style set for paper at the fitting step its measured pages call for.
+    QString FittedPdf(const XmlDocument& cv, const QUrl& baseUrl, const QString& sTarget,
+                      const PdfOptions& pdf) const {
+        const FitResult fit = FitPages(
+            [&](int nStep) {
+                return m_renderer.Render(cv, m_nSlot, m_font, StepParams(nStep)).value;
+            },
+            baseUrl, pdf);
+        if (!fit.ok)
+            return fit.reason;
+        return Saved(SaveWholeFile(sTarget, FinishedPdf(fit.pdf, pdf)));
+    }
 
     QString Load(const QString& sInput, XmlDocument& cv, QStringList& notes) const {
         const bool bJson =

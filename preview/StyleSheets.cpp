@@ -31,6 +31,10 @@ bool IsFittedSheet(int nSlot) {
     return nSlot == kModernSheetSlot || nSlot == kClassicSheetSlot;
 }
 
+XslParams StepParams(int nStep) {
+    return {{QStringLiteral("step"), QString::number(nStep)}};
+}
+
 QString SheetResourcePath(int nSlot) {
     if (nSlot < 0 || nSlot >= kSheetSlots || !kSheetFiles[nSlot])
         return QString();

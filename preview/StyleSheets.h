@@ -1,6 +1,8 @@
 // The style list, the font list and the stored style sheets of the preview and the text export.
 #pragma once
 
+#include "platform/XmlDocument.h"
+
 #include <QString>
 
 // One entry of the style list: its name, the stored sheet it uses, and the font that sheet
@@ -66,6 +68,8 @@ inline constexpr FontEntry kFonts[kListedFontCount] = {
 bool IsFittedSheet(int nSlot);
 // The number of fitting steps of such a sheet: 0, the most room, to kFitSteps - 1.
 constexpr int kFitSteps = 4;
+// The sheet parameter that sets the step.
+XslParams StepParams(int nStep);
 
 // A font's CSS class: its name in lower case with every blank removed.
 QString FontKey(const QString& sFontName);

@@ -202,6 +202,8 @@ private:
     // and the plain-text export; raises a Failure when the sheet does not compile, there is no
     // document or the transformation fails.
     QString TransformCV(int nSlot, const std::optional<QString>& sFontName) const;
+    // Chooses the fitting step of a style set for paper by measuring its pages.
+    void FitPreview(int nSlot, const std::optional<QString>& sFontName);
     // The lists show the look the opened project keeps (the defaults when it keeps none).
     void ApplyStoredLook();
     // The project keeps the look the lists now show; changing it is a change of the project.
@@ -218,6 +220,8 @@ private:
     CvRenderer m_renderer;
     // The slot of the current style; the empty slot 7 until the style list is loaded.
     int m_nCurrentSheet = kSheetSlots - 1;
+    // The fitting step the last preview of a style set for paper was measured to need.
+    int m_nFitStep = 0;
     QString m_sFontName;
     QString m_sAccent = ProjectLook::defaultAccent();
     bool m_bAccentsOn = false;

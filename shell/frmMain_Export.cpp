@@ -257,6 +257,7 @@ void frmMain::PdfExportRequested() {
         const QString sName =
             m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
                      : QString();
+        PreviewPrinter()->SetFooter(PageFooter(m_nCurrentSheet, sName));
         PreviewPrinter()->PrintToPdf(
             Browser()->ViewWidget(), sPath,
             [nAnswer, sPath](bool bOk, const QString& sReason) {
@@ -307,6 +308,10 @@ void frmMain::mnuPrint_Click() {
         dialog.setObjectName(QStringLiteral("dlgPrint"));
         if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
             return;
+        printer->SetFooter(
+            PageFooter(m_nCurrentSheet, m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"),
+                                                                         0, QStringLiteral("name"))
+                                                 : QString()));
         printer->Print(view, [](bool bOk, const QString& sReason) {
             if (!bOk) {
                 Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);
@@ -399,6 +404,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
             m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
                      : QString();
         options.info = CvPdfInfo(sName, m_file.Path());
+        options.footer = PageFooter(m_nCurrentSheet, sName);
         bMade = true;
     });
     return bMade;

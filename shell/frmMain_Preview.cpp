@@ -1,10 +1,14 @@
 // The main window's preview: the style and font lists, and showing the page the renderer makes.
 #include "document/CCVDOM.h"
+#include "export/CPreviewPrinter.h"
+#include "export/PageFitting.h"
 #include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
+#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
+#include "preview/WebEngine.h"
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
@@ -206,10 +210,37 @@ QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName)
         QUILLO_RAISE(compiled.reason);
     if (!m_oCVDOM)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const ResultOf<QString> page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName);
+    const ResultOf<QString> page = m_renderer.Render(
+        *m_oCVDOM, nSlot, sFontName, IsFittedSheet(nSlot) ? StepParams(m_nFitStep) : XslParams());
     if (!page.ok)
         QUILLO_RAISE(page.reason);
     return page.value;
+}
+
+void frmMain::FitPreview(int nSlot, const std::optional<QString>& sFontName) {
+    static bool s_bFitting = false;
+    // A preview asked for while the pages are being measured keeps the step it had.
+    if (!IsFittedSheet(nSlot) || !m_oCVDOM || s_bFitting) {
+        if (!IsFittedSheet(nSlot))
+            m_nFitStep = 0;
+        return;
+    }
+    if (!Web())
+        return;
+    s_bFitting = true;
+    // Measured as the PDF export makes the pages: the print set-up's page and margins.
+    PdfOptions options;
+    options.layout = PreviewPrinter()->PdfLayout();
+    options.printBackground = PageSetup::Read().printBackground;
+    const FitResult fit = FitPages(
+        [&](int nStep) {
+            return m_oCVDOM
+                       ? m_renderer.Render(*m_oCVDOM, nSlot, sFontName, StepParams(nStep)).value
+                       : QString();
+        },
+        QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/')), options);
+    s_bFitting = false;
+    m_nFitStep = fit.ok ? fit.nStep : 0;
 }
 
 void frmMain::CreatePreview() {
@@ -225,6 +256,7 @@ void frmMain::CreatePreview() {
         if (error.errorCode != 0)
             Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
+        FitPreview(nSlot, sFontName);
         const QString sOutput = TransformCV(nSlot, sFontName);
 
         // A file that cannot be written is logged there; the view then shows what the file held.

@@ -21,7 +21,7 @@
 <!-- The accent colour, a CSS colour value; any other character is dropped. -->
 <xsl:param name="accent" select="'#1f4e79'"/>
 <xsl:variable name="colour" select="translate($accent, translate($accent, '#0123456789abcdefABCDEFghijklmnopqrstuvwxyzGHIJKLMNOPQRSTUVWXYZ(),.% ', ''), '')"/>
-<xsl:variable name="SEP" select="'&#160;&#160;&#183;&#160; '"/>
+<xsl:variable name="SEP" select="'&#160;&#183; '"/>
 <xsl:variable name="CS" select="', '"/>
 
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
@@ -234,6 +234,8 @@
 /* A line typed in a right-to-left script runs right to left; a word longer than the column breaks inside it. */
 .cv div, .cv li, .contact { unicode-bidi: plaintext; overflow-wrap: anywhere; }
 a { color: inherit; text-decoration: none; }
+/* No ligatures: a reader's software gets "ft" and "tt" back as letters. */
+body { font-variant-ligatures: none; font-feature-settings: "liga" 0, "clig" 0; }
 b, h1, h2 { font-synthesis-weight: none; }
 @media print {
 body { margin: 0; padding: 0; max-width: none; }
@@ -260,7 +262,7 @@ body.step3 { line-height: 1.2; }
 #top { width: 100%; border-collapse: collapse; font-size: inherit; line-height: inherit; }
 #top td { padding: 0; }
 h1 { font-size: 2.5em; line-height: 1.1; font-weight: bold; margin: 0 0 0.1em 0; color: <xsl:value-of select="$colour"/>; }
-.contact { margin: 0 0 0.2em 0; }
+.contact { margin: 0 0 0.2em 0; font-size: 0.9em; }
 .contact span.item { white-space: nowrap; }
 /* Each item after the first follows a separator. */
 .contact > .sep:first-child { display: none; }

@@ -18,7 +18,7 @@
 <!-- The fitting step, 0 (the most room) to 3 (the tightest): size and spacing, within the bounds of
      the page (body 9.5 to 10.5 pt, line pitch 1.2 to 1.3, section gaps under a quarter inch). -->
 <xsl:param name="step" select="0"/>
-<xsl:variable name="SEP" select="'&#160;&#160;&#183;&#160; '"/>
+<xsl:variable name="SEP" select="'&#160;&#183; '"/>
 <xsl:variable name="CS" select="', '"/>
 
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
@@ -231,6 +231,8 @@
 /* A line typed in a right-to-left script runs right to left; a word longer than the column breaks inside it. */
 .cv div, .cv li, .contact { unicode-bidi: plaintext; overflow-wrap: anywhere; }
 a { color: inherit; text-decoration: none; }
+/* No ligatures: a reader's software gets "ft" and "tt" back as letters. */
+body { font-variant-ligatures: none; font-feature-settings: "liga" 0, "clig" 0; }
 b, h1, h2 { font-synthesis-weight: none; }
 @media print {
 body { margin: 0; padding: 0; max-width: none; }
@@ -257,7 +259,7 @@ body.step3 { line-height: 1.2; }
 #top { width: 100%; border-collapse: collapse; font-size: inherit; line-height: inherit; }
 #top td { padding: 0; text-align: center; }
 h1 { font-size: 2.4em; line-height: 1.1; font-weight: bold; margin: 0 0 0.15em 0; letter-spacing: 0.02em; }
-.contact { margin: 0 0 0.2em 0; text-align: center; }
+.contact { margin: 0 0 0.2em 0; font-size: 0.9em; text-align: center; }
 .contact span.item { white-space: nowrap; }
 /* Each item after the first follows a separator. */
 .contact > .sep:first-child { display: none; }
