@@ -1,7 +1,9 @@
 // The command-line converter: one process, one web engine and one renderer for every input.
 #include "cli/Converter.h"
 
+#include "document/CvLanguage.h"
 #include "document/JsonResume.h"
+#include "document/ProjectLook.h"
 #include "export/PageFitting.h"
 #include "export/PdfExport.h"
 #include "export/TextExport.h"
@@ -59,6 +61,13 @@ QString StyleNames() {
     for (const StyleEntry& style : kStyles)
         names << QLatin1String(style.sName);
     return names.join(QStringLiteral(", "));
+}
+
+QString LanguageCodes() {
+    QStringList codes;
+    for (const CvLanguageEntry& language : kCvLanguages)
+        codes << QLatin1String(language.sCode);
+    return codes.join(QStringLiteral(", "));
 }
 
 QString FontNames() {
@@ -142,6 +151,8 @@ public:
         QString sReason = Load(sInput, cv, notes);
         if (!sReason.isEmpty())
             return sReason;
+        if (!m_options.sLanguage.isEmpty())
+            SetLanguage(cv, m_options.sLanguage);
         const QString& sFormat = m_options.sFormat;
         if (sFormat == QLatin1String("json"))
             return Saved(SaveWholeFile(sTarget, JsonResume::Write(cv)));
@@ -193,6 +204,13 @@ private:
         if (!fit.ok)
             return fit.reason;
         return Saved(SaveWholeFile(sTarget, FinishedPdf(fit.pdf, pdf)));
+    }
+
+    // The CV in that language, in every output made of it (a project or JSON Resume too).
+    static void SetLanguage(XmlDocument& cv, const QString& sCode) {
+        ProjectLook look = ProjectLook::Read(cv);
+        look.language = sCode;
+        ProjectLook::Write(cv, look);
     }
 
     QString Load(const QString& sInput, XmlDocument& cv, QStringList& notes) const {
@@ -586,7 +604,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         static const QStringList withValue = {
             QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
             QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
-            QStringLiteral("--paper"),  QStringLiteral("--from")};
+            QStringLiteral("--paper"),  QStringLiteral("--from"),   QStringLiteral("--language")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -619,6 +637,12 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             if (options.sFont.isEmpty())
                 return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
                                 .arg(sValue, FontNames()));
+        } else if (sArg == QLatin1String("--language")) {
+            const int nLanguage = CvLanguagePosition(sValue);
+            if (nLanguage < 0)
+                return fail(QStringLiteral("unknown language \"%1\"; the languages are %2")
+                                .arg(sValue, LanguageCodes()));
+            options.sLanguage = CvLanguageCode(nLanguage);
         } else if (sArg == QLatin1String("--margins")) {
             bool bNumber = false;
             const double nInches = QLocale::c().toDouble(sValue.trimmed(), &bNumber);
@@ -672,8 +696,10 @@ QString ConverterUsage() {
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
                "                [--margins INCHES] [--no-backgrounds] [--paper a4|letter]\n"
-               "                [--from cvp|json] [--quiet | --verbose]\n"
-               "       quillocv --import [-o PATH] [--force] [--quiet | --verbose] FILE.json...\n"
+               "                [--from cvp|json] [--language CODE] [--quiet | --verbose]\n"
+               "       quillocv --import [-o PATH] [--force] [--language CODE] [--quiet | "
+               "--verbose]\n"
+               "                FILE.json...\n"
                "\n"
                "Without options, opens the first CV project FILE in the window and each further\n"
                "one in a window of its own.\n"
@@ -685,6 +711,8 @@ QString ConverterUsage() {
                "  --import         makes a CV project (.cvp) of each JSON Resume FILE.\n"
                "  --style NAME     the style: %1 (default Simple).\n"
                "  --font NAME      the font: %2 (default: the style's own).\n"
+               "  --language CODE  the CV's language, for its headings: %3 (default:\n"
+               "                   the project's own).\n"
                "  -o PATH          a file for one input, a folder for several (default: beside\n"
                "                   each input, with the format's ending).\n"
                "  --force          replaces existing files; without it an existing file is an\n"
@@ -705,7 +733,7 @@ QString ConverterUsage() {
                "\n"
                "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
                "standard error for each), 2 for a usage error.\n")
-        .arg(StyleNames(), FontNames());
+        .arg(StyleNames(), FontNames(), LanguageCodes());
 }
 
 int RunConverter(int argc, char* argv[]) {

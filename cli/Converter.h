@@ -12,6 +12,7 @@ struct ConverterOptions {
     QString sFormat;     // html, txt, pdf, doc, docx, odt, json; cvp for --import
     int nStyle = -1;     // the style list position; -1: Simple
     QString sFont;       // "": the style's own font
+    QString sLanguage;   // --language: the CV's language code; "": the project's own
     QString sOutput;     // -o; "": beside each input
     bool bForce = false; // replace existing files
     // The page set-up of a PDF: the window's own (PageSetup::ProgramValues) unless given.

@@ -43,8 +43,6 @@ public:
     // No step of the history is the saved state (a recovered project).
     void MarkUnsaved() { m_stack.resetClean(); }
     bool IsAtSaved() const { return m_stack.isClean(); }
-    // True while a step is being undone or redone, so the window records nothing meanwhile.
-    bool IsApplying() const { return m_bApplying; }
 
 signals:
     // A step was undone or redone: the window shows the section's entry nEntry (box nBox, or -1

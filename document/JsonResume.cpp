@@ -2,6 +2,8 @@
 #include "document/JsonResume.h"
 
 #include "document/CCVDOM.h"
+#include "document/CvLanguage.h"
+#include "document/ProjectLook.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,7 @@ namespace {
 const QString kSchemaUrl =
     QStringLiteral("https://raw.githubusercontent.com/jsonresume/resume-schema/v1.0.0/schema.json");
 // Keys that describe the file rather than the CV; an import passes over them.
+const QString kLanguageKey = QStringLiteral("language");
 const QStringList kFileKeys = {QStringLiteral("$schema"), QStringLiteral("meta")};
 // The top-level keys of the schema; a JSON object with none of them is no JSON Resume.
 const QStringList kTopKeys = {
@@ -629,8 +632,26 @@ QByteArray Write(const XmlDocument& cv) {
     // Themes read the list of profiles without looking whether it is there.
     basics.insert(QStringLiteral("profiles"), QJsonArray());
     root.insert(QStringLiteral("basics"), basics);
+    // The CV's language where it is not English; meta takes keys of any tool.
+    const QString sLanguage = ProjectLook::Read(cv).language;
+    if (CvLanguagePosition(sLanguage) > 0)
+        root.insert(QStringLiteral("meta"),
+                    QJsonObject{{kLanguageKey, CvLanguageCode(CvLanguagePosition(sLanguage))}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
+
+namespace {
+// meta.language ("de", "de-DE", "de_DE") as the CV's language; English, and any language not
+// among the CV's, leave the CV without one.
+void ReadLanguage(const QJsonObject& root, XmlDocument& cv) {
+    const QJsonValue value = root.value(QStringLiteral("meta")).toObject().value(kLanguageKey);
+    if (!value.isString())
+        return;
+    ProjectLook look = ProjectLook::Read(cv);
+    look.language = CvLanguageFromLocale(QString(), QString(), QString(), value.toString());
+    ProjectLook::Write(cv, look);
+}
+} // namespace
 
 ResultOf<ImportedCv> Read(const QByteArray& json) {
     ResultOf<ImportedCv> result;
@@ -747,6 +768,7 @@ ResultOf<ImportedCv> Read(const QByteArray& json) {
     }
     basics.ListTheRest();
     top.ListTheRest();
+    ReadLanguage(root, cv);
     result.value.cvXml = cv.xml();
     result.ok = true;
     return result;

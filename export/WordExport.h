@@ -174,7 +174,6 @@ public:
     void SetTools(const WordTools& tools) { m_tools = tools; }
     // A running Writer to use; one of its own is started when there is none or it has ended.
     void SetWarmWriter(CWarmWriter* pWriter) { m_pWarm = pWriter; }
-    const WordTools& Tools() const { return m_tools; }
 
     // False only while another conversion runs (then nothing happens).
     bool Start(const WordExportRequest& request);

@@ -111,6 +111,8 @@ class _FirstTable(html.parser.HTMLParser):
             self.tag = self.get_starttag_text()
 
 
+# What these read of a page (ALIGN, GAP, CELL_END_GAP, the first table's SIZE, TOP_ROWS below) each
+# sheet names in its "relies on" line; tests/word_page.py and tst_wordpage check the two agree.
 ALIGN = re.compile(r"""\s+align\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)""", re.IGNORECASE)
 CLASS = re.compile(r'\bclass\s*=\s*"([^"]*)"', re.IGNORECASE)
 STYLE = re.compile(r"""<style[^>]*>(.*?)</style>""", re.IGNORECASE | re.DOTALL)

@@ -98,10 +98,6 @@ int SignalEngines(const std::string& sMark, int nSignal) {
 
 } // namespace
 
-const char* ProcessGuardVariable() {
-    return kVariable;
-}
-
 bool StartProcessGuard() {
     char sMark[64];
     std::snprintf(sMark, sizeof sMark, "%ld-%ld", long(::getpid()), long(std::time(nullptr)));

@@ -7,6 +7,3 @@
 // ends every web engine process (QtWebEngineProcess) of this user carrying the run's mark, and
 // nothing else. False when no guard could be started (the program runs on without one).
 bool StartProcessGuard();
-
-// The environment variable holding the run's mark.
-const char* ProcessGuardVariable();

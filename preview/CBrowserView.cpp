@@ -4,6 +4,8 @@
 #include "platform/Launcher.h"
 #include "preview/WebEngine.h"
 
+#include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -16,6 +18,23 @@ CBrowserView::CBrowserView(QWidget* parent) : QWidget(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    PrepareWindow();
+}
+
+void CBrowserView::PrepareWindow() {
+    // The engine's view draws through OpenGL where there is GL, and Qt gives a window that
+    // gains such a child a new native window of the other kind: it comes back unmaximised, in
+    // another place, and keys typed meanwhile are lost. A GL widget that is never shown makes
+    // the window of that kind from the start; without the engine or without GL none is needed.
+    const QString sPlatform = QGuiApplication::platformName();
+    const bool bDesktop =
+        sPlatform == QLatin1String("xcb") || sPlatform.startsWith(QLatin1String("wayland"));
+    if (!bDesktop || !WebUnavailableReason().isEmpty() || !EnsureShareContext())
+        return;
+    auto* surface = new QOpenGLWidget(this);
+    surface->setObjectName(QStringLiteral("wbPreviewSurface"));
+    surface->setAttribute(Qt::WA_DontShowOnScreen);
+    surface->hide();
 }
 
 CBrowserView::~CBrowserView() {
@@ -26,11 +45,18 @@ CBrowserView::~CBrowserView() {
 
 void CBrowserView::Navigate(const QString& sTarget) {
     m_sTarget = sTarget;
-    // A blank page can wait for the engine; a real page is the first need of it.
-    if (!m_pView && sTarget != kBlank)
+    // A blank page can wait for the engine; so can a real page on a tab not showing (a project
+    // opened while another tab is up), until the view comes on screen.
+    if (!m_pView && sTarget != kBlank && isVisibleTo(window()))
         EnsureView();
     if (m_pView)
         LoadTarget();
+}
+
+void CBrowserView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_pView && !m_sTarget.isEmpty() && m_sTarget != kBlank)
+        EnsureView();
 }
 
 QWidget* CBrowserView::ViewWidget() {
@@ -84,14 +110,4 @@ void CBrowserView::SelectAll() {
 void CBrowserView::Copy() {
     if (QWidget* view = ViewWidget())
         Web()->Trigger(view, WebEngine::PageAction::Copy);
-}
-
-void CBrowserView::ClearSelection() {
-    if (QWidget* view = ViewWidget())
-        Web()->Trigger(view, WebEngine::PageAction::Unselect);
-}
-
-void CBrowserView::FocusView() {
-    if (QWidget* view = ViewWidget())
-        view->setFocus(Qt::OtherFocusReason);
 }

@@ -7,10 +7,11 @@
 class QWebEngineView;
 
 // Stands in the Preview tab from the start. The web engine behind it (a plugin, see WebEngine.h)
-// is loaded and started only when a page must really be shown (a file navigation, View(), or
-// EnsureView()); a blank page asked for before then is remembered and shown as soon as the
-// engine is there. Every page it shows is local: JavaScript is off, no context menu,
-// and requests for anything but local files and about:blank are refused.
+// is loaded and started only when a page must really be shown: a file navigated to while the
+// view's tab is the current one, the view coming on screen with such a file to show, View() or
+// EnsureView(). Until then the last page asked for is remembered and shown as soon as the engine is
+// there. Every page it shows is local: JavaScript is off, no context menu, and requests for
+// anything but local files and about:blank are refused.
 class CBrowserView : public QWidget {
     Q_OBJECT
 public:
@@ -39,9 +40,9 @@ public:
     // The page commands that act on the displayed page (they start the engine if needed).
     void SelectAll();
     void Copy();
-    void ClearSelection();
-    // Gives the input focus to the displayed page.
-    void FocusView();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // The end of a load, the blank page included (ok is false when the load failed).
@@ -49,6 +50,9 @@ signals:
 
 private:
     void LoadTarget();
+    // The window this view stands in is made ready for the engine's view before it is first
+    // shown, so that the view joining it later does not make the window anew.
+    void PrepareWindow();
 
     QWidget* m_pView = nullptr;
     QString m_sTarget;

@@ -236,10 +236,6 @@ double PrintPreviewWindow::ZoomFactor() const {
     return Web()->PdfZoom(m_pView);
 }
 
-int PrintPreviewWindow::ZoomChoice() const {
-    return m_pZoom->currentIndex();
-}
-
 void PrintPreviewWindow::SetZoomChoice(int nChoice) {
     if (nChoice >= 0 && nChoice < m_pZoom->count())
         m_pZoom->setCurrentIndex(nChoice);

@@ -62,7 +62,6 @@ public:
     double ZoomFactor() const;
     // Zoom list position: 0 fit width, 1 fit page, 2 on the factors of ZoomSteps().
     void SetZoomChoice(int nChoice);
-    int ZoomChoice() const;
     void ZoomIn();
     void ZoomOut();
     // The status line's two parts: "Page N of M" and the note on the last page.

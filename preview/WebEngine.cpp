@@ -23,19 +23,6 @@ WebEngine* g_pEngine = nullptr;
 bool g_bTried = false;
 QStringList g_pluginPaths; // set by tests only
 
-// The engine composites with GL when it can; its contexts share with this one.
-void EnsureShareContext() {
-    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(qApp))
-        return;
-    auto* context = new QOpenGLContext(qApp);
-    // Without GL (a headless run) the engine draws in software; the context is then of no use.
-    if (!context->create()) {
-        delete context;
-        return;
-    }
-    qt_gl_set_global_share_context(context);
-}
-
 QStringList PluginPaths() {
     if (!g_pluginPaths.isEmpty())
         return g_pluginPaths;
@@ -45,6 +32,22 @@ QStringList PluginPaths() {
                             QLatin1String(kPluginName))};
 }
 } // namespace
+
+bool EnsureShareContext() {
+    // The engine composites with GL when it can; its contexts share with this one.
+    if (QOpenGLContext::globalShareContext())
+        return true;
+    if (!qobject_cast<QGuiApplication*>(qApp))
+        return false;
+    auto* context = new QOpenGLContext(qApp);
+    // Without GL (a headless run) the engine draws in software; the context is then of no use.
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    return true;
+}
 
 WebEngine* WebIfLoaded() {
     return g_pEngine;

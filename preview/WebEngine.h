@@ -26,7 +26,7 @@ class WebEngine {
 public:
     virtual ~WebEngine() = default;
 
-    enum class PageAction { SelectAll, Copy, Unselect };
+    enum class PageAction { SelectAll, Copy };
 
     // A local-only view (no scripts, no plugins, nothing but local files and about:blank) with
     // a profile of its own, both children of parent. The view must be deleted before parent
@@ -95,5 +95,8 @@ WebEngine* WebIfLoaded();
 // "" while the plugin is there to be loaded (or is loaded); else why it is not, for the commands
 // that need it to tell the user. Never loads it.
 QString WebUnavailableReason();
+// The GL context the engine's views share, made now if it is not there yet; false without GL
+// (the engine then draws in software). Loads no part of the engine.
+bool EnsureShareContext();
 // Tests: where the plugin is looked for (empty: beside the program and in its library folder).
 void SetWebPluginPaths(const QStringList& paths);

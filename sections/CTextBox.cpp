@@ -160,15 +160,6 @@ void CTextBox::setVisible(bool bVisible) {
         m_pWidget->setVisible(bVisible);
 }
 
-double CTextBox::heightTwips() const {
-    return m_pWidget ? Twips::FromPixelsY(m_pWidget->height()) : 0.0;
-}
-double CTextBox::widthTwips() const {
-    return m_pWidget ? Twips::FromPixelsX(m_pWidget->width()) : 0.0;
-}
-double CTextBox::leftTwips() const {
-    return m_pWidget ? Twips::FromPixelsX(m_pWidget->x()) : 0.0;
-}
 double CTextBox::topTwips() const {
     return m_pWidget ? Twips::FromPixelsY(m_pWidget->y()) : 0.0;
 }

@@ -48,9 +48,6 @@ public:
     void setVisible(bool bVisible);
 
     // Geometry in twips within the box's container.
-    double heightTwips() const;
-    double widthTwips() const;
-    double leftTwips() const;
     double topTwips() const;
     void setHeightTwips(double twips);
     void setWidthTwips(double twips);
@@ -59,7 +56,6 @@ public:
 
     // Swallow the Enter key (the boxes where a typed Enter must insert nothing).
     void setEnterDiscarded(bool bDiscard);
-    bool isEnterDiscarded() const { return m_bDiscardEnter; }
 
 signals:
     // The text changed, by the user or by the program; read text() and tag() from the box.

@@ -10,7 +10,6 @@ public:
     explicit CSectionTabs(QWidget* parent = nullptr);
     // The height of the tab strip in twips (the layout sets it on every resize).
     void SetTabHeightTwips(double twips);
-    double TabHeightTwips() const { return m_dTabHeightTwips; }
 
 private:
     CSectionTabBar* m_pBar = nullptr;

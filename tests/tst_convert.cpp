@@ -6,6 +6,7 @@
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/LargeCv.h"
+#include "tests/common/OutsideTools.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
@@ -47,20 +48,6 @@ XmlDocument LoadCv(const QString& sFile) {
     if (!cv.load(DataPath(sFile)))
         qFatal("%s does not parse", qPrintable(sFile));
     return cv;
-}
-
-// The PDF's text as a reader copies it; "" without pdftotext.
-QString PdfText(const QString& sPdf) {
-    const QString sTool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (sTool.isEmpty())
-        return QString();
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(sTool,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The smallest left of any word on the first page, in points; -1 without pdftotext.

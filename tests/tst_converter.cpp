@@ -154,6 +154,9 @@ private slots:
     void formats_data();
     void formats();
     void styleAndFont();
+    void language_data();
+    void language();
+    void languageKeptByImport();
     void outputBesideInput();
     void refusesToOverwrite();
     void failingFileAmongGoodOnes();
@@ -228,6 +231,14 @@ void tst_Converter::usageErrors_data() {
         << QStringList{"--export", "pdf", "--font", "Comic", "a.cvp"}
         << "unknown font \"Comic\"; the fonts are Arial, Garamond, Tahoma, Times New Roman, "
            "Verdana, Calibri, Cambria";
+    QTest::newRow("unknown language")
+        << QStringList{"--export", "txt", "--language", "xx", "a.cvp"}
+        << "unknown language \"xx\"; the languages are en, de, fr, es, it, nl, pt, pl";
+    QTest::newRow("a language's name for its code")
+        << QStringList{"--export", "txt", "--language=Deutsch", "a.cvp"}
+        << "unknown language \"Deutsch\"; the languages are en, de, fr, es, it, nl, pt, pl";
+    QTest::newRow("no language") << QStringList{"--export", "txt", "a.cvp", "--language"}
+                                 << "--language needs a value";
     QTest::newRow("unknown option")
         << QStringList{"--export", "pdf", "--fast", "a.cvp"} << "unknown option --fast";
     QTest::newRow("two modes") << QStringList{"--export", "pdf", "--import", "a.json"}
@@ -365,6 +376,80 @@ void tst_Converter::styleAndFont() {
     QCOMPARE(ReadAll(sTarget),
              m_renderer.Render(LoadCv(DataPath("full6.cvp")), 2, QStringLiteral("Arial"))
                  .value.toUtf8());
+}
+
+void tst_Converter::language_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("txt de") << "txt"
+                            << "DE"
+                            << "AUSBILDUNG:";
+    QTest::newRow("html pl") << "html"
+                             << "pl"
+                             << "Wykształcenie";
+    QTest::newRow("html en") << "html"
+                             << "en"
+                             << "Education";
+    QTest::newRow("docx fr") << "docx"
+                             << "fr"
+                             << "Références";
+    QTest::newRow("odt de") << "odt"
+                            << "de"
+                            << "Ausbildung";
+}
+
+// The headings of every output are in the language asked for, whatever the project keeps.
+void tst_Converter::language() {
+    QFETCH(QString, format);
+    QFETCH(QString, code);
+    QFETCH(QString, heading);
+    const bool bWriter = format == "docx" || format == "odt";
+    if (bWriter && Tool("soffice").isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.%2").arg(code, format));
+    const Run run =
+        Convert({QStringLiteral("--export"), format, QStringLiteral("--language"), code,
+                 QStringLiteral("-o"), sTarget, QStringLiteral("--force"), DataPath("full6.cvp")},
+                m_dir.path());
+    QCOMPARE(run.errLines, QStringList());
+    QCOMPARE(run.nExit, 0);
+    const QString sText = bWriter ? WriterText(sTarget, m_dir.filePath("read-language-" + format))
+                                  : ReadText(sTarget);
+    QVERIFY2(sText.contains(heading), qPrintable(sText.left(600)));
+    if (code != QLatin1String("en"))
+        QVERIFY2(!sText.contains(QLatin1String("Education"), Qt::CaseInsensitive),
+                 qPrintable(sText.left(600)));
+    if (format == "html") {
+        // The page the renderer makes of the project in that language.
+        XmlDocument cv = LoadCv(DataPath("full6.cvp"));
+        if (code != QLatin1String("en")) {
+            XmlNode look = cv.createElement(QStringLiteral("look"));
+            look.setAttribute(QStringLiteral("language"), code);
+            cv.documentElement().appendChild(look);
+        }
+        QCOMPARE(ReadAll(sTarget),
+                 m_renderer.Render(cv, kStyles[kDefaultStylePosition].nSlot).value.toUtf8());
+    }
+}
+
+// A project made of a JSON Resume keeps the language asked for; English is not written.
+void tst_Converter::languageKeptByImport() {
+    const QString sJson = m_dir.filePath(QStringLiteral("language.json"));
+    QVERIFY(WriteAll(sJson, R"({"basics": {"name": "Ana Nowak"}})"));
+    for (const char* sCode : {"pl", "en"}) {
+        const QString sTarget = m_dir.filePath(QStringLiteral("language-%1.cvp").arg(sCode));
+        const Run run = Convert({QStringLiteral("--import"), QStringLiteral("--language"),
+                                 QLatin1String(sCode), QStringLiteral("-o"), sTarget, sJson},
+                                m_dir.path());
+        QCOMPARE(run.nExit, 0);
+        const XmlDocument cv = LoadCv(sTarget);
+        const XmlNode look = cv.selectSingleNode(QStringLiteral("/cv/look"));
+        if (QLatin1String(sCode) == QLatin1String("en"))
+            QVERIFY(!look);
+        else
+            QCOMPARE(look.attribute(QStringLiteral("language")), QLatin1String(sCode));
+    }
 }
 
 void tst_Converter::outputBesideInput() {

@@ -54,9 +54,9 @@ QString DefaultPaper() {
 // Every page of a PDF drawn at 40 dots per inch, in order.
 QList<QImage> PdfPages(const QString& sPdf, const QString& sFolder) {
     QDir().mkpath(sFolder);
-    ExportDriver::Run(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), sPdf,
-                       sFolder + QStringLiteral("/page")});
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), sPdf,
+         sFolder + QStringLiteral("/page")});
     QList<QImage> pages;
     const QStringList files =
         QDir(sFolder).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);

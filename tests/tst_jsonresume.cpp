@@ -65,6 +65,20 @@ XmlDocument Parsed(const QString& sXml) {
     return cv;
 }
 
+// full6.cvp written in German.
+QString GermanCv() {
+    QString sXml = QString::fromUtf8(ReadAll(DataPath("full6.cvp")));
+    sXml.replace(sXml.lastIndexOf(QStringLiteral("</cv>")), 5,
+                 QStringLiteral("<look language=\"de\"/></cv>"));
+    return sXml;
+}
+
+// The language the CV's look names; "" for none.
+QString LookLanguage(const XmlDocument& cv) {
+    const XmlNode look = cv.documentElement().selectSingleNode(QStringLiteral("look"));
+    return look ? look.attribute(QStringLiteral("language")) : QString();
+}
+
 QString Field(const XmlDocument& cv, const QString& sPath) {
     const XmlNode node = cv.documentElement().selectSingleNode(sPath);
     return node ? node.text() : QStringLiteral("<missing>");
@@ -105,6 +119,9 @@ private slots:
     void exportIsValid_data();
     void exportIsValid();
     void exportPlaces();
+    void languageInMeta();
+    void languageImported_data();
+    void languageImported();
     void earlierExportsStillImport();
     void numbersReadAsText_data();
     void numbersReadAsText();
@@ -199,6 +216,7 @@ void tst_JsonResume::roundTrip_data() {
     QTest::newRow("sample.cvp") << QString::fromUtf8(ReadAll(DataPath("sample.cvp")));
     QTest::newRow("the empty project") << CCVDOM::EmptyTemplate();
     QTest::newRow("awkward fields") << QString::fromUtf8(kAwkwardCv);
+    QTest::newRow("a German CV") << GermanCv();
 }
 
 void tst_JsonResume::roundTrip() {
@@ -209,6 +227,7 @@ void tst_JsonResume::roundTrip() {
     QVERIFY2(back.ok, qPrintable(back.reason));
     QCOMPARE(back.value.leftOut, QStringList());
     QCOMPARE(CvTexts(Parsed(back.value.cvXml)), CvTexts(cv));
+    QCOMPARE(LookLanguage(Parsed(back.value.cvXml)), LookLanguage(cv));
     // And once more: the second export is the first.
     QCOMPARE(JsonResume::Write(Parsed(back.value.cvXml)), json);
 }
@@ -221,7 +240,8 @@ void tst_JsonResume::exportIsValid_data() {
         {"full6.cvp", QString::fromUtf8(ReadAll(DataPath("full6.cvp")))},
         {"sample.cvp", QString::fromUtf8(ReadAll(DataPath("sample.cvp")))},
         {"the empty project", CCVDOM::EmptyTemplate()},
-        {"awkward fields", QString::fromUtf8(kAwkwardCv)}};
+        {"awkward fields", QString::fromUtf8(kAwkwardCv)},
+        {"a German CV", GermanCv()}};
     for (const auto& cv : cvs) {
         QTest::addRow("%s, current schema", cv.first) << cv.second << JsonResumeSchemaPath();
         QTest::addRow("%s, schema 1.0.1", cv.first) << cv.second << JsonResume101SchemaPath();
@@ -238,6 +258,39 @@ void tst_JsonResume::exportIsValid() {
     const QString sErrors = JsonSchemaErrorsOf(json, schema);
     QVERIFY2(sErrors.isEmpty(),
              qPrintable(sErrors + QStringLiteral("\n") + QString::fromUtf8(json)));
+}
+
+void tst_JsonResume::languageInMeta() {
+    const QJsonObject german =
+        QJsonDocument::fromJson(JsonResume::Write(Parsed(GermanCv()))).object();
+    QCOMPARE(german.value("meta").toObject().value("language").toString(), QStringLiteral("de"));
+    // English, the default, is not written.
+    const QJsonObject english =
+        QJsonDocument::fromJson(JsonResume::Write(Parsed(QString::fromUtf8(kAwkwardCv)))).object();
+    QVERIFY(!english.contains("meta"));
+}
+
+void tst_JsonResume::languageImported_data() {
+    QTest::addColumn<QByteArray>("meta");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("a code") << QByteArray(R"({"language": "fr"})") << "fr";
+    QTest::newRow("a code with a region") << QByteArray(R"({"language": "pt-BR"})") << "pt";
+    QTest::newRow("a locale") << QByteArray(R"({"language": "de_AT"})") << "de";
+    QTest::newRow("capitals") << QByteArray(R"({"language": "NL"})") << "nl";
+    QTest::newRow("English") << QByteArray(R"({"language": "en"})") << "";
+    QTest::newRow("not a CV language") << QByteArray(R"({"language": "ja"})") << "";
+    QTest::newRow("not text") << QByteArray(R"({"language": 7})") << "";
+    QTest::newRow("other keys only") << QByteArray(R"({"version": "v1.0.0"})") << "";
+}
+
+void tst_JsonResume::languageImported() {
+    QFETCH(QByteArray, meta);
+    QFETCH(QString, language);
+    const ResultOf<JsonResume::ImportedCv> read =
+        JsonResume::Read(R"({"basics": {"name": "A"}, "meta": )" + meta + "}");
+    QVERIFY2(read.ok, qPrintable(read.reason));
+    QCOMPARE(read.value.leftOut, QStringList());
+    QCOMPARE(LookLanguage(Parsed(read.value.cvXml)), language);
 }
 
 void tst_JsonResume::exportPlaces() {

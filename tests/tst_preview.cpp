@@ -133,6 +133,7 @@ private slots:
     void unwritablePageIsLoggedAndStillShown();
 
     void engineWaitsForAPageToShow();
+    void openedPageWaitsForThePreviewTab();
     void programLeavesTheEngineToItsPlugin();
     void rightClickShowsNoMenu();
     void pageShownContainsTheCV();
@@ -379,6 +380,27 @@ void tst_Preview::engineWaitsForAPageToShow() {
     QVERIFY(m_window->findChild<QWebEngineView*>());
 }
 
+// A project opened while an edit tab is up writes its page, and the engine waits for the Preview
+// tab to show it: opening costs no more than the window does.
+void tst_Preview::openedPageWaitsForThePreviewTab() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    CBrowserView* browser = m_window->Browser();
+    QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
+    m_window->OpenRequested(Full6Path());
+    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(browser->CurrentTarget(), PreviewPath());
+    QVERIFY(PreviewPage().contains("Alex Q. Sample"));
+    // Time for anything that should not happen to happen.
+    WaitUntil([] { return false; }, 300);
+    QVERIFY(!browser->HasView());
+    QVERIFY(!m_window->findChild<QWebEngineView*>());
+    QVERIFY(loads.isEmpty());
+    ShowTab(kPreviewTab);
+    QVERIFY(WaitForPreview(loads, 0));
+    QVERIFY(ShownText().contains(QStringLiteral("Alex Q. Sample")));
+}
+
 // The program itself needs no part of the engine to start: only the plugin links it, and a
 // shown page brings the plugin in.
 void tst_Preview::programLeavesTheEngineToItsPlugin() {
@@ -430,6 +452,8 @@ void tst_Preview::rightClickShowsNoMenu() {
 void tst_Preview::pageShownContainsTheCV() {
     QSignalSpy loads(m_window->Browser(), &CBrowserView::DownloadComplete);
     m_window->OpenRequested(Full6Path());
+    // The page opening wrote waits for its tab.
+    ShowTab(kPreviewTab);
     QVERIFY(WaitForPreview(loads, 0));
     const QString sText = ShownText();
     // Text from the top, the middle and the end of the page, with characters beyond ASCII and
@@ -473,6 +497,7 @@ void tst_Preview::pageCannotRunScriptsOrReachTheNetwork() {
 
     CBrowserView* browser = m_window->Browser();
     QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
+    ShowTab(kPreviewTab);
     browser->Navigate(sPage);
     QVERIFY(WaitForLoad(loads, 0, QUrl::fromLocalFile(sPage)));
     // Time for anything that should not happen to happen.
@@ -557,6 +582,7 @@ void tst_Preview::printedFontIsTheLookAlike() {
     QFETCH(QString, face);
     QSignalSpy loads(m_window->Browser(), &CBrowserView::DownloadComplete);
     m_window->OpenRequested(Full6Path());
+    ShowTab(kPreviewTab);
     QVERIFY(WaitForPreview(loads, 0));
     // Choosing the font the page already has changes nothing; start from another one.
     Choose(Fonts(),

@@ -7,6 +7,7 @@
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/FakeLauncher.h"
+#include "tests/common/OutsideTools.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -81,17 +82,6 @@ QByteArray ShellQuoted(const QString& text) {
     QByteArray bytes = text.toUtf8();
     bytes.replace('\'', "'\\''");
     return '\'' + bytes + '\'';
-}
-
-// Real Writer and Python-UNO, as the setup script installs them.
-bool RealWriterAvailable() {
-    if (FindSoffice().isEmpty() || !QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
-        return false;
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import uno")});
-    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
-           probe.exitCode() == 0;
 }
 
 // Live (not zombie) processes whose command line mentions needle.

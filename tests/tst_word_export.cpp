@@ -10,6 +10,7 @@
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/OutsideTools.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -27,17 +28,6 @@ using namespace ExportDriver;
 namespace {
 const QString kFull6 = QStringLiteral(QUILLO_TEST_DATA "/full6.cvp");
 constexpr int kWriterTimeout = 120000;
-
-// Real Writer with Python-UNO, as the setup script installs them.
-bool RealWriterAvailable() {
-    if (FindSoffice().isEmpty())
-        return false;
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import uno")});
-    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
-}
 
 // The text of every field below node, each line of a multi-line field on its own.
 void CollectFieldTexts(const XmlNode& node, QStringList& texts) {

@@ -4,6 +4,7 @@
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"
+#include "tests/common/OutsideTools.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
 
@@ -25,16 +26,6 @@ constexpr int kWriterTimeout = 120000;
 // com.sun.star.text.VertOrientation
 constexpr int kTop = 1;
 constexpr int kCentre = 2;
-
-bool RealWriterAvailable() {
-    if (FindSoffice().isEmpty())
-        return false;
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import uno")});
-    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
-}
 
 // The page of a style as the preview makes it, in the font given ("" keeps the style's own);
 // pAddress: the first address line put in its place.

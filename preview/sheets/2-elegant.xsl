@@ -1,5 +1,6 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Elegant" style. Ruled headings, an indented body and the contact details as a footer. -->
+<!-- What the Word export (export/qlcv_word.py) relies on in this page: ALIGN GAP SIZE TOP_ROWS. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
 <xsl:param name="word-phone" select="'Phone:'"/>

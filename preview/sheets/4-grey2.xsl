@@ -1,5 +1,6 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Grey2" style. Section headings between grey rules, dates and contact details to the right. -->
+<!-- What the Word export (export/qlcv_word.py) relies on in this page: SIZE TOP_ROWS. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <!-- The fixed words in the CV's language; the program passes them (preview/CvWords.h). -->
 <xsl:param name="word-dob" select="'DOB:'"/>

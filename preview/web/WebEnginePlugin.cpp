@@ -149,9 +149,6 @@ public:
         case PageAction::Copy:
             webView->triggerPageAction(QWebEnginePage::Copy);
             break;
-        case PageAction::Unselect:
-            webView->triggerPageAction(QWebEnginePage::Unselect);
-            break;
         }
     }
 

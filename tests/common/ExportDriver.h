@@ -5,6 +5,7 @@
 #include "export/frmExportMsg.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
+#include "tests/common/OutsideTools.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/WebTest.h"
@@ -84,28 +85,10 @@ inline bool ShowPreview(frmMain* window) {
 }
 
 // Runs a tool and gives its standard output; empty when it failed.
-inline QByteArray Run(const QString& sProgram, const QStringList& arguments,
-                      int nTimeout = 120000) {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(sProgram, arguments);
-    if (!process.waitForFinished(nTimeout) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QByteArray();
-    return process.readAllStandardOutput();
-}
-
 inline bool HavePoppler() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-}
-
-// The PDF's text, as a reader would copy it.
-inline QString PdfText(const QString& sPdf) {
-    return QString::fromUtf8(
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")}));
 }
 
 // The base names of the fonts the PDF embeds, subset prefix dropped ("LiberationSans").

@@ -19,7 +19,6 @@
 namespace PaperPdf {
 
 using ExportDriver::kLoadTimeout;
-using ExportDriver::Run;
 
 // The page of a style as the preview makes it, with the style's own font.
 inline QString StylePage(int nSlot, const XmlDocument& cv, const QString& sFontName = QString()) {
