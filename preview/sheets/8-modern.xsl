@@ -1,5 +1,6 @@
 <?xml version="1.0"?>
 <!-- Quillo CV - Resume: the "Modern" style. One column set for paper: a large name, one contact line, headings and rules in one accent colour, entry headers on one line with the dates flush right. -->
+<!-- What the Word export (export/qlcv_word.py) relies on in this page: SIZE. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:output method="html" doctype-system="about:legacy-compat" encoding="UTF-8"/>
 <xsl:strip-space elements="*"/>
@@ -231,6 +232,14 @@
 .tahoma, .tahoma ~ .cv { font-family: Tahoma, sans-serif; }
 .timesnewroman, .timesnewroman ~ .cv { font-family: "Times New Roman", serif; }
 .verdana, .verdana ~ .cv { font-family: Verdana, sans-serif; }
+/* The name and contact line keep the roomiest size; the steps size the rest. */
+.calibri { font-size: 10.5pt; }
+.cambria { font-size: 10.5pt; }
+.arial { font-size: 10.5pt; }
+.garamond { font-size: 10.5pt; }
+.tahoma { font-size: 10.5pt; }
+.timesnewroman { font-size: 10.5pt; }
+.verdana { font-size: 10.5pt; }
 /* A line typed in a right-to-left script runs right to left; a word longer than the column breaks inside it. */
 .cv div, .cv li, .contact { unicode-bidi: plaintext; overflow-wrap: anywhere; }
 a { color: inherit; text-decoration: none; }
@@ -259,7 +268,7 @@ body { margin: 0.5in auto; max-width: 7in; padding: 0 0.3in; line-height: 1.3; c
 body.step1 { line-height: 1.27; }
 body.step2 { line-height: 1.24; }
 body.step3 { line-height: 1.2; }
-#top { width: 100%; border-collapse: collapse; font-size: inherit; line-height: inherit; }
+#top { width: 100%; border-collapse: collapse; line-height: inherit; }
 #top td { padding: 0; }
 h1 { font-size: 2.5em; line-height: 1.1; font-weight: bold; margin: 0 0 0.1em 0; color: <xsl:value-of select="$colour"/>; }
 .contact { margin: 0 0 0.2em 0; font-size: 0.9em; }
