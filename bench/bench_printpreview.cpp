@@ -7,8 +7,8 @@
 // Run by hand; prints one block per figure. "--cold export|preview" is one cold child run.
 #include "bench/BenchReport.h"
 #include "bench/WebEnvironment.h"
+#include "export/PageSetup.h"
 #include "export/PdfExport.h"
-#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "preview/PrintPreviewWindow.h"
 #include "shell/frmMain.h"

@@ -2,8 +2,8 @@
 // as you type on and off; the ratio of the two medians is the cost of checking (it should stay
 // within 2x).
 #include "bench/BenchReport.h"
-#include "platform/SpellChecker.h"
 #include "sections/CTextBox.h"
+#include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 
 #include <QApplication>

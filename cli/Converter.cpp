@@ -5,11 +5,11 @@
 #include "document/JsonResume.h"
 #include "document/ProjectLook.h"
 #include "export/PageFitting.h"
+#include "export/PageSetup.h"
 #include "export/PdfExport.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
-#include "platform/PageSetup.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
@@ -60,6 +60,13 @@ QString StyleNames() {
     QStringList names;
     for (const StyleEntry& style : kStyles)
         names << QLatin1String(style.sName);
+    return names.join(QStringLiteral(", "));
+}
+
+QString AccentNames() {
+    QStringList names;
+    for (const AccentEntry& accent : kAccents)
+        names << QLatin1String(accent.sName);
     return names.join(QStringLiteral(", "));
 }
 
@@ -135,13 +142,6 @@ class Converter {
 public:
     explicit Converter(const ConverterOptions& options) : m_options(options) {
         m_renderer.LoadStoredSheets();
-        const int nStyle = options.nStyle >= 0 ? options.nStyle : kDefaultStylePosition;
-        m_nSlot = kStyles[nStyle].nSlot;
-        if (!options.sFont.isEmpty())
-            m_font = options.sFont;
-        // The font Writer sets: the chosen one, or the one the style's sheet names.
-        m_sWordFont =
-            options.sFont.isEmpty() ? QLatin1String(kStyles[nStyle].sFontName) : options.sFont;
         m_pdf = PdfPageSetUp(options);
     }
 
@@ -169,7 +169,9 @@ public:
             const Result saved = SaveTextExport(sTarget, text.value);
             return saved.ok ? QString() : saved.reason;
         }
-        const ResultOf<QString> page = m_renderer.Render(cv, m_nSlot, m_font);
+        const Look look = LookFor(cv);
+        const ResultOf<QString> page =
+            m_renderer.Render(cv, kStyles[look.nStyle].nSlot, look.font, look.parameters);
         if (!page.ok)
             return page.reason;
         if (sFormat == QLatin1String("html"))
@@ -180,25 +182,63 @@ public:
             PdfOptions pdf = m_pdf;
             const QString sName = cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text();
             pdf.info = CvPdfInfo(sName, sTarget);
-            pdf.footer = PageFooter(m_nSlot, sName);
-            if (IsFittedSheet(m_nSlot))
-                return FittedPdf(cv, QUrl::fromLocalFile(sFolder), sTarget, pdf);
+            const int nSlot = kStyles[look.nStyle].nSlot;
+            pdf.footer = PageFooter(nSlot, sName);
+            if (IsFittedSheet(nSlot))
+                return FittedPdf(cv, look, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             const Result result = ExportPdf(page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             return result.ok ? QString() : result.reason;
         }
         return ToWord(page.value, sTarget,
-                      cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text());
+                      cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(),
+                      look.sWordFont);
     }
 
 private:
+    // The style, font and accent colour of one input: the options' where given, else what the
+    // project keeps. A style given drops the project's font, as choosing one in the window does.
+    struct Look {
+        int nStyle = kDefaultStylePosition;
+        std::optional<QString> font; // none: the style's own
+        QString sWordFont;           // the font Writer sets
+        XslParams parameters;
+    };
+    Look LookFor(const XmlDocument& cv) const {
+        ProjectLook stored = ProjectLook::Read(cv);
+        Look look;
+        if (m_options.nStyle >= 0) {
+            look.nStyle = m_options.nStyle;
+            stored.font.clear();
+        } else {
+            for (int n = 0; n < kListedStyleCount; ++n)
+                if (stored.style.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
+                    look.nStyle = n;
+        }
+        if (!m_options.sFont.isEmpty()) {
+            look.font = m_options.sFont;
+        } else {
+            for (const FontEntry& font : kFonts)
+                if (stored.font.compare(QLatin1String(font.sName), Qt::CaseInsensitive) == 0)
+                    look.font = QLatin1String(font.sName);
+        }
+        look.sWordFont = look.font ? *look.font : QLatin1String(kStyles[look.nStyle].sFontName);
+        if (!m_options.sAccent.isEmpty())
+            stored.accent = m_options.sAccent;
+        look.parameters = stored.SheetParameters();
+        return look;
+    }
+
     static QString Saved(const Result& outcome) { return outcome.ok ? QString() : outcome.reason; }
 
     // The PDF of a style set for paper at the fitting step its measured pages call for.
-    QString FittedPdf(const XmlDocument& cv, const QUrl& baseUrl, const QString& sTarget,
-                      const PdfOptions& pdf) const {
+    QString FittedPdf(const XmlDocument& cv, const Look& look, const QUrl& baseUrl,
+                      const QString& sTarget, const PdfOptions& pdf) const {
         const FitResult fit = FitPages(
             [&](int nStep) {
-                return m_renderer.Render(cv, m_nSlot, m_font, StepParams(nStep)).value;
+                XslParams parameters = StepParams(nStep);
+                parameters.insert(look.parameters.begin(), look.parameters.end());
+                return m_renderer.Render(cv, kStyles[look.nStyle].nSlot, look.font, parameters)
+                    .value;
             },
             baseUrl, pdf);
         if (!fit.ok)
@@ -241,7 +281,8 @@ private:
         return QString();
     }
 
-    QString ToWord(const QString& sPage, const QString& sTarget, const QString& sName) {
+    QString ToWord(const QString& sPage, const QString& sTarget, const QString& sName,
+                   const QString& sFontName) {
         if (m_tools.sSoffice.isEmpty())
             return QStringLiteral("LibreOffice Writer is not installed");
         if (!m_temp.isValid())
@@ -252,7 +293,7 @@ private:
             return written.reason;
         WordExportRequest request;
         request.sPagePath = sPagePath;
-        request.sFontName = m_sWordFont;
+        request.sFontName = sFontName;
         request.sTargetPath = QFileInfo(sTarget).absoluteFilePath();
         request.sFilterName = QLatin1String(WordFormatOf(m_options.sFormat)->sFilter);
         // Titled by the CV's name and laid out on the PDF's margins.
@@ -273,9 +314,6 @@ private:
 
     const ConverterOptions& m_options;
     CvRenderer m_renderer;
-    int m_nSlot = 1;
-    std::optional<QString> m_font;
-    QString m_sWordFont;
     PdfOptions m_pdf;
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
@@ -602,9 +640,10 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             bInline = true;
         }
         static const QStringList withValue = {
-            QStringLiteral("--export"), QStringLiteral("--style"),  QStringLiteral("--font"),
-            QStringLiteral("-o"),       QStringLiteral("--output"), QStringLiteral("--margins"),
-            QStringLiteral("--paper"),  QStringLiteral("--from"),   QStringLiteral("--language")};
+            QStringLiteral("--export"),  QStringLiteral("--style"),  QStringLiteral("--font"),
+            QStringLiteral("-o"),        QStringLiteral("--output"), QStringLiteral("--margins"),
+            QStringLiteral("--paper"),   QStringLiteral("--from"),   QStringLiteral("--accent"),
+            QStringLiteral("--language")};
         if (!withValue.contains(sArg))
             return fail(QStringLiteral("unknown option %1").arg(args[i]));
         if (!bInline) {
@@ -637,6 +676,13 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             if (options.sFont.isEmpty())
                 return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
                                 .arg(sValue, FontNames()));
+        } else if (sArg == QLatin1String("--accent")) {
+            const int nAccent = AccentPosition(sValue);
+            if (nAccent < 0)
+                return fail(
+                    QStringLiteral("unknown accent colour \"%1\"; the accent colours are %2")
+                        .arg(sValue, AccentNames()));
+            options.sAccent = QLatin1String(kAccents[nAccent].sName);
         } else if (sArg == QLatin1String("--language")) {
             const int nLanguage = CvLanguagePosition(sValue);
             if (nLanguage < 0)
@@ -695,7 +741,8 @@ QString ConverterUsage() {
                "Usage: quillocv [FILE...]\n"
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
-               "                [--margins INCHES] [--no-backgrounds] [--paper a4|letter]\n"
+               "                [--accent NAME] [--margins INCHES] [--no-backgrounds] [--paper "
+               "a4|letter]\n"
                "                [--from cvp|json] [--language CODE] [--quiet | --verbose]\n"
                "       quillocv --import [-o PATH] [--force] [--language CODE] [--quiet | "
                "--verbose]\n"
@@ -709,9 +756,11 @@ QString ConverterUsage() {
                "                   in .json) without a window. FORMAT is one of html, txt, pdf,\n"
                "                   doc, docx, odt, json.\n"
                "  --import         makes a CV project (.cvp) of each JSON Resume FILE.\n"
-               "  --style NAME     the style: %1 (default Simple).\n"
-               "  --font NAME      the font: %2 (default: the style's own).\n"
-               "  --language CODE  the CV's language, for its headings: %3 (default:\n"
+               "  --style NAME     the style: %1 (default: the project's own, else Simple).\n"
+               "  --font NAME      the font: %2 (default: the project's own, else the style's).\n"
+               "  --accent NAME    the accent colour of Modern: %3 (default: the\n"
+               "                   project's own, else blue).\n"
+               "  --language CODE  the CV's language, for its headings: %4 (default:\n"
                "                   the project's own).\n"
                "  -o PATH          a file for one input, a folder for several (default: beside\n"
                "                   each input, with the format's ending).\n"
@@ -733,7 +782,7 @@ QString ConverterUsage() {
                "\n"
                "Exit status: 0 when every file was converted, 1 when any failed (one line on\n"
                "standard error for each), 2 for a usage error.\n")
-        .arg(StyleNames(), FontNames(), LanguageCodes());
+        .arg(StyleNames(), FontNames(), AccentNames(), LanguageCodes());
 }
 
 int RunConverter(int argc, char* argv[]) {

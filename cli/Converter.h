@@ -10,8 +10,9 @@ struct ConverterOptions {
     enum Mode { Convert, Help, Version };
     Mode mode = Convert;
     QString sFormat;     // html, txt, pdf, doc, docx, odt, json; cvp for --import
-    int nStyle = -1;     // the style list position; -1: Simple
-    QString sFont;       // "": the style's own font
+    int nStyle = -1;     // the style list position; -1: the project's style, else Simple
+    QString sFont;       // "": the project's font, else the style's own
+    QString sAccent;     // --accent, an accent name; "": the project's, else the default
     QString sLanguage;   // --language: the CV's language code; "": the project's own
     QString sOutput;     // -o; "": beside each input
     bool bForce = false; // replace existing files

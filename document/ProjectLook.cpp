@@ -1,8 +1,6 @@
 // The look a project keeps: read from and written to the <look> element of the CV.
 #include "document/ProjectLook.h"
 
-#include "platform/XmlDocument.h"
-
 #include <utility>
 #include <vector>
 
@@ -46,6 +44,10 @@ QString AccentColour(const QString& sName) {
 bool ProjectLook::operator==(const ProjectLook& other) const {
     return style == other.style && font == other.font && accent == other.accent &&
            language == other.language;
+}
+
+XslParams ProjectLook::SheetParameters() const {
+    return {{QStringLiteral("accent"), AccentColour(accent)}};
 }
 
 ProjectLook ProjectLook::Read(const XmlDocument& cv) {

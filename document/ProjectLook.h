@@ -1,9 +1,9 @@
 // The look a project keeps with its CV: style, font, accent colour and the CV's language.
 #pragma once
 
-#include <QString>
+#include "platform/XmlDocument.h"
 
-class XmlDocument;
+#include <QString>
 
 // One accent colour: its name (as the converter takes it) and the CSS colour the sheets get.
 struct AccentEntry {
@@ -41,6 +41,9 @@ struct ProjectLook {
     bool operator==(const ProjectLook& other) const;
     bool operator!=(const ProjectLook& other) const { return !(*this == other); }
     bool isDefault() const { return *this == ProjectLook(); }
+
+    // What the sheets take of the look: "accent", the accent's CSS colour.
+    XslParams SheetParameters() const;
 
     // The look the CV keeps; the defaults for what it does not name.
     static ProjectLook Read(const XmlDocument& cv);

@@ -1,10 +1,10 @@
 // Printing the preview page: the one printer of the run, its page set-up, print and PDF jobs.
 #include "export/CPreviewPrinter.h"
 
-#include "export/CBusyCursor.h"
+#include "export/PageSetup.h"
 #include "export/PdfExport.h"
-#include "platform/PageSetup.h"
 #include "platform/TempFolder.h"
+#include "platform/gui/CBusyCursor.h"
 #include "preview/CBrowserView.h"
 #include "preview/WebEngine.h"
 

@@ -1,9 +1,9 @@
 // The PDF export: a page made into a PDF file whose text stays text; needs no window.
 #pragma once
 
+#include "export/PageSetup.h"
 #include "export/PdfFinish.h"
 #include "export/PdfFooter.h"
-#include "platform/PageSetup.h"
 #include "platform/Result.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "platform/SpellChecker.h"
 #include "sections/CTextBox.h"
+#include "sections/SpellChecker.h"
 
 #include <QAction>
 #include <QCoreApplication>

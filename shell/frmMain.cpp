@@ -2,11 +2,11 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
-#include "platform/RecoveryStore.h"
-#include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
 #include "sections/CJewelButton.h"
+#include "sections/SpellChecker.h"
 // The editors' full type: the constructor must be able to release them if it fails.
 #include "sections/CTextBox.h"
 #include "sections/SectionEditor.h"

@@ -6,7 +6,7 @@
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 #include "platform/Result.h"
 #include "preview/CvRenderer.h"
 #include "shell/CSectionTabs.h"
@@ -229,6 +229,7 @@ private:
     QPointer<QObject> m_oDoc;
     // The preview tests put sheets of their own into the stored slots.
     friend class tst_Preview;
+    friend class tst_Look;
     // ---- end of preview ----
 
     // ---- recent files, preferences, help ----

@@ -3,14 +3,14 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "document/RecoveryStore.h"
 #include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
-#include "platform/RecoveryStore.h"
 #include "platform/Settings.h"
-#include "platform/SpellChecker.h"
 #include "sections/CTextBox.h"
 #include "sections/SectionEditor.h"
+#include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 #include "shell/frmMain.h"
 
 #include "dialogs/frmPreferences.h"
+#include "export/PageSetup.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
 #include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FileAssociation.h"
-#include "platform/PageSetup.h"
 #include "platform/Settings.h"
 
 namespace {

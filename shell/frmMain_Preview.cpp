@@ -2,9 +2,9 @@
 #include "document/CCVDOM.h"
 #include "export/CPreviewPrinter.h"
 #include "export/PageFitting.h"
+#include "export/PageSetup.h"
 #include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
-#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
@@ -210,8 +210,12 @@ QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName)
         QUILLO_RAISE(compiled.reason);
     if (!m_oCVDOM)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    const ResultOf<QString> page = m_renderer.Render(
-        *m_oCVDOM, nSlot, sFontName, IsFittedSheet(nSlot) ? StepParams(m_nFitStep) : XslParams());
+    // The sheets draw with what the project keeps of its look (the accent colour), a style set
+    // for paper at the fitting step its pages were measured to need.
+    XslParams parameters = m_oCVDOM->Look().SheetParameters();
+    if (IsFittedSheet(nSlot))
+        parameters.merge(StepParams(m_nFitStep));
+    const ResultOf<QString> page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName, parameters);
     if (!page.ok)
         QUILLO_RAISE(page.reason);
     return page.value;
@@ -234,9 +238,11 @@ void frmMain::FitPreview(int nSlot, const std::optional<QString>& sFontName) {
     options.printBackground = PageSetup::Read().printBackground;
     const FitResult fit = FitPages(
         [&](int nStep) {
-            return m_oCVDOM
-                       ? m_renderer.Render(*m_oCVDOM, nSlot, sFontName, StepParams(nStep)).value
-                       : QString();
+            if (!m_oCVDOM)
+                return QString();
+            XslParams parameters = m_oCVDOM->Look().SheetParameters();
+            parameters.merge(StepParams(nStep));
+            return m_renderer.Render(*m_oCVDOM, nSlot, sFontName, parameters).value;
         },
         QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/')), options);
     s_bFitting = false;

@@ -3,15 +3,15 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
-#include "platform/RecoveryStore.h"
-#include "platform/SpellChecker.h"
 #include "platform/gui/Twips.h"
 #include "sections/CFormRefs.h"
 #include "sections/CJewelButton.h"
 #include "sections/CListSectionCtrls.h"
 #include "sections/CTextBox.h"
 #include "sections/SectionEditor.h"
+#include "sections/SpellChecker.h"
 
 #include <QApplication>
 #include <QRadioButton>

@@ -2,11 +2,11 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "export/PageSetup.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/GetWinVersion.h"
-#include "platform/PageSetup.h"
 #include "platform/Prompt.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/MinMax.h"

@@ -2,6 +2,7 @@
 // the refusal to overwrite, a failing file among good ones, and no window's start-up lines.
 #include "cli/Converter.h"
 #include "document/JsonResume.h"
+#include "document/ProjectLook.h"
 #include "platform/XmlDocument.h"
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
@@ -154,6 +155,10 @@ private slots:
     void formats_data();
     void formats();
     void styleAndFont();
+    void accentNames_data();
+    void accentNames();
+    void projectLookUnlessGiven_data();
+    void projectLookUnlessGiven();
     void language_data();
     void language();
     void languageKeptByImport();
@@ -231,6 +236,12 @@ void tst_Converter::usageErrors_data() {
         << QStringList{"--export", "pdf", "--font", "Comic", "a.cvp"}
         << "unknown font \"Comic\"; the fonts are Arial, Garamond, Tahoma, Times New Roman, "
            "Verdana, Calibri, Cambria";
+    QTest::newRow("unknown accent colour")
+        << QStringList{"--export", "pdf", "--accent", "pink", "a.cvp"}
+        << "unknown accent colour \"pink\"; the accent colours are blue, teal, green, burgundy, "
+           "grey, black";
+    QTest::newRow("an accent colour without its name")
+        << QStringList{"--export", "pdf", "a.cvp", "--accent"} << "--accent needs a value";
     QTest::newRow("unknown language")
         << QStringList{"--export", "txt", "--language", "xx", "a.cvp"}
         << "unknown language \"xx\"; the languages are en, de, fr, es, it, nl, pt, pl";
@@ -376,6 +387,72 @@ void tst_Converter::styleAndFont() {
     QCOMPARE(ReadAll(sTarget),
              m_renderer.Render(LoadCv(DataPath("full6.cvp")), 2, QStringLiteral("Arial"))
                  .value.toUtf8());
+}
+
+void tst_Converter::accentNames_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("accent");
+    QTest::newRow("none: the project's") << ""
+                                         << "";
+    for (const char* sName : {"blue", "teal", "green", "burgundy", "grey", "black"})
+        QTest::newRow(sName) << QString::fromLatin1(sName) << QString::fromLatin1(sName);
+    QTest::newRow("in other letter case") << "--accent=Teal"
+                                          << "teal";
+}
+
+void tst_Converter::accentNames() {
+    QFETCH(QString, given);
+    QFETCH(QString, accent);
+    QStringList args{QStringLiteral("--export"), QStringLiteral("pdf")};
+    if (given.startsWith(QLatin1String("--")))
+        args << given;
+    else if (!given.isEmpty())
+        args << QStringLiteral("--accent") << given;
+    args << QStringLiteral("a.cvp");
+    const ParsedCommandLine parsed = ParseConverterCommandLine(args);
+    QVERIFY2(parsed.ok, qPrintable(parsed.error));
+    QCOMPARE(parsed.options.sAccent, accent);
+}
+
+void tst_Converter::projectLookUnlessGiven_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("font"); // "": the style's own
+    QTest::addColumn<QString>("accent");
+    QTest::newRow("the project's own look") << QStringList{} << 3 << "Verdana"
+                                            << "teal";
+    QTest::newRow("a style given drops the project's font")
+        << QStringList{"--style", "Elegant"} << 2 << ""
+        << "teal";
+    QTest::newRow("a font given") << QStringList{"--font", "Arial"} << 3 << "Arial"
+                                  << "teal";
+    QTest::newRow("an accent given") << QStringList{"--accent", "black"} << 3 << "Verdana"
+                                     << "black";
+}
+
+void tst_Converter::projectLookUnlessGiven() {
+    QFETCH(QStringList, options);
+    QFETCH(int, slot);
+    QFETCH(QString, font);
+    QFETCH(QString, accent);
+    QByteArray project = ReadAll(DataPath("sample.cvp"));
+    const qsizetype nEnd = project.lastIndexOf("</cv>");
+    QVERIFY(nEnd > 0);
+    project.insert(nEnd, "<look style=\"Grey1\" font=\"Verdana\" accent=\"teal\"/>");
+    const QString sInput = m_dir.filePath(QStringLiteral("looked.cvp"));
+    QVERIFY(WriteAll(sInput, project));
+    const QString sTarget = m_dir.filePath(QStringLiteral("looked.html"));
+    const Run run = Convert(QStringList{QStringLiteral("--export"), QStringLiteral("html"),
+                                        QStringLiteral("--force"), QStringLiteral("-o"), sTarget} +
+                                options + QStringList{sInput},
+                            m_dir.path());
+    QCOMPARE(run.nExit, 0);
+    ProjectLook look;
+    look.accent = accent;
+    const std::optional<QString> chosen =
+        font.isEmpty() ? std::nullopt : std::optional<QString>(font);
+    QCOMPARE(QString::fromUtf8(ReadAll(sTarget)),
+             m_renderer.Render(LoadCv(sInput), slot, chosen, look.SheetParameters()).value);
 }
 
 void tst_Converter::language_data() {

@@ -3,7 +3,7 @@
 // window that is killed in a child process and recovered at the next start.
 #include "document/CCVDOM.h"
 #include "document/CVSections.h"
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"

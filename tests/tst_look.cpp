@@ -2,6 +2,7 @@
 // what a copy that does not know it keeps, and the window showing and storing it.
 #include "document/CCVDOM.h"
 #include "document/ProjectLook.h"
+#include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowFixture.h"
@@ -26,6 +27,15 @@ ProjectLook LookOf(const QString& sStyle, const QString& sFont, const QString& s
     look.language = sLanguage;
     return look;
 }
+
+// A sheet that writes the accent colour it is given, and the name.
+const char* const kAccentSheet =
+    "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+    "<xsl:output method=\"html\"/><xsl:param name=\"accent\" select=\"'none'\"/>"
+    "<xsl:template match=\"/\"><html><body><table class=\"arial\"><tr><td>"
+    "<xsl:value-of select=\"cv/personal/name\"/></td></tr></table>"
+    "<p>accent=[<xsl:value-of select=\"$accent\"/>]</p></body></html></xsl:template>"
+    "</xsl:stylesheet>";
 
 // The class of the page's first table: the font the page is drawn in.
 QString FirstTableClass(const QByteArray& page) {
@@ -76,6 +86,10 @@ private slots:
     void olderCopyKeepsTheLook();
     void templateStaysAsItIs();
 
+    // The sheets ---------------------------------------------------------------------------------
+    void sheetsGetTheAccent_data();
+    void sheetsGetTheAccent();
+
     // The window ---------------------------------------------------------------------------------
     void openShowsTheStoredLook_data();
     void openShowsTheStoredLook();
@@ -83,6 +97,7 @@ private slots:
     void undoDoesNotForgetALookChange();
     void accentListBelongsToModern();
     void accentIsStoredAndShownAgain();
+    void previewDrawsWithTheAccent();
 };
 
 void tst_Look::init() {
@@ -233,6 +248,43 @@ void tst_Look::templateStaysAsItIs() {
     QVERIFY(!m_window->Document()->m_oDomDoc.xml().contains(QStringLiteral("<look")));
 }
 
+void tst_Look::sheetsGetTheAccent_data() {
+    QTest::addColumn<QString>("accent");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the default") << "blue"
+                                 << "#1f5c99";
+    QTest::newRow("teal") << "teal"
+                          << "#00727a";
+    QTest::newRow("black") << "black"
+                           << "#000000";
+    QTest::newRow("an unknown name draws the default") << "purple"
+                                                       << "#1f5c99";
+}
+
+void tst_Look::sheetsGetTheAccent() {
+    QFETCH(QString, accent);
+    QFETCH(QString, shown);
+    CvRenderer renderer;
+    renderer.SetSheetText(1, QString::fromLatin1(kAccentSheet));
+    XmlDocument cv;
+    QVERIFY(cv.loadXML(kSmallCv));
+    ProjectLook look;
+    look.accent = accent;
+    const ResultOf<QString> page = renderer.Render(cv, 1, std::nullopt, look.SheetParameters());
+    QVERIFY2(page.ok, qPrintable(page.reason));
+    QVERIFY2(page.value.contains(QStringLiteral("accent=[") + shown + QLatin1Char(']')),
+             qPrintable(page.value));
+    // A value goes in as text, never as an expression, quotes and all.
+    const ResultOf<QString> quoted = renderer.Render(
+        cv, 1, std::nullopt, {{QStringLiteral("accent"), QStringLiteral("a'b\"c")}});
+    QVERIFY2(quoted.ok, qPrintable(quoted.reason));
+    QVERIFY2(quoted.value.contains(QStringLiteral("accent=[a'b\"c]")), qPrintable(quoted.value));
+    // Without parameters the sheet keeps its own default; a parameter it lacks is ignored.
+    QVERIFY(renderer.Render(cv, 1).value.contains(QStringLiteral("accent=[none]")));
+    QVERIFY(renderer.Render(cv, 1, std::nullopt, {{QStringLiteral("unknown"), QStringLiteral("x")}})
+                .ok);
+}
+
 void tst_Look::openShowsTheStoredLook_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("style");
@@ -359,6 +411,16 @@ void tst_Look::accentIsStoredAndShownAgain() {
     QCOMPARE(List("cmbAccents")->currentText(), QStringLiteral("Burgundy"));
     QCOMPARE(m_window->CurrentAccent(), QStringLiteral("burgundy"));
     QVERIFY(!m_window->IsChanged());
+}
+
+void tst_Look::previewDrawsWithTheAccent() {
+    m_window->m_renderer.SetSheetText(1, QString::fromLatin1(kAccentSheet));
+    const QString sPath = WriteProject(QStringLiteral("<look accent=\"teal\"/>"));
+    m_window->OpenRequested(sPath);
+    const auto page = [&] { return ReadAll(m_window->PreviewFilePath()); };
+    QVERIFY2(page().contains("accent=[#00727a]"), page().constData());
+    Choose(List("cmbAccents"), QStringLiteral("Green"));
+    QVERIFY2(page().contains("accent=[#2e7031]"), page().constData());
 }
 
 QTEST_MAIN(tst_Look)

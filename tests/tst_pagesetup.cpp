@@ -1,7 +1,7 @@
 // The browser's page set-up values: what start-up writes and keeps, what unload puts back, a
 // registry that cannot be written, and what the print layer reads.
+#include "export/PageSetup.h"
 #include "platform/CRegistry.h"
-#include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestHome.h"

@@ -1,9 +1,9 @@
 // The CV on paper: the styles' pages made into PDFs as the PDF export and printing make them,
 // read back with poppler's tools: blocks kept whole on a page, the document's information, named
 // fonts, every script's glyphs, upper-casing beyond a to z.
+#include "export/PageSetup.h"
 #include "export/PdfFinish.h"
 #include "platform/Launcher.h"
-#include "platform/PageSetup.h"
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"

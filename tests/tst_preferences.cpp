@@ -1,9 +1,9 @@
 // Edit > Preferences on the real main window: what the boxes show, that only a changed box is
 // applied after OK, and the .cvp association carried out for real in the test's own home.
 #include "dialogs/frmPreferences.h"
+#include "export/PageSetup.h"
 #include "platform/CRegistry.h"
 #include "platform/FileAssociation.h"
-#include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
 #include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"

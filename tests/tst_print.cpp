@@ -1,8 +1,8 @@
 // Printing and page set-up on the real main window: the print and page set-up dialogs on the
 // run's one printer, what is printed, the page set-up values from start-up to a clean close.
 #include "export/CPreviewPrinter.h"
+#include "export/PageSetup.h"
 #include "platform/CRegistry.h"
-#include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
 #include "platform/Settings.h"
 #include "shell/frmMain.h"

@@ -3,8 +3,8 @@
 // copies in one question, locks of running windows and other hosts, a copy that cannot be written;
 // and a recovered or imported project staying unsaved whatever undo does.
 #include "document/CCVDOM.h"
+#include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
-#include "platform/RecoveryStore.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"

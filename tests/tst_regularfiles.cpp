@@ -6,7 +6,7 @@
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/Settings.h"
-#include "platform/SpellChecker.h"
+#include "sections/SpellChecker.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"

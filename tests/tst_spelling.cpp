@@ -3,7 +3,7 @@
 // real window, the underline and the box's menu.
 #include "document/CCVDOM.h"
 #include "document/CVSections.h"
-#include "platform/SpellChecker.h"
+#include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"

@@ -2,9 +2,9 @@
 // window title, the close question and unload, the log markers, the private temporary folder,
 // and the version, size-bound and icon helpers.
 #include "document/CCVDOM.h"
+#include "export/PageSetup.h"
 #include "platform/CRegistry.h"
 #include "platform/GetWinVersion.h"
-#include "platform/PageSetup.h"
 #include "platform/RegistryStore.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/MinMax.h"

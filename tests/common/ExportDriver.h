@@ -2,7 +2,7 @@
 // waiting for the preview page, and reading PDFs back with poppler's tools.
 #pragma once
 
-#include "export/frmExportMsg.h"
+#include "dialogs/frmExportMsg.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
 #include "tests/common/OutsideTools.h"

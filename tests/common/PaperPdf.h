@@ -2,7 +2,7 @@
 // their text, the words' places, the document's information and fonts.
 #pragma once
 
-#include "platform/PageSetup.h"
+#include "export/PageSetup.h"
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"

@@ -1,5 +1,5 @@
 // The browser's page set-up values: the start-up write, the restore at unload, the reader.
-#include "platform/PageSetup.h"
+#include "export/PageSetup.h"
 
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"

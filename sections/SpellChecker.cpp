@@ -1,5 +1,5 @@
 // Spelling over Hunspell.
-#include "platform/SpellChecker.h"
+#include "sections/SpellChecker.h"
 
 #include "platform/RegularFile.h"
 

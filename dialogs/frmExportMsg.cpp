@@ -1,5 +1,5 @@
 // The export question dialog.
-#include "export/frmExportMsg.h"
+#include "dialogs/frmExportMsg.h"
 
 #include "dialogs/FixedDialog.h"
 #include "platform/ErrorHandling.h"

@@ -1,5 +1,5 @@
 // Recovery copies of unsaved changes.
-#include "platform/RecoveryStore.h"
+#include "document/RecoveryStore.h"
 
 #include "platform/ErrorHandling.h"
 #include "platform/XmlDocument.h"

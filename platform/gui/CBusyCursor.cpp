@@ -1,5 +1,5 @@
 // The busy cursor of a job that runs while the window goes on working.
-#include "export/CBusyCursor.h"
+#include "platform/gui/CBusyCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
