@@ -279,8 +279,7 @@ RecoveryStore::RecoveryStore(const QString& sFolder) : m_sFolder(sFolder) {}
 RecoveryStore::~RecoveryStore() = default;
 
 QString RecoveryStore::DefaultFolder() {
-    return GetSpecialFolder(CSIDL_LOCAL_APPDATA) +
-           QStringLiteral("/Halvern Software/Quillo CV-Resume/recovery");
+    return AppDataFolder() + QStringLiteral("/recovery");
 }
 
 bool RecoveryStore::Claim(QString* pReason) {

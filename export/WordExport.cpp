@@ -560,7 +560,7 @@ QString StoreFailureReason(const QString& sTarget) {
 }
 } // namespace
 
-bool StoredDocumentIsComplete(const QString& sPath, QString* pReason) {
+Result StoredDocumentIsComplete(const QString& sPath) {
     QString sReason;
     bool bComplete = false;
     QFile file(sPath);
@@ -578,9 +578,7 @@ bool StoredDocumentIsComplete(const QString& sPath, QString* pReason) {
         else
             sReason = QStringLiteral("it is not a document");
     }
-    if (!bComplete && pReason)
-        *pReason = sReason;
-    return bComplete;
+    return bComplete ? Result::Done() : Result::Failed(sReason);
 }
 
 // ---- the Writer kept running ----
@@ -911,11 +909,12 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
 }
 
 void CWordExport::SwapInStored() {
-    QString sWhy;
-    if (!StoredDocumentIsComplete(m_sPartial, &sWhy)) {
+    const Result whole = StoredDocumentIsComplete(m_sPartial);
+    if (!whole.ok) {
         const QString sUser = StoreFailureReason(m_sTarget);
         FinishWith(WordExportRun::ExportFailed,
-                   QStringLiteral("Writer stored no whole document at %1: %2").arg(m_sTarget, sWhy),
+                   QStringLiteral("Writer stored no whole document at %1: %2")
+                       .arg(m_sTarget, whole.reason),
                    sUser);
         return;
     }

@@ -116,9 +116,9 @@ struct WordExportRequest {
 };
 
 // The file a Word export stored is whole: an OLE compound file (.doc) whose sectors are all
-// there, or a zip package (.docx, .odt) that ends in its central directory. False with the
+// there, or a zip package (.docx, .odt) that ends in its central directory. Failed with the
 // reason otherwise.
-bool StoredDocumentIsComplete(const QString& sPath, QString* pReason = nullptr);
+Result StoredDocumentIsComplete(const QString& sPath);
 
 // How a Word export went besides ok or the reason (a Result's reason is for the log).
 struct WordExportRun {

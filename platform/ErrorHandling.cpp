@@ -27,13 +27,14 @@ QString GeneralDate(const QDateTime& now) {
     return stamp;
 }
 
-QString LogFolder() {
+} // namespace
+
+QString AppDataFolder() {
     QString base = GetSpecialFolder(CSIDL_LOCAL_APPDATA);
     // Without the folder the chain goes directly below the root, as the description says.
     return base + QLatin1Char('/') + QLatin1String(kCompanyFolder) + QLatin1Char('/') +
            QLatin1String(kProductFolder);
 }
-} // namespace
 
 Failure::Failure(const QString& sDescription, long nNumber, long nLine)
     : std::runtime_error(sDescription.toStdString()), m_sDescription(sDescription),
@@ -47,13 +48,13 @@ QString GetSpecialFolder(int nFolderId) {
 }
 
 QString ErrorLogPath() {
-    return LogFolder() + QStringLiteral("/Errors.log");
+    return AppDataFolder() + QStringLiteral("/Errors.log");
 }
 
 void LogError(const QString& sModule, const QString& sProcedure, long nLine,
               const QString& sDescription) {
     try {
-        const QString folder = LogFolder();
+        const QString folder = AppDataFolder();
         QDir dir;
         // The data folder itself is missing on a fresh account; below it one level at a time.
         const QString company = QFileInfo(folder).path();

@@ -16,6 +16,10 @@ void LogError(const QString& sModule, const QString& sProcedure, long nLine,
 // The folder for a shell folder id, without a trailing separator; "" when unknown.
 QString GetSpecialFolder(int nFolderId);
 
+// The program's own folder in the user's local app data ("<local app data>/Halvern Software/
+// Quillo CV-Resume"), where the error log, the word list and the recovery copies are kept.
+QString AppDataFolder();
+
 // Full path of Errors.log (for tests and diagnostics).
 QString ErrorLogPath();
 

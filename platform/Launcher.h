@@ -1,5 +1,7 @@
-// The one door to outside programs: opening a file or a link with the user's program, starting a
-// program, copying a local file. Tests install a recording backend that starts nothing.
+// The door to the user's own programs: opening a file or a link with the user's program, starting
+// a program that goes on by itself, copying a local file. Tests install a recording backend that
+// starts nothing. The tools a step runs and waits for (Writer for the Word export, the page
+// renderer for printing, the desktop's database tools) are started by that step with QProcess.
 #pragma once
 
 #include <QFileInfo>

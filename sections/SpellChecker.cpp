@@ -88,8 +88,7 @@ SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictiona
 SpellChecker::~SpellChecker() = default;
 
 QString SpellChecker::DefaultWordListPath() {
-    return GetSpecialFolder(CSIDL_LOCAL_APPDATA) +
-           QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt");
+    return AppDataFolder() + QStringLiteral("/dictionary.txt");
 }
 
 QStringList SpellChecker::SystemDictionaryFolders() {

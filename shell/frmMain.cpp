@@ -248,9 +248,7 @@ void frmMain::m_oCVDOM_OnDOMChange() {
 // "Unsaved project" for a project without a file; the changed mark only for a named one.
 void frmMain::SetFormCaption(const QString& sPath, bool bChanged) {
     Guard("frmMain", "SetFormCaption", [&] {
-        const int nSlash =
-            std::max(sPath.lastIndexOf(QLatin1Char('/')), sPath.lastIndexOf(QLatin1Char('\\')));
-        const QString sName = sPath.mid(nSlash + 1);
+        const QString sName = ProjectFile::ShownName(sPath);
         const QString sProgram = QStringLiteral("Quillo CV Resume");
         if (sName.isEmpty())
             setWindowTitle(QStringLiteral("Unsaved project - ") + sProgram);

@@ -126,7 +126,7 @@ void tst_Ending::everyWayOfEnding() {
         program.waitForReadyRead(1000);
     QCOMPARE(program.readLine().trimmed(), QByteArray("ready"));
     if (word)
-        QVERIFY(StoredDocumentIsComplete(sDoc));
+        QVERIFY(StoredDocumentIsComplete(sDoc).ok);
 
     const QSet<qint64> tree = ProcessTree(nPid, m_home->path());
     // The program, the web engine's processes, and with Word the kept Writer.

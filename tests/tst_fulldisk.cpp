@@ -299,8 +299,8 @@ void tst_FullDisk::wordExportOnNearlyFullDisk() {
     QVERIFY2(!result.value.bTimedOut, "a full disk was met only by Writer's time-out");
     if (result.ok) {
         // A whole new document: one a reader can take apart to its last stream.
-        QString sWhy;
-        QVERIFY2(StoredDocumentIsComplete(sTarget, &sWhy), qPrintable(sWhy));
+        const Result whole = StoredDocumentIsComplete(sTarget);
+        QVERIFY2(whole.ok, qPrintable(whole.reason));
         QVERIFY(ReadAll(sTarget) != earlier);
     } else {
         QCOMPARE(ReadAll(sTarget), earlier);

@@ -1214,7 +1214,7 @@ void TestWord::standInWritersDocumentIsChecked() {
         QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(left, QStringList{QStringLiteral("cv.odt")});
     if (stored) {
-        QVERIFY(StoredDocumentIsComplete(target));
+        QVERIFY(StoredDocumentIsComplete(target).ok);
         return;
     }
     QCOMPARE(result.value.outcome, WordExportRun::ExportFailed);
@@ -1283,9 +1283,9 @@ void TestWord::storedDocumentIsComplete() {
             QVERIFY(WriteAll(path, bytes.left(bytes.size() - 30)));
         }
     }
-    QString why;
-    QCOMPARE(StoredDocumentIsComplete(path, &why), complete);
-    QCOMPARE(why.isEmpty(), complete);
+    const Result whole = StoredDocumentIsComplete(path);
+    QCOMPARE(whole.ok, complete);
+    QCOMPARE(whole.reason.isEmpty(), complete);
 }
 
 void TestWord::warmWriterIsReused() {
@@ -1397,11 +1397,11 @@ void TestWord::killedWriterDoesNotBreakTheNextExport() {
     QVERIFY(warm.Start());
     ResultOf<WordExportRun> result = RunWordExport(request, WordTools::Defaults(), &warm);
     QVERIFY2(result.ok, qPrintable(result.reason));
-    QVERIFY(StoredDocumentIsComplete(target));
+    QVERIFY(StoredDocumentIsComplete(target).ok);
     QVERIFY(QFile::remove(target));
     result = RunWordExport(request);
     QVERIFY2(result.ok, qPrintable(result.reason));
-    QVERIFY(StoredDocumentIsComplete(target));
+    QVERIFY(StoredDocumentIsComplete(target).ok);
 }
 
 void TestWord::reportShowsOneMessageAndLogsOneLine_data() {

@@ -657,7 +657,7 @@ void tst_WordExport::warmWriterOnThePreviewTab() {
         m_prompt->queueFile(sFirst);
         Drive::ClickToolbar(m_window.get(), QStringLiteral("ExportWord"));
         QVERIFY(WaitForWord());
-        QVERIFY(StoredDocumentIsComplete(sFirst));
+        QVERIFY(StoredDocumentIsComplete(sFirst).ok);
         QCOMPARE(WordSetting("ExportedBefore"), QStringLiteral("True"));
     }
     QVERIFY(m_window->WarmWriter());
@@ -687,7 +687,7 @@ void tst_WordExport::warmWriterOnThePreviewTab() {
         sampler.start(50);
         QVERIFY(WaitForWord());
         sampler.stop();
-        QVERIFY(StoredDocumentIsComplete(sDoc));
+        QVERIFY(StoredDocumentIsComplete(sDoc).ok);
         // The export used the Writer that was running: no second one came.
         QCOMPARE(nMost, 0);
         QCOMPARE(m_window->WarmWriter()->ProcessId(), pid);
