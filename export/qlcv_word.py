@@ -5,7 +5,9 @@
 # throw-away profile (or uses the program's), reads the preview page into a document that has no
 # view, so Writer never lays it out, gives it the template's page and paragraph styles, the
 # preview's font and text size through the styles, fits the first table to the page width, keeps
-# its rows from breaking across pages and stores the document with the filter asked for.
+# its rows from breaking across pages, keeps each of the page's row groups (an entry, a heading
+# with its first entry) on one page, gives the name and the sections' headings heading styles
+# kept with what follows them, and stores the document with the filter asked for.
 #
 # Progress goes to stdout one word a line ("started", "created", "storing", "stored"); a failure
 # is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
@@ -121,6 +123,12 @@ SIZE = re.compile(r"""font-size\s*:\s*([0-9.]+)pt""")
 PADDING = re.compile(r"""padding\s*:\s*([0-9.]+)px""")
 GAP = re.compile(r"""<span class="([A-Za-z0-9_-]+)"></span>""")
 CELL_END_GAP = re.compile(r"""<br>\s*<br>\s*</td>""", re.IGNORECASE)
+WEIGHT = re.compile(r"""font-weight\s*:\s*(bold|[6-9]00)""", re.IGNORECASE)
+UPPER = re.compile(r"""text-transform\s*:\s*uppercase""", re.IGNORECASE)
+CLASSED = re.compile(r"""<(?:td|th|div|span|p)\b[^>]*\bclass\s*=\s*"([^"]*)"[^>]*>""", re.IGNORECASE)
+# A heading's text is marked on the page and found again in the document, where its paragraph
+# gets a heading style.
+HEADING_MARK = "qlcvheadingq"
 
 # Writer's own size for text that the page does not size; the preview's is its table's class.
 WRITER_SIZE = 12.0
@@ -187,6 +195,109 @@ SHORT_GAP = 16
 # (a private-use or other weak letter takes the script of the letter before it).
 MARK_WORD = "qlcvmark"
 MARK = re.compile(MARK_WORD + "[a-j]+q")
+
+
+def heading_classes(rules, size):
+    """The page's classes of headings: text at least the body's size set apart by weight, a
+    larger size or capitals (the name and the sections' headings, not an entry's title)."""
+    base = size or WRITER_SIZE
+    found = set()
+    for name, body in rules.items():
+        own = SIZE.search(body)
+        if own is None:
+            continue
+        points = float(own.group(1))
+        if points >= base and (points > base or WEIGHT.search(body) or UPPER.search(body)):
+            found.add(name)
+    return found
+
+
+def marked_headings(data, classes):
+    # The mark goes before the element's text; an element without text leaves a bare mark.
+    body = BODY.search(data)
+    if body is None or not classes or HEADING_MARK in data:
+        return data
+
+    def mark(tag):
+        if any(c in classes for c in tag.group(1).split()):
+            return tag.group(0) + HEADING_MARK
+        return tag.group(0)
+    return data[:body.start()] + CLASSED.sub(mark, data[body.start():])
+
+
+class _Groups(html.parser.HTMLParser):
+    """Where the first table's own row groups (tbody) start and end, and its widest row."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=False)
+        self.depth = 0
+        self.done = False
+        self.groups = []
+        self.columns = 0
+        self._row = 0
+        self._start = None
+        self.table_tag = None
+
+    def handle_starttag(self, tag, attrs):
+        if self.done:
+            return
+        if tag == "table":
+            self.depth += 1
+            if self.depth == 1:
+                self.table_tag = self.get_starttag_text()
+        elif self.depth == 1 and tag == "tbody":
+            self._start = (self.getpos(), self.get_starttag_text())
+        elif self.depth == 1 and tag == "tr":
+            self._row = 0
+        elif self.depth == 1 and tag in ("td", "th"):
+            span = dict(attrs).get("colspan") or "1"
+            self._row += int(span) if span.isdigit() else 1
+            self.columns = max(self.columns, self._row)
+
+    def handle_endtag(self, tag):
+        if self.done:
+            return
+        if tag == "table":
+            self.depth -= 1
+            if self.depth == 0:
+                self.done = True
+        elif self.depth == 1 and tag == "tbody" and self._start is not None:
+            self.groups.append((self._start, self.getpos()))
+            self._start = None
+
+
+def offset_of(lines, position):
+    line, column = position
+    return sum(len(l) for l in lines[:line - 1]) + column
+
+
+def grouped_rows(data):
+    """The page with each row group of its first table as one row holding the group's rows.
+
+    A sheet groups the rows that belong together on paper (an entry, a heading with its first
+    entry); Writer keeps a row on one page, so the group is kept whole."""
+    finder = _Groups()
+    finder.feed(data)
+    finder.close()
+    if not finder.groups or finder.table_tag is None:
+        return data
+    classes = CLASS.search(finder.table_tag)
+    inner = '<table width="100%%" border="0" cellpadding="0" cellspacing="0"%s>' % (
+        ' class="%s"' % classes.group(1) if classes else "")
+    lines = data.splitlines(keepends=True)
+    out, at = [], 0
+    for (start, tag), end in finder.groups:
+        begin = offset_of(lines, start)
+        close = offset_of(lines, end)
+        if data[begin:begin + len(tag)] != tag or data[close:close + 8].lower() != "</tbody>":
+            return data
+        out.append(data[at:begin])
+        out.append('<tr><td colspan="%d">%s' % (max(1, finder.columns), inner))
+        out.append(data[begin + len(tag):close])
+        out.append("</table></td></tr>")
+        at = close + 8
+    out.append(data[at:])
+    return "".join(out)
 
 
 def without_fonts(data):
@@ -295,6 +406,8 @@ def prepared_page(path, folder, marked=True):
         if data[offset:offset + len(finder.tag)] == finder.tag:
             data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
 
+    data = marked_headings(data, heading_classes(rules, size))
+    data = grouped_rows(data)
     data = gaps_as_blanks(data, rules, size)
     # A cell that ends in two line breaks shows an empty last line, the gap between entries;
     # Writer drops a cell's last line break, so the empty line is given a hard blank.
@@ -352,12 +465,31 @@ def widen_bands(text):
         whole.setPropertyValue("CharBackTransparent", True)
 
 
+def tables_in(text):
+    # Every table of the text in reading order, the tables inside a table's cells with it.
+    elements = text.createEnumeration()
+    while elements.hasMoreElements():
+        element = elements.nextElement()
+        if element.supportsService("com.sun.star.text.TextTable"):
+            yield element
+            for name in element.getCellNames():
+                yield from tables_in(element.getCellByName(name).getText())
+
+
+def every_table(doc):
+    seen = set()
+    tables = doc.getTextTables()
+    for table in [tables.getByIndex(t) for t in range(tables.getCount())] + \
+            list(tables_in(doc.getText())):
+        if table.getName() not in seen:
+            seen.add(table.getName())
+            yield table
+
+
 def match_cells(doc, top):
     # Writer reads the table rows' vertical-align: top as the middle of the cell: headings stood
     # halfway down beside their entries. A cell with its own alignment (valign="bottom") keeps it.
-    tables = doc.getTextTables()
-    for t in range(tables.getCount()):
-        table = tables.getByIndex(t)
+    for table in every_table(doc):
         for name in table.getCellNames():
             cell = table.getCellByName(name)
             if top and cell.getPropertyValue("VertOrient") == VERT_CENTER:
@@ -431,10 +563,8 @@ def put_in_long_texts(doc, texts):
     # would lose its text: then the page is read again without marks.
     if not texts:
         return
-    tables = doc.getTextTables()
     places = [doc.getText()]
-    for t in range(tables.getCount()):
-        table = tables.getByIndex(t)
+    for table in every_table(doc):
         places.extend(table.getCellByName(name) for name in table.getCellNames())
     put = 0
     for text in places:
@@ -481,9 +611,7 @@ def starts_right_to_left(string):
 
 def every_text(doc):
     yield doc.getText()
-    tables = doc.getTextTables()
-    for t in range(tables.getCount()):
-        table = tables.getByIndex(t)
+    for table in every_table(doc):
         for name in table.getCellNames():
             yield table.getCellByName(name).getText()
 
@@ -495,6 +623,70 @@ def right_to_left(doc):
         for paragraph in paragraphs(text):
             if starts_right_to_left(paragraph.getString()):
                 paragraph.setPropertyValue("WritingMode", WRITING_RL_TB)
+
+
+# What a heading paragraph looks like on the page, kept when it takes a heading style.
+PARA_LOOK = ("ParaTopMargin", "ParaBottomMargin", "ParaAdjust", "ParaLeftMargin",
+             "ParaRightMargin", "ParaFirstLineIndent", "ParaLineSpacing")
+CHAR_LOOK = ("CharHeight", "CharWeight", "CharPosture", "CharFontName", "CharColor",
+             "CharCaseMap", "CharUnderline", "CharBackColor", "CharBackTransparent")
+
+
+def unmark(text, paragraph):
+    """Takes the heading marks (and the blanks after each) out; True when there were any."""
+    line = paragraph.getString()
+    found = [m for m in re.finditer(HEADING_MARK + "[ \t\u00a0]*", line, re.IGNORECASE)]
+    for mark in reversed(found):
+        cursor = text.createTextCursorByRange(paragraph.getStart())
+        cursor.goRight(mark.start(), False)
+        cursor.goRight(mark.end() - mark.start(), True)
+        cursor.setString("")
+    return bool(found)
+
+
+def as_heading(text, paragraph, style):
+    # The heading style makes it a heading for Word, Writer and their outlines; the paragraph
+    # keeps the look the page gave it, and stays on the page of what follows it.
+    para = {name: paragraph.getPropertyValue(name) for name in PARA_LOOK}
+    runs = []
+    portions = paragraph.createEnumeration()
+    while portions.hasMoreElements():
+        portion = portions.nextElement()
+        if portion.getString():
+            runs.append((text.createTextCursorByRange(portion),
+                         {name: portion.getPropertyValue(name) for name in CHAR_LOOK}))
+    paragraph.setPropertyValue("ParaStyleName", style)
+    for name, value in para.items():
+        paragraph.setPropertyValue(name, value)
+    for cursor, values in runs:
+        for name, value in values.items():
+            cursor.setPropertyValue(name, value)
+    paragraph.setPropertyValue("ParaKeepTogether", True)
+
+
+def heading_styles(doc, name):
+    """The name as Heading 1, the sections' headings as Heading 2 (the first heading is the name
+    when the CV has none)."""
+    wanted = " ".join(name.split()).casefold()
+    first = True
+    for text in every_text(doc):
+        for paragraph in list(paragraphs(text)):
+            if not unmark(text, paragraph):
+                continue
+            words = " ".join(paragraph.getString().split())
+            if not words:
+                continue
+            top = (wanted and wanted in words.casefold()) or (not wanted and first)
+            first = False
+            as_heading(text, paragraph, "Heading 1" if top else "Heading 2")
+
+
+def whole_paragraphs(doc):
+    # A paragraph of several lines (an entry as Plain writes it) is not split across pages.
+    for text in every_text(doc):
+        for paragraph in paragraphs(text):
+            if "\n" in paragraph.getString():
+                paragraph.setPropertyValue("ParaSplit", False)
 
 
 def page_margins(doc, margins):
@@ -534,9 +726,11 @@ def fit_first_table(doc):
     if first is None:
         raise StepFailed(EXIT_EXPORT, "the page has no table")
     first.setPropertyValue("HoriOrient", HORI_FULL)
-    rows = first.getRows()
-    for r in range(rows.getCount()):
-        rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
+    # No row breaks across pages: neither the first table's nor those of its row groups.
+    for table in every_table(doc):
+        rows = table.getRows()
+        for r in range(rows.getCount()):
+            rows.getByIndex(r).setPropertyValue("IsSplitAllowed", False)
 
 
 class Document:
@@ -566,9 +760,11 @@ class Document:
             read_page(uno, self.doc, prepared_page(page_path, values["profile"], False).path)
         apply_template(uno, self.doc, values["template"], self.title)
         style_the_text(self.doc, values["font"], page.size)
+        heading_styles(self.doc, values.get("title", ""))
         match_cells(self.doc, page.top)
         fit_first_table(self.doc)
         right_to_left(self.doc)
+        whole_paragraphs(self.doc)
         page_margins(self.doc, values.get("margins", ""))
         title_and_author(self.doc, values.get("title", ""))
 

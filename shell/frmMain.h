@@ -7,8 +7,7 @@
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
 #include "document/RecoveryStore.h"
-#include "platform/Result.h"
-#include "preview/CvRenderer.h"
+#include "preview/PreviewController.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
 
@@ -45,9 +44,8 @@ class CBrowserView;
 // Exports and printing.
 class CPreviewPrinter;
 class PrintPreviewWindow;
-class CWordExport;
 class CWarmWriter;
-struct WordExportRun;
+class ExportController;
 struct PdfOptions;
 class QUrl;
 
@@ -133,11 +131,9 @@ private:
     // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
     ProjectFile m_file;
     QString m_sTempPath;
-    QString m_sPreviewFolder; // this window's own, "cv-<pid>-<n>" in m_sTempPath
     bool m_bLoadingGUI = false;
     bool m_bLoadingSet = false;
     bool m_bIsXP = true;
-    bool m_bWordInstalled = false;
     bool m_bStylesOn = false;
     bool m_bFontsOn = false;
     bool m_bFontChosen = false;
@@ -187,7 +183,7 @@ public:
     QString PreviewFolder() const;
     QString PreviewFilePath() const;
     // The current font's display name; "" until the first preview.
-    QString CurrentFontName() const { return m_sFontName; }
+    QString CurrentFontName() const { return m_preview.FontName(); }
     // The accent colour's name ("blue"), as the project keeps it.
     QString CurrentAccent() const { return m_sAccent; }
 
@@ -202,8 +198,6 @@ private:
     // and the plain-text export; raises a Failure when the sheet does not compile, there is no
     // document or the transformation fails.
     QString TransformCV(int nSlot, const std::optional<QString>& sFontName) const;
-    // Chooses the fitting step of a style set for paper by measuring its pages.
-    void FitPreview(int nSlot, const std::optional<QString>& sFontName);
     // The lists show the look the opened project keeps (the defaults when it keeps none).
     void ApplyStoredLook();
     // The project keeps the look the lists now show; changing it is a change of the project.
@@ -215,14 +209,9 @@ private:
     bool m_oDoc_oncontextmenu();
 
 private:
-    // The text of each stored sheet, slots 0 to 7 (6 is the plain-text sheet, 7 stays empty),
-    // compiled as they are used.
-    CvRenderer m_renderer;
-    // The slot of the current style; the empty slot 7 until the style list is loaded.
-    int m_nCurrentSheet = kSheetSlots - 1;
-    // The fitting step the last preview of a style set for paper was measured to need.
-    int m_nFitStep = 0;
-    QString m_sFontName;
+    // The stored sheets (slots 0 to 7; 6 is the plain-text sheet, 7 stays empty), the current
+    // sheet and font, this window's own preview folder and the page in it.
+    PreviewController m_preview;
     QString m_sAccent = ProjectLook::defaultAccent();
     bool m_bAccentsOn = false;
     // The page the preview shows; null until the first load has ended.
@@ -259,10 +248,10 @@ public:
     // A Word conversion, or a print or PDF job, is running; the window goes on meanwhile.
     bool IsWordExportRunning() const;
     // The start-up's Word test still waits for soffice; the export button follows its end.
-    bool IsWordTestRunning() const { return m_bWordTestRunning; }
+    bool IsWordTestRunning() const;
     // The Writer kept running for the Word exports; null until the Preview tab first showed
     // with Writer found.
-    CWarmWriter* WarmWriter() const { return m_oWarmWriter; }
+    CWarmWriter* WarmWriter() const;
     // Starts the Writer kept for the run's exports unless it runs already.
     void KeepWriterRunning();
     bool IsPrintRunning() const;
@@ -277,20 +266,13 @@ public:
     void PagesChanged();
 
 private:
-    void WordExportFinished(const ResultOf<WordExportRun>& result);
+    // The export and print commands with the Word export's state; made on first use.
+    ExportController* Exports();
     // The print preview's page: the CV's page now, with the PDF export's set-up.
     bool PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& options);
 
 private:
-    CPreviewPrinter* m_oPrinter = nullptr; // made on first use, a child of the window
-    CWordExport* m_oWordExport = nullptr;  // likewise
-    CWarmWriter* m_oWarmWriter = nullptr;  // likewise
-    bool m_bWordTestRunning = false;       // WordSetup waits for soffice --version
-    QObject* m_pWordBusy = nullptr;        // the busy cursor of a running Word export
-    int m_nWordAnswer = 0;                 // the export question's answer of that export
-    QString m_sWordPath;                   // where it stores the document
-    int m_nWordFilter = -1;                // the file dialog's filter chosen for it
-    bool m_bCanExport = false;             // the last SetCanExport
+    ExportController* m_export = nullptr; // a child of the window
     QPointer<PrintPreviewWindow> m_pPrintPreview;
     QAction* mnuPrintPreview = nullptr;
     // ---- end of exports and printing ----
@@ -331,18 +313,11 @@ private:
     // The boxes' spelling underlines and menus, as the preference says.
     void SetUpSpelling();
     void ApplySpellingPreference();
-    // The recovery copies found at start: told when set aside, offered together or one by one.
-    void TellSetAside(const QList<RecoveryStore::SetAside>& setAside);
-    int AskAboutAll(const QList<RecoveryStore::LeftCopy>& left);
-    void OfferOneByOne(QList<RecoveryStore::LeftCopy>& left);
     // Recovers the copy here when this window has not taken one yet, else in a window of its own;
     // false when the user kept this window's changes by cancelling.
     bool RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere);
     // Loads a recovered copy as this window's project, not yet saved.
     void RecoverCopy(RecoveryStore::LeftCopy& copy);
-    // "closed without saving your changes to <name>. Recover them?" and its changed-file form.
-    static QString OfferText(const RecoveryStore::LeftCopy& copy);
-    static bool ChangedSince(const RecoveryStore::LeftCopy& copy);
 
     CvHistory m_history;
     QAction *mnUndo = nullptr, *mnRedo = nullptr;
@@ -393,7 +368,7 @@ public:
     QString TempPath() const { return m_sTempPath; }
     QString ProjectPath() const { return m_file.Path(); }
     bool HasFile() const { return m_file.HasFile(); }
-    bool WordInstalled() const { return m_bWordInstalled; }
+    bool WordInstalled() const;
 
 public:
     // Project commands (frmMain_Commands.cpp). The save commands return whether the project

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "document/RecoveryOffer.h"
 #include "document/RecoveryStore.h"
 #include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
@@ -173,100 +174,12 @@ void frmMain::StartEditingAids() {
     SetUpSpelling();
 }
 
-namespace {
-QString CopyName(const QString& sProjectPath) {
-    const QString sName = sProjectPath.mid(sProjectPath.lastIndexOf(QLatin1Char('/')) + 1);
-    return sName.isEmpty() ? QStringLiteral("Unsaved project") : sName;
-}
-} // namespace
-
-bool frmMain::ChangedSince(const RecoveryStore::LeftCopy& copy) {
-    if (copy.sProjectPath.isEmpty() || copy.stamp.isEmpty())
-        return false;
-    const FileStamp onDisk = FileStamp::Of(copy.sProjectPath);
-    return onDisk.bExists && onDisk != FileStamp::FromText(copy.stamp);
-}
-
-QString frmMain::OfferText(const RecoveryStore::LeftCopy& copy) {
-    const QString sName = CopyName(copy.sProjectPath);
-    const QString sClosed =
-        QStringLiteral("Quillo CV - Resume closed without saving your changes to %1. ").arg(sName);
-    if (ChangedSince(copy))
-        return sClosed +
-               QStringLiteral("%1 has been changed since. Recover your changes anyway?").arg(sName);
-    return sClosed + QStringLiteral("Recover them?");
-}
-
 void frmMain::OfferRecovery() {
     Guard(kModule, "OfferRecovery", [&] {
-        RecoveryStore::Found found = RecoveryStore(RecoveryStore::DefaultFolder()).TakeLeft();
-        TellSetAside(found.setAside);
-        QList<RecoveryStore::LeftCopy>& left = found.copies;
-        if (left.size() > 1) {
-            const int nAnswer = AskAboutAll(left);
-            if (nAnswer == Prompt::No) {
-                for (RecoveryStore::LeftCopy& copy : left)
-                    RecoveryStore::Remove(copy);
-                return;
-            }
-            if (nAnswer == Prompt::Yes) {
-                bool bTakenHere = false;
-                for (RecoveryStore::LeftCopy& copy : left)
-                    if (!RecoverSomewhere(copy, &bTakenHere))
-                        return;
-                return;
-            }
-        }
-        OfferOneByOne(left);
+        RecoveryOffer::Offer([this](RecoveryStore::LeftCopy& copy, bool* pbTakenHere) {
+            return RecoverSomewhere(copy, pbTakenHere);
+        });
     });
-}
-
-void frmMain::TellSetAside(const QList<RecoveryStore::SetAside>& setAside) {
-    // Many at once are one message of a size that fits the screen.
-    constexpr int kNamed = 5;
-    QStringList lines;
-    for (int i = 0; i < setAside.size() && i < kNamed; ++i)
-        lines << QStringLiteral("The recovery copy of %1 cannot be read; it has been kept as %2.")
-                     .arg(CopyName(setAside[i].sProjectPath), setAside[i].sKeptAs);
-    if (setAside.size() > kNamed)
-        lines << QStringLiteral(
-                     "%1 more recovery copies cannot be read; they have been kept in %2.")
-                     .arg(setAside.size() - kNamed)
-                     .arg(QFileInfo(setAside[kNamed].sKeptAs).path());
-    if (!lines.isEmpty())
-        Prompt::MsgBox(lines.join(QLatin1Char('\n')), Prompt::OKOnly, Prompt::Exclamation);
-}
-
-int frmMain::AskAboutAll(const QList<RecoveryStore::LeftCopy>& left) {
-    constexpr int kNamed = 10;
-    QStringList names;
-    for (int i = 0; i < left.size() && i < kNamed; ++i)
-        names << CopyName(left[i].sProjectPath) +
-                     (ChangedSince(left[i]) ? QStringLiteral(" (changed since)") : QString());
-    if (left.size() > kNamed)
-        names << QStringLiteral("and %1 more").arg(left.size() - kNamed);
-    Prompt::MessageRequest request;
-    request.text = QStringLiteral("Quillo CV - Resume closed without saving your changes to these "
-                                  "projects:\n\n%1\n\nRecover them?")
-                       .arg(names.join(QLatin1Char('\n')));
-    request.buttons = Prompt::YesNoCancel;
-    request.icon = Prompt::Question;
-    request.buttonTexts = {QStringLiteral("Recover all"), QStringLiteral("Discard all"),
-                           QStringLiteral("One by one")};
-    return Prompt::Show(request);
-}
-
-void frmMain::OfferOneByOne(QList<RecoveryStore::LeftCopy>& left) {
-    bool bTakenHere = false;
-    for (RecoveryStore::LeftCopy& copy : left) {
-        if (Prompt::MsgBox(OfferText(copy), Prompt::YesNo, Prompt::Question) != Prompt::Yes) {
-            RecoveryStore::Remove(copy);
-            continue;
-        }
-        // Cancelled over this window's own changes: the rest are offered at the next start.
-        if (!RecoverSomewhere(copy, &bTakenHere))
-            return;
-    }
 }
 
 bool frmMain::RecoverSomewhere(RecoveryStore::LeftCopy& copy, bool* pbTakenHere) {
@@ -301,7 +214,8 @@ void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
             m_bChanged = false;
             SetFormCaption(QString(), false);
             const QString sKept = RecoveryStore::PutAside(copy);
-            TellSetAside({{copy.sProjectPath, sKept.isEmpty() ? copy.sCopyPath : sKept}});
+            RecoveryOffer::TellSetAside(
+                {{copy.sProjectPath, sKept.isEmpty() ? copy.sCopyPath : sKept}});
             return;
         }
         // The file as it was when the changes began: one changed since is not replaced by the

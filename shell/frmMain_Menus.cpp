@@ -231,27 +231,33 @@ void frmMain::BuildToolBar() {
     tlbMain->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, tlbMain);
 
+    // A button with a twin in the menus triggers the twin's action; the export buttons have
+    // none and call their command.
     struct Button {
         const char* sKey;
         const char* sTip;
         const char* sIcon;
+        const char* sMenuItem;
+        void (frmMain::*command)();
     };
     static const Button buttons[] = {
-        {"New", "Create new CV project", "new"},
-        {"Open", "Open existing CV project", "open"},
-        {"Save", "Save CV project", "save"},
-        {"Separator1", nullptr, nullptr},
-        {"Cut", "Cut text", "cut"},
-        {"Copy", "Copy text", "copy"},
-        {"Paste", "Paste text", "paste"},
-        {"Separator2", nullptr, nullptr},
-        {"ExportWeb", "Export as Web page", "exportweb"},
-        {"ExportNotepad", "Export as plain text", "exportnotepad"},
-        {"ExportWord", "Export as Word document", "exportword"},
-        {"ExportPDF", "Export as PDF", "exportpdf"},
-        {"Separator3", nullptr, nullptr},
-        {"Print", "Print CV", "print"},
-        {"Help", "Help", "help"},
+        {"New", "Create new CV project", "new", "mnuNewCVProject", nullptr},
+        {"Open", "Open existing CV project", "open", "mnuOpenCVProject", nullptr},
+        {"Save", "Save CV project", "save", "mnuSaveCVProject", nullptr},
+        {"Separator1", nullptr, nullptr, nullptr, nullptr},
+        {"Cut", "Cut text", "cut", "mnCut", nullptr},
+        {"Copy", "Copy text", "copy", "mnCopy", nullptr},
+        {"Paste", "Paste text", "paste", "mnPaste", nullptr},
+        {"Separator2", nullptr, nullptr, nullptr, nullptr},
+        {"ExportWeb", "Export as Web page", "exportweb", nullptr, &frmMain::WebExportRequested},
+        {"ExportNotepad", "Export as plain text", "exportnotepad", nullptr,
+         &frmMain::NotepadExportRequested},
+        {"ExportWord", "Export as Word document", "exportword", nullptr,
+         &frmMain::WordExportRequested},
+        {"ExportPDF", "Export as PDF", "exportpdf", nullptr, &frmMain::PdfExportRequested},
+        {"Separator3", nullptr, nullptr, nullptr, nullptr},
+        {"Print", "Print CV", "print", "mnuPrint", nullptr},
+        {"Help", "Help", "help", "mnuHelpContents", nullptr},
     };
     for (const Button& button : buttons) {
         if (!button.sTip) {
@@ -262,6 +268,10 @@ void frmMain::BuildToolBar() {
         QAction* action = tlbMain->addAction(ToolbarIcon(QLatin1String(button.sIcon)), sTip);
         action->setObjectName(QLatin1String(button.sKey));
         action->setToolTip(sTip);
+        if (button.command)
+            connect(action, &QAction::triggered, this, button.command);
+        else if (auto* twin = menuBar()->findChild<QAction*>(QLatin1String(button.sMenuItem)))
+            connect(action, &QAction::triggered, twin, &QAction::trigger);
     }
 
     // The placeholder: its space holds the style and font lists with their captions.
@@ -309,42 +319,16 @@ void frmMain::BuildToolBar() {
     row->addStretch(1);
     tlbMain->addWidget(holder);
 
-    connect(tlbMain, &QToolBar::actionTriggered, this, &frmMain::tlbMain_ButtonClick);
     connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
     connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
     connect(cmbAccents, &QComboBox::currentIndexChanged, this, [this] { cmbAccents_Click(); });
 }
 
+// Each button is connected to its command; this presses one of this toolbar's own buttons.
 void frmMain::tlbMain_ButtonClick(QAction* Button) {
     Guard(kModule, "tlbMain_ButtonClick", [&] {
-        if (!Button)
-            return;
-        // Keys compare exactly, letter case included; separators match nothing.
-        const QString sKey = Button->objectName();
-        if (sKey == QLatin1String("New"))
-            NewRequested();
-        else if (sKey == QLatin1String("Open"))
-            OpenRequested(QString());
-        else if (sKey == QLatin1String("Save"))
-            SaveRequested();
-        else if (sKey == QLatin1String("Cut"))
-            CutCopyPaste(0);
-        else if (sKey == QLatin1String("Copy"))
-            CutCopyPaste(1);
-        else if (sKey == QLatin1String("Paste"))
-            CutCopyPaste(2);
-        else if (sKey == QLatin1String("ExportWeb"))
-            WebExportRequested();
-        else if (sKey == QLatin1String("ExportNotepad"))
-            NotepadExportRequested();
-        else if (sKey == QLatin1String("ExportWord"))
-            WordExportRequested();
-        else if (sKey == QLatin1String("ExportPDF"))
-            PdfExportRequested();
-        else if (sKey == QLatin1String("Print"))
-            mnuPrint_Click();
-        else if (sKey == QLatin1String("Help"))
-            HelpRequested();
+        if (Button && tlbMain && tlbMain->actions().contains(Button))
+            Button->trigger();
     });
 }
 

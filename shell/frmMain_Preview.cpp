@@ -1,14 +1,10 @@
 // The main window's preview: the style and font lists, and showing the page the renderer makes.
 #include "document/CCVDOM.h"
-#include "export/CPreviewPrinter.h"
-#include "export/PageFitting.h"
-#include "export/PageSetup.h"
 #include "platform/EndSignals.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
-#include "preview/WebEngine.h"
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
@@ -20,7 +16,6 @@
 
 namespace {
 const char* const kModule = "frmMain";
-const QString kPreviewFile = QStringLiteral("cv.htm");
 } // namespace
 
 CBrowserView* frmMain::Browser() {
@@ -39,13 +34,13 @@ CBrowserView* frmMain::Browser() {
     return view;
 }
 
+// Each window has its own, so one window never shows or exports another's page.
 QString frmMain::PreviewFolder() const {
-    // Each window has its own, so one window never shows or exports another's page.
-    return m_sPreviewFolder;
+    return m_preview.Folder();
 }
 
 QString frmMain::PreviewFilePath() const {
-    return PreviewFolder() + QLatin1Char('/') + kPreviewFile;
+    return m_preview.PagePath();
 }
 
 void frmMain::LoadTemplateList() {
@@ -56,13 +51,13 @@ void frmMain::LoadTemplateList() {
         cmbStyles->setCurrentIndex(kDefaultStylePosition);
         m_bStylesOn = true;
         LoadXSLTemplates();
-        m_nCurrentSheet = kStyles[kDefaultStylePosition].nSlot;
+        m_preview.SelectSheet(kStyles[kDefaultStylePosition].nSlot);
     });
 }
 
 void frmMain::LoadXSLTemplates() {
     // A slot that cannot be read ends the loading: it and the slots after it stay empty.
-    Guard(kModule, "LoadXSLTemplates", [&] { m_renderer.LoadStoredSheets(); });
+    Guard(kModule, "LoadXSLTemplates", [&] { m_preview.Renderer().LoadStoredSheets(); });
 }
 
 void frmMain::LoadFontList() {
@@ -129,7 +124,7 @@ void frmMain::ApplyStoredLook() {
             m_bFontsOn = false;
             cmbFonts->setCurrentIndex(nFont);
             m_bFontsOn = true;
-            m_sFontName = cmbFonts->currentText();
+            m_preview.SetFontName(cmbFonts->currentText());
             m_bFontChosen = true;
         }
         const int nAccent = AccentPosition(look.accent);
@@ -153,9 +148,10 @@ void frmMain::StoreLook() {
             return;
         look.style = QLatin1String(kStyles[nStyle].sName);
         // A font is kept only where it is not the one the style brings.
-        look.font = m_bFontChosen && m_sFontName != QLatin1String(kStyles[nStyle].sFontName)
-                        ? m_sFontName
-                        : QString();
+        look.font =
+            m_bFontChosen && m_preview.FontName() != QLatin1String(kStyles[nStyle].sFontName)
+                ? m_preview.FontName()
+                : QString();
         look.accent = m_sAccent;
         if (!m_oCVDOM->SetLook(look))
             return;
@@ -172,7 +168,7 @@ void frmMain::cmbStyles_Click() {
         const int nPos = cmbStyles->currentIndex();
         if (nPos < 0 || nPos >= kListedStyleCount)
             QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
-        m_nCurrentSheet = kStyles[nPos].nSlot;
+        m_preview.SelectSheet(kStyles[nPos].nSlot);
         // A style brings its own font back.
         m_bFontChosen = false;
         ShowAccentList();
@@ -185,7 +181,7 @@ void frmMain::cmbFonts_Click() {
     if (!m_bFontsOn)
         return;
     Guard(kModule, "cmbFonts_Click", [&] {
-        m_sFontName = cmbFonts->currentText();
+        m_preview.SetFontName(cmbFonts->currentText());
         m_bFontChosen = true;
         StoreLook();
         CreatePreview();
@@ -193,11 +189,7 @@ void frmMain::cmbFonts_Click() {
 }
 
 void frmMain::SelectStyleSheet(int nSlot) {
-    Guard(kModule, "SelectStyleSheet", [&] {
-        if (nSlot < 0 || nSlot >= kSheetSlots)
-            QUILLO_RAISE(QStringLiteral("Subscript out of range"));
-        m_nCurrentSheet = nSlot;
-    });
+    Guard(kModule, "SelectStyleSheet", [&] { m_preview.SelectSheet(nSlot); });
 }
 
 void frmMain::ShowBlankPreview() {
@@ -205,69 +197,27 @@ void frmMain::ShowBlankPreview() {
 }
 
 QString frmMain::TransformCV(int nSlot, const std::optional<QString>& sFontName) const {
-    const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
-    if (!compiled.ok)
-        QUILLO_RAISE(compiled.reason);
-    if (!m_oCVDOM)
-        QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
-    // The sheets draw with what the project keeps of its look (the accent colour), a style set
-    // for paper at the fitting step its pages were measured to need.
-    XslParams parameters = m_oCVDOM->Look().SheetParameters();
-    if (IsFittedSheet(nSlot))
-        parameters.merge(StepParams(m_nFitStep));
-    const ResultOf<QString> page = m_renderer.Render(*m_oCVDOM, nSlot, sFontName, parameters);
-    if (!page.ok)
-        QUILLO_RAISE(page.reason);
-    return page.value;
-}
-
-void frmMain::FitPreview(int nSlot, const std::optional<QString>& sFontName) {
-    static bool s_bFitting = false;
-    // A preview asked for while the pages are being measured keeps the step it had.
-    if (!IsFittedSheet(nSlot) || !m_oCVDOM || s_bFitting) {
-        if (!IsFittedSheet(nSlot))
-            m_nFitStep = 0;
-        return;
-    }
-    if (!Web())
-        return;
-    s_bFitting = true;
-    // Measured as the PDF export makes the pages: the print set-up's page and margins.
-    PdfOptions options;
-    options.layout = PreviewPrinter()->PdfLayout();
-    options.printBackground = PageSetup::Read().printBackground;
-    const FitResult fit = FitPages(
-        [&](int nStep) {
-            if (!m_oCVDOM)
-                return QString();
-            XslParams parameters = m_oCVDOM->Look().SheetParameters();
-            parameters.merge(StepParams(nStep));
-            return m_renderer.Render(*m_oCVDOM, nSlot, sFontName, parameters).value;
-        },
-        QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/')), options);
-    s_bFitting = false;
-    m_nFitStep = fit.ok ? fit.nStep : 0;
+    return m_preview.Transform(m_oCVDOM.get(), nSlot, sFontName);
 }
 
 void frmMain::CreatePreview() {
     Guard(kModule, "CreatePreview", [&] {
         // Every preview starts from the stored text; only the page gets the font.
-        const int nSlot = m_nCurrentSheet;
+        const int nSlot = m_preview.CurrentSheet();
         std::optional<QString> sFontName;
         if (m_bFontChosen)
             ApplyCurrentFont(sFontName);
         else
             ExtractTemplateFont(nSlot);
-        const XmlParseError error = m_renderer.ParseError(nSlot);
+        const XmlParseError error = m_preview.Renderer().ParseError(nSlot);
         if (error.errorCode != 0)
             Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
-        FitPreview(nSlot, sFontName);
         const QString sOutput = TransformCV(nSlot, sFontName);
 
         // A file that cannot be written is logged there; the view then shows what the file held.
-        TempSave(kPreviewFile, sOutput);
-        if (m_sPreviewFolder.isEmpty())
+        TempSave(PreviewController::PageFileName(), sOutput);
+        if (PreviewFolder().isEmpty())
             QUILLO_RAISE(QStringLiteral("Path not found"));
         Browser()->Navigate(PreviewFilePath());
     });
@@ -276,15 +226,15 @@ void frmMain::CreatePreview() {
 }
 
 void frmMain::ApplyCurrentFont(std::optional<QString>& sFontName) {
-    Guard(kModule, "ApplyCurrentFont", [&] { sFontName = m_sFontName; });
+    Guard(kModule, "ApplyCurrentFont", [&] { sFontName = m_preview.FontName(); });
 }
 
 void frmMain::ExtractTemplateFont(int nSlot) {
     Guard(kModule, "ExtractTemplateFont", [&] {
-        const int nPos = m_renderer.TemplateFontPosition(nSlot);
+        const int nPos = m_preview.Renderer().TemplateFontPosition(nSlot);
         if (nPos < 0)
             return;
-        m_sFontName = QLatin1String(kFonts[nPos].sName);
+        m_preview.SetFontName(QLatin1String(kFonts[nPos].sName));
         // The list follows the sheet; that is not the user choosing a font.
         const QScopedValueRollback quiet(m_bFontsOn, false);
         cmbFonts->setCurrentIndex(nPos);
@@ -292,16 +242,7 @@ void frmMain::ExtractTemplateFont(int nSlot) {
 }
 
 void frmMain::TempSave(const QString& sFileName, const QString& sContent) {
-    Guard(kModule, "TempSave", [&] {
-        // Without a temporary folder the path would fall outside the program's own folder.
-        if (m_sPreviewFolder.isEmpty())
-            QUILLO_RAISE(QStringLiteral("Path not found"));
-        // Written whole and then put in place, so the view never reads half a page.
-        const Result saved =
-            SaveWholeFile(PreviewFolder() + QLatin1Char('/') + sFileName, sContent.toUtf8());
-        if (!saved.ok)
-            QUILLO_RAISE(saved.reason);
-    });
+    Guard(kModule, "TempSave", [&] { m_preview.WriteFile(sFileName, sContent); });
 }
 
 void frmMain::wbPreview_DownloadComplete() {

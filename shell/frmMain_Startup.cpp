@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "document/CCVDOM.h"
+#include "export/ExportController.h"
 #include "export/PageSetup.h"
 #include "export/WordExport.h"
 #include "platform/CRegistry.h"
@@ -141,10 +142,8 @@ void frmMain::Form_Unload(qint16&) {
         Guard(kModule, "Form_Unload", [&] { DiscardRecoveryCopy(); });
     // Writer goes now, not whenever the window is deleted: the program may end first.
     Guard(kModule, "Form_Unload", [&] {
-        delete m_oWordExport;
-        m_oWordExport = nullptr;
-        if (m_oWarmWriter)
-            m_oWarmWriter->Stop();
+        if (m_export)
+            m_export->StopWriter();
     });
     Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
@@ -191,9 +190,7 @@ void frmMain::EndOnSignal(int) {
 
 void frmMain::RemoveRunFolders() {
     // The window's own preview folder: no one reads it once the window has gone.
-    if (!m_sPreviewFolder.isEmpty() && !RemovePreviewFolder(m_sPreviewFolder))
-        QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sPreviewFolder);
-    m_sPreviewFolder.clear();
+    m_preview.RemoveFolder();
     // Only a folder made for this run goes (a link inside is removed, never followed); the
     // shared runtime folder and the named one stay for the next start.
     if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
@@ -222,9 +219,7 @@ void frmMain::SetUpTempFolder() {
             QUILLO_RAISE(sReason);
         // Folders that ended runs left go; a live window's stay.
         RemoveDeadPreviewFolders(m_sTempPath);
-        m_sPreviewFolder = MakeWindowPreviewFolder(m_sTempPath, &sReason);
-        if (m_sPreviewFolder.isEmpty())
-            QUILLO_RAISE(sReason);
+        m_preview.OpenFolder(m_sTempPath);
     });
 }
 

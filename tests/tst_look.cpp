@@ -414,7 +414,7 @@ void tst_Look::accentIsStoredAndShownAgain() {
 }
 
 void tst_Look::previewDrawsWithTheAccent() {
-    m_window->m_renderer.SetSheetText(1, QString::fromLatin1(kAccentSheet));
+    m_window->m_preview.Renderer().SetSheetText(1, QString::fromLatin1(kAccentSheet));
     const QString sPath = WriteProject(QStringLiteral("<look accent=\"teal\"/>"));
     m_window->OpenRequested(sPath);
     const auto page = [&] { return ReadAll(m_window->PreviewFilePath()); };

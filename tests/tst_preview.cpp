@@ -301,7 +301,7 @@ void tst_Preview::sheetParseErrorShowsItsReason() {
     const QByteArray before = PreviewPage();
     QSignalSpy loads(browser, &CBrowserView::DownloadComplete);
 
-    m_window->m_renderer.SetSheetText(2, sheet);
+    m_window->m_preview.Renderer().SetSheetText(2, sheet);
     m_prompt->queueAnswer(Prompt::OK);
     Choose(Styles(), QStringLiteral("Elegant"));
 
@@ -325,9 +325,10 @@ void tst_Preview::unknownTableClassLeavesTheFont() {
     ShowTab(kPreviewTab);
     Choose(Styles(), QStringLiteral("Elegant"));
     QCOMPARE(m_window->CurrentFontName(), QStringLiteral("Garamond"));
-    m_window->m_renderer.SetSheetText(3, SheetWithTableClass(QStringLiteral("comicsans")));
+    m_window->m_preview.Renderer().SetSheetText(3,
+                                                SheetWithTableClass(QStringLiteral("comicsans")));
     // The match is exact: a key in other letter case is not a font of the list either.
-    m_window->m_renderer.SetSheetText(4, SheetWithTableClass(QStringLiteral("Tahoma")));
+    m_window->m_preview.Renderer().SetSheetText(4, SheetWithTableClass(QStringLiteral("Tahoma")));
     for (const char* sStyle : {"Grey1", "Grey2"}) {
         Choose(Styles(), QLatin1String(sStyle));
         QCOMPARE(Fonts()->currentText(), QStringLiteral("Garamond"));
@@ -339,7 +340,7 @@ void tst_Preview::unknownTableClassLeavesTheFont() {
 void tst_Preview::sheetWithoutTableIsStillShown() {
     ShowTab(kPreviewTab);
     NameBox()->setText(QStringLiteral("Mary Somerville"));
-    m_window->m_renderer.SetSheetText(0, QString::fromLatin1(kNoTableSheet));
+    m_window->m_preview.Renderer().SetSheetText(0, QString::fromLatin1(kNoTableSheet));
     Choose(Styles(), QStringLiteral("Plain"));
     QVERIFY(PreviewPage().contains("No table: Mary Somerville"));
     QCOMPARE(Fonts()->currentText(), QStringLiteral("Times New Roman"));

@@ -54,6 +54,8 @@ struct Paragraph {
     qint64 nParaBack = -1;
     qint64 nCellBack = -1;
     int nWritingMode = 0; // com.sun.star.text.WritingMode2: 1 right to left
+    QString sStyle;       // the paragraph style
+    bool bKeepWithNext = false;
     QString sText;
     QList<double> sizes; // of each run, in the runs' order
     QStringList runs;
@@ -109,6 +111,8 @@ private:
             paragraph.nParaBack = qint64(record.value(QStringLiteral("paraBack")).toDouble());
             paragraph.nCellBack = qint64(record.value(QStringLiteral("cellBack")).toDouble(-1));
             paragraph.nWritingMode = record.value(QStringLiteral("writingMode")).toInt();
+            paragraph.sStyle = record.value(QStringLiteral("style")).toString();
+            paragraph.bKeepWithNext = record.value(QStringLiteral("keep")).toBool();
             for (const QJsonValue& run : record.value(QStringLiteral("runs")).toArray()) {
                 const QJsonArray parts = run.toArray();
                 paragraph.runs << parts.at(0).toString();
@@ -118,6 +122,51 @@ private:
             paragraphs << paragraph;
         }
         return paragraphs;
+    }
+
+    // The name as Heading 1 and the sections' headings as Heading 2, each kept with what follows.
+    static void CheckHeadings(const QList<Paragraph>& paragraphs, const QString& sHeading) {
+        QStringList level1, level2;
+        for (const Paragraph& paragraph : paragraphs) {
+            if (paragraph.sStyle == QLatin1String("Heading 1"))
+                level1 << paragraph.sText;
+            else if (paragraph.sStyle == QLatin1String("Heading 2"))
+                level2 << paragraph.sText;
+            else
+                continue;
+            QVERIFY2(paragraph.bKeepWithNext, qPrintable(paragraph.sText));
+        }
+        QCOMPARE(level1.size(), 1);
+        QVERIFY2(level1.first().contains(QStringLiteral("Alex Q. Sample"), Qt::CaseInsensitive),
+                 qPrintable(level1.first()));
+        QVERIFY2(level2.filter(sHeading, Qt::CaseInsensitive).size() == 1,
+                 qPrintable(level2.join(QLatin1Char('|'))));
+        for (const char* sSection : {"Skills", "Education", "Interests", "Referees"})
+            QVERIFY2(!level2.filter(QLatin1String(sSection), Qt::CaseInsensitive).isEmpty(),
+                     qPrintable(level2.join(QLatin1Char('|'))));
+    }
+
+    // The text of each page of the PDF, from the first.
+    static QStringList PageTexts(const QString& sPdf) {
+        QStringList pages;
+        for (int nPage = 1; nPage <= 20; ++nPage) {
+            const QByteArray text =
+                Run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(nPage), QStringLiteral("-l"),
+                     QString::number(nPage), sPdf, QStringLiteral("-")});
+            if (text.trimmed().isEmpty())
+                break;
+            // Lines joined: a phrase may wrap at the column's edge.
+            pages << QString::fromUtf8(text).simplified();
+        }
+        return pages;
+    }
+    // The page (from 0) whose text holds sText, or -1.
+    static int PageOf(const QStringList& pages, const QString& sText) {
+        for (int n = 0; n < pages.size(); ++n)
+            if (pages[n].contains(sText, Qt::CaseInsensitive))
+                return n;
+        return -1;
     }
 
     // The size of the run holding sText, and the paragraph it is in; 0 when there is none.
@@ -191,8 +240,10 @@ void tst_WordPaper::documentLooksLikeThePreview() {
     QFETCH(double, headingSize);
     QFETCH(QString, gap);
     const QString sFont = font.isEmpty() ? QLatin1String(kStyles[slot].sFontName) : font;
+    WordExportRequest titled;
+    titled.sTitle = QStringLiteral("Alex Q. Sample");
     const QString sDoc =
-        MakeDocument(StylePage(slot, font.isEmpty() ? QString() : FontKey(font)), sFont);
+        MakeDocument(StylePage(slot, font.isEmpty() ? QString() : FontKey(font)), sFont, titled);
     QVERIFY(!sDoc.isEmpty());
     const QList<Paragraph> paragraphs = ReadBack(sDoc);
     QVERIFY2(paragraphs.size() > 20, "the document could not be read back");
@@ -232,6 +283,11 @@ void tst_WordPaper::documentLooksLikeThePreview() {
         QVERIFY(pName->nCellBack == 0xCCCCCC || pName->nParaBack == 0xCCCCCC);
     }
 
+    // Real headings: the name and the sections' headings, each kept with what follows it. Plain
+    // writes its headings into the text of their first entry, which is kept whole instead.
+    if (slot != 0)
+        CheckHeadings(paragraphs, QStringLiteral("Objective"));
+
     // Laid out, the CV starts on page one and every entry is there.
     const QString sOut = m_home->cacheDir() + QStringLiteral("/pdf");
     Run(FindSoffice(),
@@ -254,6 +310,23 @@ void tst_WordPaper::documentLooksLikeThePreview() {
     const QString sAll = PdfText(sPdf);
     for (int i = 1; i <= 6; ++i)
         QVERIFY(sAll.contains(QStringLiteral("Referee Number %1").arg(i), Qt::CaseInsensitive));
+    // No entry is split across two pages, and no heading ends a page: each section's heading
+    // stands on the page of its first entry.
+    if (slot != 0) {
+        const QStringList pages = PageTexts(sPdf);
+        static const char* const employers[] = {"Acme Ltd",     "Globex Ltd", "Initech Ltd",
+                                                "Umbrella Ltd", "Hooli Ltd",  "Vandelay Ltd"};
+        for (int i = 1; i <= 6; ++i) {
+            const int nEmployer = PageOf(pages, QLatin1String(employers[i - 1]));
+            QVERIFY(nEmployer >= 0);
+            QCOMPARE(PageOf(pages, QStringLiteral("mentored %1 engineers").arg(i + 1)), nEmployer);
+            const int nReferee = PageOf(pages, QStringLiteral("Referee Number %1").arg(i));
+            QCOMPARE(PageOf(pages, QStringLiteral("Worked with Alex for %1 years").arg(i + 1)),
+                     nReferee);
+        }
+        QCOMPARE(PageOf(pages, QStringLiteral("Referees")),
+                 PageOf(pages, QStringLiteral("Referee Number 1")));
+    }
     const QString sKeep = qEnvironmentVariable("QUILLO_PAPER_OUT");
     if (!sKeep.isEmpty()) {
         const QString sName = QStringLiteral("%1/word-%2%3").arg(sKeep, kStyles[slot].sName, font);
@@ -267,6 +340,7 @@ void tst_WordPaper::nameMarginsAndDirection_data() {
     QTest::addColumn<QString>("format");
     // Grey1 writes the address line as a paragraph of its own.
     QTest::newRow("Grey1, .docx") << 3 << "docx";
+    QTest::newRow("Grey2, .odt") << 4 << "odt";
 }
 
 // The document is titled and authored by the CV's name, its page has the PDF's margins, and a
@@ -316,8 +390,11 @@ void tst_WordPaper::nameMarginsAndDirection() {
         QVERIFY2(qAbs(margins.at(i).toInt() - expected[i]) <= 2,
                  qPrintable(QString::number(margins.at(i).toInt())));
 
+    const QList<Paragraph> paragraphs = ReadBack(sTyped);
+    // The headings keep their styles and their keeping with what follows in the format stored.
+    CheckHeadings(paragraphs, QStringLiteral("Professional Experience"));
     bool bArabic = false, bLatin = false;
-    for (const Paragraph& paragraph : ReadBack(sTyped)) {
+    for (const Paragraph& paragraph : paragraphs) {
         if (paragraph.sText.startsWith(sArabic.left(4))) {
             bArabic = true;
             QCOMPARE(paragraph.nWritingMode, 1);

@@ -6,7 +6,8 @@
 # ("table" and "cell" are "" for the body; a run is its text, size in points and weight).
 # With --info after DOCUMENT, one JSON object instead: the document's title and author and the
 # margins of its first page ("margins": [left, top, right, bottom] in 1/100 mm).
-# Paragraphs also carry "writingMode" (1: right to left).
+# Paragraphs also carry "writingMode" (1: right to left), "style" (the paragraph style's name),
+# "keep" (kept with the next paragraph) and "split" (may be split across pages).
 # Usage: readback.py SOFFICE PROFILE_FOLDER DOCUMENT [--info]
 
 import json
@@ -44,7 +45,8 @@ def paragraphs(text, table, cell, out):
             if portion.getString():
                 runs.append([portion.getString(), portion.CharHeight, portion.CharWeight])
         record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs,
-                  "writingMode": element.WritingMode}
+                  "writingMode": element.WritingMode, "keep": element.ParaKeepTogether,
+                  "style": element.ParaStyleName, "split": element.ParaSplit}
         if cell:
             owner = text
             record["valign"] = owner.getPropertyValue("VertOrient")

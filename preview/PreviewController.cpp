@@ -1,0 +1,60 @@
+// The preview's sheets, font, folder and page.
+#include "preview/PreviewController.h"
+
+#include "document/CCVDOM.h"
+#include "platform/ErrorHandling.h"
+#include "platform/SafeSave.h"
+#include "platform/TempFolder.h"
+
+const QString& PreviewController::PageFileName() {
+    static const QString name = QStringLiteral("cv.htm");
+    return name;
+}
+
+void PreviewController::SelectSheet(int nSlot) {
+    if (nSlot < 0 || nSlot >= kSheetSlots)
+        QUILLO_RAISE(QStringLiteral("Subscript out of range"));
+    m_nCurrentSheet = nSlot;
+}
+
+void PreviewController::OpenFolder(const QString& sTempPath) {
+    QString sReason;
+    m_sFolder = MakeWindowPreviewFolder(sTempPath, &sReason);
+    if (m_sFolder.isEmpty())
+        QUILLO_RAISE(sReason);
+}
+
+void PreviewController::RemoveFolder() {
+    // No one reads the folder once the window has gone.
+    if (!m_sFolder.isEmpty() && !RemovePreviewFolder(m_sFolder))
+        QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sFolder);
+    m_sFolder.clear();
+}
+
+QString PreviewController::PagePath() const {
+    return m_sFolder + QLatin1Char('/') + PageFileName();
+}
+
+QString PreviewController::Transform(const CCVDOM* document, int nSlot,
+                                     const std::optional<QString>& sFontName) const {
+    const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
+    if (!compiled.ok)
+        QUILLO_RAISE(compiled.reason);
+    if (!document)
+        QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
+    // The sheets draw with what the project keeps of its look (the accent colour).
+    const ResultOf<QString> page =
+        m_renderer.Render(*document, nSlot, sFontName, document->Look().SheetParameters());
+    if (!page.ok)
+        QUILLO_RAISE(page.reason);
+    return page.value;
+}
+
+void PreviewController::WriteFile(const QString& sFileName, const QString& sContent) const {
+    // Without a folder the path would fall outside the program's own folder.
+    if (m_sFolder.isEmpty())
+        QUILLO_RAISE(QStringLiteral("Path not found"));
+    const Result saved = SaveWholeFile(m_sFolder + QLatin1Char('/') + sFileName, sContent.toUtf8());
+    if (!saved.ok)
+        QUILLO_RAISE(saved.reason);
+}
