@@ -1,7 +1,13 @@
-// Benchmark of the command-line converter: many CVs to PDF and to DOCX in one process, per CV,
-// against one bare browser print (chromium --print-to-pdf) and one bare Writer conversion
-// (soffice --convert-to docx) of the same page per CV, in interleaved rounds.
+// Benchmark of the command-line converter, in interleaved rounds (ours, then the anchor):
+// many CVs to PDF in one call on the pool of engine pages against the same call one page at a
+// time (QUILLO_PDF_PAGES=1), with the process tree's memory of each; a page of some 3 MB to
+// PDF against chromium --headless --print-to-pdf of the same page, both cold; 10 CVs to DOCX
+// in one call against one soffice --convert-to call with the same 10 pages.
+//
+// Chromium is Debian's (apt-get install chromium); without it that row is skipped.
 #include "bench/BenchReport.h"
+#include "platform/XmlDocument.h"
+#include "tests/common/ProcessTree.h"
 #include "tests/common/TestHome.h"
 
 #include <QCoreApplication>
@@ -12,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <cstdio>
@@ -25,20 +32,78 @@ int EnvNumber(const char* name, int nDefault) {
     return bOk && n > 0 ? n : nDefault;
 }
 
-// Runs program to its end; the elapsed milliseconds, or -1 when it failed.
-double Timed(const QString& program, const QStringList& arguments, int nTimeoutMs = 600000) {
+// The resident memory of every process of the tree below nRoot, in KiB.
+qint64 TreeKiB(qint64 nRoot) {
+    qint64 nKiB = 0;
+    for (const qint64 nPid : ProcessTree(nRoot, QStringLiteral("\x01 no mark")))
+        for (const QByteArray& line :
+             ReadAll(QStringLiteral("/proc/%1/status").arg(nPid)).split('\n'))
+            if (line.startsWith("VmRSS:"))
+                nKiB += line.mid(6).trimmed().split(' ').first().toLongLong();
+    return nKiB;
+}
+
+// What one run of a program came to: its time and the largest memory of its process tree.
+struct Timing {
+    double dMs = -1; // -1 when it failed
+    double dPeakMiB = 0;
+};
+
+// Runs program to its end with extra environment; the tree's memory is looked at every 50 ms.
+Timing Timed(const QString& program, const QStringList& arguments,
+             const QStringList& environment = QStringList(), int nTimeoutMs = 900000) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& sVariable : environment)
+        env.insert(sVariable.section(QLatin1Char('='), 0, 0),
+                   sVariable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    if (!process.waitForFinished(nTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    Timing timing;
+    qint64 nPeak = 0;
+    while (!process.waitForFinished(50)) {
+        if (process.state() == QProcess::NotRunning || timer.elapsed() > nTimeoutMs)
+            break;
+        nPeak = qMax(nPeak, TreeKiB(process.processId()));
+    }
+    const double dMs = double(timer.elapsed());
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
                      process.readAll().left(400).constData());
-        return -1;
+        return timing;
     }
-    return double(timer.elapsed());
+    timing.dMs = dMs;
+    timing.dPeakMiB = double(nPeak) / 1024.0;
+    return timing;
+}
+
+// A CV whose every field is nFieldBytes of words (a page of print, unlike the tests' blanks).
+QByteArray WordyCv(const QString& sTemplate, int nFieldBytes) {
+    XmlDocument cv;
+    if (!cv.load(sTemplate))
+        return QByteArray();
+    const QString sWords = QStringLiteral("lorem ipsum dolor sit amet consectetur adipiscing elit "
+                                          "sed do eiusmod tempor incididunt ut labore ");
+    QString sField;
+    while (sField.size() < nFieldBytes)
+        sField += sWords;
+    sField.truncate(nFieldBytes);
+    std::function<void(XmlNode)> fill = [&](XmlNode node) {
+        const QList<XmlNode> children = node.childElements();
+        if (children.isEmpty())
+            node.setText(sField);
+        for (const XmlNode& child : children)
+            fill(child);
+    };
+    fill(cv.documentElement());
+    return cv.xmlBytes();
 }
 
 class ConvertBench {
@@ -53,91 +118,107 @@ public:
         m_dir.mkpath(QStringLiteral("cvs"));
         for (int i = 1; i <= m_nCvs; ++i) {
             const QString sCv =
-                m_dir.filePath(QStringLiteral("cvs/cv%1.cvp").arg(i, 2, 10, QChar('0')));
+                m_dir.filePath(QStringLiteral("cvs/cv%1.cvp").arg(i, 3, 10, QChar('0')));
             if (!QFile::copy(sSource, sCv))
                 return false;
             m_cvs << sCv;
         }
-        // The pages the bare tools convert: the converter's own Web pages of the same CVs.
+        // The pages soffice converts: the converter's own Web pages of the first ten CVs.
         m_dir.mkpath(QStringLiteral("pages"));
         if (Timed(m_sProgram,
-                  QStringList{"--export", "html", "-o", m_dir.filePath("pages")} + m_cvs) < 0)
+                  QStringList{"--export", "html", "-o", m_dir.filePath("pages")} + Ten())
+                .dMs < 0)
             return false;
-        for (const QString& sCv : std::as_const(m_cvs))
+        for (const QString& sCv : Ten())
             m_pages << m_dir.filePath(QStringLiteral("pages/") + QFileInfo(sCv).baseName() +
                                       QStringLiteral(".html"));
+        // The large page: every field of the sample CV 68 KB of words, some 3 MB.
+        m_sLarge = m_dir.filePath(QStringLiteral("large.cvp"));
+        QFile large(m_sLarge);
+        if (!large.open(QIODevice::WriteOnly) ||
+            large.write(WordyCv(QStringLiteral(QUILLO_TEST_DATA "/sample.cvp"), 68000)) <= 0)
+            return false;
+        large.close();
+        m_sLargePage = m_dir.filePath(QStringLiteral("large.html"));
+        if (Timed(m_sProgram, {"--export", "html", "-o", m_sLargePage, m_sLarge}).dMs < 0)
+            return false;
         m_sChromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         m_sSoffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         return true;
     }
 
-    // The converter over every CV in one process, per CV.
-    double Converter(const QString& sFormat) {
+    QStringList Ten() const { return m_cvs.mid(0, qMin(10, int(m_cvs.size()))); }
+    qint64 LargePageBytes() const { return QFileInfo(m_sLargePage).size(); }
+
+    // The converter over the inputs in one process, with nPages pages at once (0: its own
+    // choice), per input.
+    Timing Converter(const QString& sFormat, const QStringList& inputs, int nPages = 0) {
         const QString sOut = m_dir.filePath(QStringLiteral("out-") + sFormat);
         QDir(sOut).removeRecursively();
         m_dir.mkpath(sOut);
-        const double dMs =
-            Timed(m_sProgram, QStringList{"--export", sFormat, "--force", "-o", sOut} + m_cvs);
-        return dMs < 0 ? -1 : dMs / m_nCvs;
+        QStringList environment;
+        if (nPages > 0)
+            environment << QStringLiteral("QUILLO_PDF_PAGES=%1").arg(nPages);
+        Timing timing = Timed(
+            m_sProgram, QStringList{"--export", sFormat, "--force", "-o", sOut + "/"} + inputs,
+            environment);
+        if (timing.dMs > 0)
+            timing.dMs /= inputs.size();
+        return timing;
     }
 
-    // One bare browser print per CV, per CV.
-    double Chromium() {
-        const QString sOut = m_dir.filePath(QStringLiteral("chromium"));
-        m_dir.mkpath(QStringLiteral("chromium"));
-        QElapsedTimer timer;
-        timer.start();
-        for (const QString& sPage : std::as_const(m_pages)) {
-            QStringList arguments{"--headless",
-                                  "--disable-gpu",
-                                  "--no-first-run",
-                                  "--disable-background-networking",
-                                  "--disable-component-update",
-                                  "--disable-sync",
-                                  "--user-data-dir=" + m_dir.filePath("chromium-profile"),
-                                  "--print-to-pdf=" + sOut + "/" + QFileInfo(sPage).baseName() +
-                                      ".pdf"};
-            // Chromium refuses to start as root with its sandbox on.
-            if (::geteuid() == 0)
-                arguments << QStringLiteral("--no-sandbox");
-            arguments << QUrl::fromLocalFile(sPage).toString();
-            if (Timed(m_sChromium, arguments) < 0)
-                return -1;
-        }
-        return double(timer.elapsed()) / m_nCvs;
+    Timing LargePdf() {
+        return Timed(m_sProgram, {"--export", "pdf", "--force", "-o",
+                                  m_dir.filePath(QStringLiteral("large.pdf")), m_sLarge});
     }
 
-    // One bare Writer conversion per CV, per CV.
-    double Soffice() {
+    // A cold chromium --headless --print-to-pdf of the large page.
+    Timing ChromiumLarge() {
+        QStringList arguments{"--headless",
+                              "--disable-gpu",
+                              "--no-first-run",
+                              "--no-pdf-header-footer",
+                              "--user-data-dir=" + m_dir.filePath("chromium-profile"),
+                              "--print-to-pdf=" + m_dir.filePath("chromium-large.pdf")};
+        // Chromium refuses to start as root with its sandbox on.
+        if (::geteuid() == 0)
+            arguments << QStringLiteral("--no-sandbox");
+        arguments << QUrl::fromLocalFile(m_sLargePage).toString();
+        return Timed(m_sChromium, arguments);
+    }
+
+    // One soffice --convert-to docx call with the ten pages.
+    Timing Soffice() {
         const QString sOut = m_dir.filePath(QStringLiteral("soffice"));
-        m_dir.mkpath(QStringLiteral("soffice"));
         const QString sProfile =
             QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("soffice-profile"))).toString();
-        QElapsedTimer timer;
-        timer.start();
-        for (const QString& sPage : std::as_const(m_pages))
-            if (Timed(m_sSoffice, {"-env:UserInstallation=" + sProfile, "--headless",
-                                   "--convert-to", "docx", "--outdir", sOut, sPage}) < 0)
-                return -1;
-        return double(timer.elapsed()) / m_nCvs;
+        return Timed(m_sSoffice, QStringList{"-env:UserInstallation=" + sProfile, "--headless",
+                                             "--convert-to", "docx", "--outdir", sOut} +
+                                     m_pages);
     }
 
+    const QStringList& Cvs() const { return m_cvs; }
     bool HasChromium() const { return !m_sChromium.isEmpty(); }
     bool HasSoffice() const { return !m_sSoffice.isEmpty(); }
 
 private:
     QDir m_dir;
     int m_nCvs;
-    QString m_sProgram, m_sChromium, m_sSoffice;
+    QString m_sProgram, m_sChromium, m_sSoffice, m_sLarge, m_sLargePage;
     QStringList m_cvs, m_pages;
 };
 
-void Add(Bench::Runs& runs, double dValue) {
-    if (dValue < 0)
-        ++runs.failures;
-    else
-        runs.values.push_back(dValue);
-}
+struct Row {
+    Bench::Runs time, memory;
+    void Add(const Timing& timing) {
+        if (timing.dMs < 0) {
+            ++time.failures;
+            return;
+        }
+        time.values.push_back(timing.dMs);
+        memory.values.push_back(timing.dPeakMiB);
+    }
+};
 
 void Ratios(const char* sWhat, const Bench::Runs& ours, const Bench::Runs& anchor) {
     std::vector<double> ratios;
@@ -152,39 +233,55 @@ void Ratios(const char* sWhat, const Bench::Runs& ours, const Bench::Runs& ancho
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TestHome home;
-    const int nCvs = EnvNumber("QUILLO_BENCH_CVS", 50);
-    const int nRounds = EnvNumber("QUILLO_BENCH_ROUNDS", 3);
+    const int nCvs = EnvNumber("QUILLO_BENCH_CVS", 200);
+    const int nRounds = EnvNumber("QUILLO_BENCH_ROUNDS", 7);
     QTemporaryDir folder;
     ConvertBench bench(folder.path(), nCvs);
     if (!home.isValid() || !folder.isValid() || !bench.Prepare()) {
         std::fprintf(stderr, "the converter or the CV fixture is missing; build quillocv first\n");
         return 1;
     }
-    std::printf("%d copies of a CV with six entries in every section, converted by one\n"
-                "quillocv --export process, per CV, against one bare tool run per CV on the\n"
-                "same page; %d interleaved rounds (ours, then the anchor).\n",
-                nCvs, nRounds);
+    std::printf("%d copies of a CV with six entries in every section to PDF by one quillocv\n"
+                "process, per CV, on its pool of pages against the same with one page at a time;\n"
+                "the memory is the largest sum of the process tree's resident sets. A page of\n"
+                "%lld bytes (every field 68 KB of words) to PDF against a cold chromium\n"
+                "--print-to-pdf of it. Ten of the CVs to DOCX by one quillocv process against\n"
+                "one soffice --convert-to docx call with their ten pages. %d interleaved rounds\n"
+                "(ours, then the anchor) on a machine of %d cores.\n",
+                nCvs, static_cast<long long>(bench.LargePageBytes()), nRounds,
+                QThread::idealThreadCount());
 
-    Bench::Runs pdf, chromium, docx, soffice;
+    Row pool, single, large, chromium, docx, soffice;
     for (int i = 0; i < nRounds; ++i) {
-        Add(pdf, bench.Converter(QStringLiteral("pdf")));
+        pool.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs()));
+        single.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs(), 1));
+        large.Add(bench.LargePdf());
         if (bench.HasChromium())
-            Add(chromium, bench.Chromium());
-        Add(docx, bench.Converter(QStringLiteral("docx")));
+            chromium.Add(bench.ChromiumLarge());
+        docx.Add(bench.Converter(QStringLiteral("docx"), bench.Ten()));
         if (bench.HasSoffice())
-            Add(soffice, bench.Soffice());
+            soffice.Add(bench.Soffice());
     }
-    Bench::Report("PDF per CV, converter", pdf, "ms");
+    Bench::Report("PDF per CV, pool of pages", pool.time, "ms");
+    Bench::Report("PDF per CV, one page at a time", single.time, "ms");
+    Ratios("PDF per CV, pool / one page", pool.time, single.time);
+    Bench::Report("tree memory, pool of pages", pool.memory, "MiB");
+    Bench::Report("tree memory, one page at a time", single.memory, "MiB");
+    Ratios("tree memory, pool / one page", pool.memory, single.memory);
+    Bench::Report("3 MB page to PDF, converter, cold", large.time, "ms");
     if (bench.HasChromium()) {
-        Bench::Report("PDF per CV, chromium --print-to-pdf", chromium, "ms");
-        Ratios("PDF per CV, converter / chromium", pdf, chromium);
+        Bench::Report("3 MB page to PDF, chromium --print-to-pdf, cold", chromium.time, "ms");
+        Ratios("3 MB page, converter / chromium", large.time, chromium.time);
     } else {
-        std::printf("chromium is not installed: the PDF anchor is skipped\n");
+        std::printf("chromium is not installed: the large page's anchor is skipped\n");
     }
-    Bench::Report("DOCX per CV, converter", docx, "ms");
+    Bench::Report("10 CVs to DOCX, converter, per CV", docx.time, "ms");
     if (bench.HasSoffice()) {
-        Bench::Report("DOCX per CV, soffice --convert-to docx", soffice, "ms");
-        Ratios("DOCX per CV, converter / soffice", docx, soffice);
+        Bench::Report("10 pages to DOCX, one soffice call (whole)", soffice.time, "ms");
+        std::vector<double> ratios;
+        for (size_t i = 0; i < docx.time.values.size() && i < soffice.time.values.size(); ++i)
+            ratios.push_back(docx.time.values[i] * 10 / soffice.time.values[i]);
+        Bench::Report("10 CVs to DOCX, converter / soffice", ratios, "x ");
     } else {
         std::printf("soffice is not installed: the DOCX anchor is skipped\n");
     }

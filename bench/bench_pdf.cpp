@@ -1,9 +1,20 @@
-// The warm PDF export against Chromium's own headless print of the same page, in alternating
-// runs (Chromium, program, Chromium, program ...). Warm: the preview is shown and the engine
-// is up, as when a user exports the CV being looked at. Skipped where Chromium is not installed.
+// The PDF of one CV, like against like, in interleaved pairs (anchor, then the program):
+// warm against warm, with the engine up and a page kept: the program's exporter loading and
+// printing full6.cvp's page against a warm headless Chromium page doing the same through its
+// DevTools protocol, and against a warm Typst compiler making a comparable CV (its text, one
+// paragraph a line, on A4 with margins of an inch); the window's own export of the page it
+// shows; cold against cold: one quillocv --export pdf process against one chromium
+// --headless --print-to-pdf process.
+//
+// Chromium is Debian's (apt-get install chromium); Typst comes from npm into the build folder
+// (bash scripts/install-typst.sh) and runs on Debian's node. A row whose tool is missing is
+// skipped.
 #include "bench/BenchReport.h"
+#include "bench/ChromiumPage.h"
 #include "bench/ExportPrompt.h"
 #include "bench/WebEnvironment.h"
+#include "export/PageSetup.h"
+#include "export/PdfExport.h"
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "shell/frmMain.h"
@@ -12,6 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,6 +42,7 @@ namespace {
 const char* const kFull6 = QUILLO_TEST_DATA "/full6.cvp";
 constexpr int kPairs = 9;
 constexpr int kTimeout = 120000;
+const char* const kTypstModules = QUILLO_BINARY_DIR "/npm-typst/node_modules";
 
 bool WaitFor(const std::function<bool()>& done, int nMs) {
     QElapsedTimer clock;
@@ -41,6 +55,97 @@ bool WaitFor(const std::function<bool()>& done, int nMs) {
     return true;
 }
 
+// Runs program to its end; the milliseconds from start to exit, -1 when it failed or wrote
+// no sTarget.
+double TimedRun(const QString& program, const QStringList& args, const QString& sTarget) {
+    QFile::remove(sTarget);
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, args);
+    const bool bDone = process.waitForFinished(kTimeout) && process.exitCode() == 0;
+    const double dMs = clock.nsecsElapsed() / 1e6;
+    return bDone && QFileInfo(sTarget).size() > 0 ? dMs : -1.0;
+}
+
+// The CV's text as Typst markup: each line a paragraph, as a string so nothing in it is markup.
+QString TypstSource(const QString& sText) {
+    QString sSource = QStringLiteral("#set page(paper: \"a4\", margin: 1in)\n"
+                                     "#set text(font: \"Liberation Serif\", size: 11pt)\n\n");
+    for (QString sLine : sText.split(QLatin1Char('\n'))) {
+        sLine = sLine.trimmed();
+        if (sLine.isEmpty())
+            continue;
+        sLine.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        sLine.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        sSource += QStringLiteral("#\"%1\"\n\n").arg(sLine);
+    }
+    return sSource;
+}
+
+// A warm Typst compiler: typst_driver.js on node, fed one job a line.
+class TypstCompiler {
+public:
+    ~TypstCompiler() {
+        m_node.closeWriteChannel();
+        if (!m_node.waitForFinished(5000))
+            m_node.kill();
+        m_node.waitForFinished();
+    }
+    bool Start() {
+        const QString sNode = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (sNode.isEmpty() || !QFileInfo::exists(QString::fromUtf8(kTypstModules)))
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NODE_PATH"), QString::fromUtf8(kTypstModules));
+        m_node.setProcessEnvironment(env);
+        m_node.setStandardErrorFile(QProcess::nullDevice());
+        m_node.start(sNode, {QStringLiteral(QUILLO_SOURCE_DIR "/bench/typst_driver.js")});
+        return m_node.waitForStarted(kTimeout);
+    }
+    double Compile(const QString& sSource, const QString& sTarget) {
+        QElapsedTimer clock;
+        clock.start();
+        m_node.write((sSource + QLatin1Char('\t') + sTarget + QLatin1Char('\n')).toUtf8());
+        while (!m_node.canReadLine())
+            if (!m_node.waitForReadyRead(kTimeout))
+                return -1;
+        const QByteArray answer = m_node.readLine().trimmed();
+        const double dMs = clock.nsecsElapsed() / 1e6;
+        if (answer != "ok")
+            std::fprintf(stderr, "typst: %s\n", answer.constData());
+        return answer == "ok" ? dMs : -1;
+    }
+
+private:
+    QProcess m_node;
+};
+
+// One pair a round: anchor, then program; the ratios pair by pair.
+struct Pairs {
+    std::vector<double> anchor, program, ratios;
+    int nFailed = 0;
+    void Add(double a, double b) {
+        if (a <= 0 || b <= 0) {
+            ++nFailed;
+            return;
+        }
+        anchor.push_back(a);
+        program.push_back(b);
+        ratios.push_back(b / a);
+    }
+    void Report(const char* sAnchor, const char* sProgram, const char* sRatio) const {
+        if (nFailed)
+            std::printf("%d pairs failed\n", nFailed);
+        Bench::Report(sAnchor, anchor, "ms");
+        Bench::Report(sProgram, program, "ms");
+        Bench::Report(sRatio, ratios, "x");
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,19 +156,9 @@ int main(int argc, char* argv[]) {
     auto prompt = std::make_unique<ExportPrompt>();
     ExportPrompt* pPrompt = prompt.get();
     Prompt::SetBackend(std::move(prompt));
-
-    std::printf("Warm PDF export of full6.cvp's preview page: from the request to the complete "
-                "file, against chromium --headless --print-to-pdf of the same page (process "
-                "start to exit). %d pairs, Chromium first.\n",
+    std::printf("The PDF of full6.cvp's page, from the request to the complete file, %d pairs "
+                "(the anchor first).\n",
                 kPairs);
-    QString sChromium;
-    for (const char* sName : {"chromium", "chromium-browser", "google-chrome"})
-        if (sChromium.isEmpty())
-            sChromium = QStandardPaths::findExecutable(QLatin1String(sName));
-    if (sChromium.isEmpty()) {
-        std::printf("Chromium is not installed: skipped\n");
-        return 0;
-    }
 
     frmMain window;
     window.resize(1024, 768);
@@ -77,30 +172,30 @@ int main(int argc, char* argv[]) {
     }
     const QString sOut = home.path() + QStringLiteral("/out");
     QDir().mkpath(sOut);
-    const QString sPage = window.PreviewFilePath();
+    // A copy of the page: the window may write its own again meanwhile.
+    const QString sPage = sOut + QStringLiteral("/full6.htm");
+    QFile::copy(window.PreviewFilePath(), sPage);
 
-    auto chromiumOnce = [&](int i) {
-        const QString sTarget = sOut + QStringLiteral("/chromium-%1.pdf").arg(i);
-        QProcess chromium;
-        chromium.setStandardInputFile(QProcess::nullDevice());
-        chromium.setStandardErrorFile(QProcess::nullDevice());
-        chromium.setStandardOutputFile(QProcess::nullDevice());
-        QStringList args{QStringLiteral("--headless"),
-                         QStringLiteral("--disable-gpu"),
-                         QStringLiteral("--no-pdf-header-footer"),
-                         QStringLiteral("--user-data-dir=") + sOut + QStringLiteral("/profile"),
-                         QStringLiteral("--print-to-pdf=") + sTarget,
-                         QUrl::fromLocalFile(sPage).toString()};
-        if (::geteuid() == 0)
-            args.prepend(QStringLiteral("--no-sandbox"));
+    PdfOptions options = PdfOptionsFor(PageSetup::Values(), QPageSize(QPageSize::A4));
+    options.printBackground = true;
+    PdfExporter exporter;
+    exporter.SetKeepsPage(true);
+    auto exporterOnce = [&](int i) {
+        const QString sTarget = sOut + QStringLiteral("/exporter-%1.pdf").arg(i);
         QElapsedTimer clock;
         clock.start();
-        chromium.start(sChromium, args);
-        const bool bDone = chromium.waitForFinished(kTimeout);
+        bool bOk = false;
+        QEventLoop loop;
+        if (!exporter.ExportFile(sPage, sTarget, options, [&](const Result& result) {
+                bOk = result.ok;
+                loop.quit();
+            }))
+            return -1.0;
+        loop.exec();
         const double dMs = clock.nsecsElapsed() / 1e6;
-        return bDone && QFileInfo(sTarget).size() > 0 ? dMs : -1.0;
+        return bOk ? dMs : -1.0;
     };
-    auto programOnce = [&](int i) {
+    auto windowOnce = [&](int i) {
         pPrompt->sNextFile = sOut + QStringLiteral("/cv-%1.pdf").arg(i);
         QElapsedTimer clock;
         clock.start();
@@ -109,26 +204,94 @@ int main(int argc, char* argv[]) {
         const double dMs = clock.nsecsElapsed() / 1e6;
         return bDone && QFileInfo(pPrompt->sNextFile).size() > 0 ? dMs : -1.0;
     };
-    // One of each first, not measured: Chromium's profile and the exporter are then made.
-    chromiumOnce(-1);
-    programOnce(-1);
-    std::vector<double> chromium, program, ratios;
-    int nFailed = 0;
-    for (int i = 0; i < kPairs; ++i) {
-        const double a = chromiumOnce(i);
-        const double b = programOnce(i);
-        if (a <= 0 || b <= 0) {
-            ++nFailed;
-            continue;
-        }
-        chromium.push_back(a);
-        program.push_back(b);
-        ratios.push_back(b / a);
+
+    ChromiumPage chromium;
+    const bool bChromium =
+        !ChromiumPage::Executable().isEmpty() && chromium.Start(sOut + QStringLiteral("/chrome"));
+    auto chromiumOnce = [&](int i) {
+        const QString sTarget = sOut + QStringLiteral("/chromium-%1.pdf").arg(i);
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray pdf = chromium.Print(sPage);
+        QFile file(sTarget);
+        const bool bOk = !pdf.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                         file.write(pdf) == pdf.size() && file.flush();
+        const double dMs = clock.nsecsElapsed() / 1e6;
+        return bOk ? dMs : -1.0;
+    };
+
+    TypstCompiler typst;
+    const bool bTypst = typst.Start();
+    const QString sTypst = sOut + QStringLiteral("/full6.typ");
+    {
+        QFile source(sTypst);
+        QProcess text;
+        text.start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                   {"--export", "txt", "-o", "-", QString::fromUtf8(kFull6)});
+        text.waitForFinished(kTimeout);
+        if (source.open(QIODevice::WriteOnly))
+            source.write(TypstSource(QString::fromUtf8(text.readAllStandardOutput())).toUtf8());
     }
-    if (nFailed)
-        std::printf("%d pairs failed\n", nFailed);
-    Report("  chromium --headless --print-to-pdf", chromium, "ms");
-    Report("  the program's PDF export, warm", program, "ms");
-    Report("  program / Chromium, pair by pair", ratios, "x");
+
+    // One of each first, not measured: profiles and pages are made then.
+    exporterOnce(-1);
+    windowOnce(-1);
+    if (bChromium)
+        chromiumOnce(-1);
+    if (bTypst)
+        typst.Compile(sTypst, sOut + QStringLiteral("/typst-first.pdf"));
+
+    Pairs warmChromium, warmTypst, windowChromium;
+    for (int i = 0; i < kPairs; ++i) {
+        if (bChromium) {
+            warmChromium.Add(chromiumOnce(i), exporterOnce(i));
+            windowChromium.Add(chromiumOnce(100 + i), windowOnce(i));
+        }
+        if (bTypst)
+            warmTypst.Add(typst.Compile(sTypst, sOut + QStringLiteral("/typst-%1.pdf").arg(i)),
+                          exporterOnce(100 + i));
+    }
+    std::printf("Warm:\n");
+    if (bChromium) {
+        warmChromium.Report("  Chromium page, DevTools: load, print, write",
+                            "  program's exporter, kept page: the same",
+                            "  exporter / Chromium, pair by pair");
+        windowChromium.Report("  Chromium page, DevTools (second set)",
+                              "  the window's PDF export of the shown page",
+                              "  window export / Chromium, pair by pair");
+    } else {
+        std::printf("  chromium is not installed (apt-get install chromium): skipped\n");
+    }
+    if (bTypst)
+        warmTypst.Report("  Typst, warm compiler: compile, write",
+                         "  program's exporter, kept page", "  exporter / Typst, pair by pair");
+    else
+        std::printf("  Typst is not fetched (bash scripts/install-typst.sh) or node is missing: "
+                    "skipped\n");
+
+    std::printf("Cold (process start to exit):\n");
+    const QString sChromium = ChromiumPage::Executable();
+    Pairs cold;
+    for (int i = 0; i < kPairs && !sChromium.isEmpty(); ++i) {
+        const QString sChromiumPdf = sOut + QStringLiteral("/cold-chromium.pdf");
+        QStringList args{"--headless",
+                         "--disable-gpu",
+                         "--no-pdf-header-footer",
+                         "--user-data-dir=" + sOut + "/cold-profile",
+                         "--print-to-pdf=" + sChromiumPdf,
+                         QUrl::fromLocalFile(sPage).toString()};
+        if (::geteuid() == 0)
+            args.prepend(QStringLiteral("--no-sandbox"));
+        const QString sOurs = sOut + QStringLiteral("/cold-ours.pdf");
+        cold.Add(TimedRun(sChromium, args, sChromiumPdf),
+                 TimedRun(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                          {"--export", "pdf", "--force", "-o", sOurs, QString::fromUtf8(kFull6)},
+                          sOurs));
+    }
+    if (!sChromium.isEmpty())
+        cold.Report("  chromium --headless --print-to-pdf", "  quillocv --export pdf",
+                    "  quillocv / chromium, pair by pair");
+    else
+        std::printf("  chromium is not installed: skipped\n");
     return 0;
 }

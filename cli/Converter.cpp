@@ -7,6 +7,7 @@
 #include "export/PageFitting.h"
 #include "export/PageSetup.h"
 #include "export/PdfExport.h"
+#include "export/PdfPool.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
@@ -28,10 +29,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -137,16 +141,34 @@ PdfOptions PdfPageSetUp(const ConverterOptions& options) {
     return PdfOptionsFor(values, paper);
 }
 
-// Converts one input after another with the one renderer, web engine and Writer set-up.
+// Converts one input after another with the one renderer, web engine and Writer set-up; the
+// PDFs several at a time, on pages of the engine of their own.
 class Converter {
 public:
+    // Called with "" when the input was converted, else with why not.
+    using Ended = std::function<void(const QString& sReason)>;
+
     explicit Converter(const ConverterOptions& options) : m_options(options) {
         m_renderer.LoadStoredSheets();
         m_pdf = PdfPageSetUp(options);
     }
 
-    // "" when converted; else why not.
-    QString Convert(const QString& sInput, const QString& sTarget, QStringList& notes) {
+    // Converts sInput into sTarget: ended is called once, at once for every format but the PDF,
+    // from the event loop for a PDF (Wait and WaitForAll run it).
+    void Start(const QString& sInput, const QString& sTarget, QStringList& notes,
+               const Ended& ended) {
+        const std::optional<QString> sReason = Convert(sInput, sTarget, notes, ended);
+        if (sReason)
+            ended(*sReason);
+    }
+    // Runs the event loop until a PDF ends; at once when none is being made.
+    void Wait() { m_pool.WaitForOne(); }
+    void WaitForAll() { m_pool.WaitForAll(); }
+
+private:
+    // "" when converted, else why not; nothing when a PDF was started (pdfEnded tells its end).
+    std::optional<QString> Convert(const QString& sInput, const QString& sTarget,
+                                   QStringList& notes, const Ended& pdfEnded) {
         XmlDocument cv;
         QString sReason = Load(sInput, cv, notes);
         if (!sReason.isEmpty())
@@ -186,15 +208,19 @@ public:
             pdf.footer = PageFooter(nSlot, sName);
             if (IsFittedSheet(nSlot))
                 return FittedPdf(cv, look, QUrl::fromLocalFile(sFolder), sTarget, pdf);
-            const Result result = ExportPdf(page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf);
-            return result.ok ? QString() : result.reason;
+            const bool bStarted = m_pool.Export(page.value, QUrl::fromLocalFile(sFolder), sTarget,
+                                                pdf, [pdfEnded](const Result& result) {
+                                                    pdfEnded(result.ok ? QString() : result.reason);
+                                                });
+            if (!bStarted)
+                return QStringLiteral("Another PDF is being made");
+            return std::nullopt;
         }
         return ToWord(page.value, sTarget,
                       cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(),
                       look.sWordFont);
     }
 
-private:
     // The style, font and accent colour of one input: the options' where given, else what the
     // project keeps. A style given drops the project's font, as choosing one in the window does.
     struct Look {
@@ -318,6 +344,7 @@ private:
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
     std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
+    PdfPool m_pool{PdfPool::PagesHere()};
 };
 
 // The ending the file of standard input gets, which tells the loader its format.
@@ -496,6 +523,47 @@ QString NoRoomOnPage(const ConverterOptions& options) {
         .arg(PageSetup::kMinPrintableInches);
 }
 
+// One input on its way: where it goes, its claim on the output, and how it ended.
+struct Job {
+    QString sInput; // as it is told
+    QString sTarget;
+    QString sShown; // the output as it is told
+    ClaimedOutput claim;
+    QStringList notes;
+    QElapsedTimer clock;
+    bool bEnded = false;
+    QString sReason; // "" when converted
+    qint64 nMs = 0;
+    void End(const QString& sWhyNot) {
+        bEnded = true;
+        sReason = sWhyNot;
+        nMs = clock.elapsed();
+        if (!sReason.isEmpty())
+            claim.Release();
+    }
+};
+
+// Tells how job ended: its notes, then its failure or (--verbose) its output. True when it was
+// converted.
+bool Tell(const Job& job, const ConverterOptions& options, Progress& progress,
+          QSet<QString>& written) {
+    if (!options.bQuiet)
+        for (const QString& sNote : job.notes)
+            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(job.sInput, sNote));
+    if (!job.sReason.isEmpty()) {
+        progress.Line(QStringLiteral("quillocv: %1: %2").arg(job.sInput, job.sReason));
+        return false;
+    }
+    written.insert(job.sTarget);
+    if (options.bVerbose)
+        progress.Line(
+            QStringLiteral("quillocv: %1 -> %2 (%3 s)")
+                .arg(job.sInput,
+                     options.ToStandardOutput() ? QStringLiteral("standard output") : job.sShown,
+                     QString::number(double(job.nMs) / 1000.0, 'f', 2)));
+    return true;
+}
+
 int Run(const ConverterOptions& options) {
     QString sError = NoRoomOnPage(options);
     if (!sError.isEmpty()) {
@@ -520,40 +588,47 @@ int Run(const ConverterOptions& options) {
     Progress progress(int(options.inputs.size()), !options.bQuiet && !options.bVerbose);
     QSet<QString> written;
     bool bAllDone = true;
-    for (int i = 0; i < options.inputs.size(); ++i) {
-        const QString sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
-        const QString sSource = sources[i];
-        const QString sTarget = QFileInfo(targets[i]).absoluteFilePath();
-        QElapsedTimer clock;
-        clock.start();
-        progress.Show(i + 1, sInput);
-        QString sReason;
-        QStringList notes;
-        ClaimedOutput claim;
-        sReason = WhyNotConvert(options, sSource, i == nStdin, sTarget, targets[i], written);
-        if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
-            sReason = claim.Claim(sTarget, targets[i]);
-        if (sReason.isEmpty())
-            sReason = converter.Convert(sSource, sTarget, notes);
-        if (!sReason.isEmpty())
-            claim.Release();
-        if (sReason.isEmpty() && options.ToStandardOutput())
-            sReason = streams.WriteOutput(sTarget);
-        if (!options.bQuiet)
-            for (const QString& sNote : notes)
-                progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(sInput, sNote));
-        if (!sReason.isEmpty()) {
-            bAllDone = false;
-            progress.Line(QStringLiteral("quillocv: %1: %2").arg(sInput, sReason));
-            continue;
+    // The inputs started and not yet told, in the order of the command line: each is told
+    // once it and every input before it have ended, so the lines come in that order.
+    std::deque<std::unique_ptr<Job>> pending;
+    const auto tell = [&] {
+        while (!pending.empty() && pending.front()->bEnded) {
+            Job& job = *pending.front();
+            if (job.sReason.isEmpty() && options.ToStandardOutput())
+                job.sReason = streams.WriteOutput(job.sTarget);
+            bAllDone = Tell(job, options, progress, written) && bAllDone;
+            pending.pop_front();
         }
-        written.insert(sTarget);
-        if (options.bVerbose)
-            progress.Line(QStringLiteral("quillocv: %1 -> %2 (%3 s)")
-                              .arg(sInput,
-                                   options.ToStandardOutput() ? QStringLiteral("standard output")
-                                                              : targets[i],
-                                   QString::number(double(clock.elapsed()) / 1000.0, 'f', 2)));
+    };
+    for (int i = 0; i < options.inputs.size(); ++i) {
+        auto job = std::make_unique<Job>();
+        job->sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
+        job->sTarget = QFileInfo(targets[i]).absoluteFilePath();
+        job->sShown = targets[i];
+        // An output another input is still making is told first: it then counts as written.
+        while (std::any_of(pending.cbegin(), pending.cend(),
+                           [&](const auto& other) { return other->sTarget == job->sTarget; })) {
+            converter.Wait();
+            tell();
+        }
+        job->clock.start();
+        progress.Show(i + 1, job->sInput);
+        QString sReason =
+            WhyNotConvert(options, sources[i], i == nStdin, job->sTarget, job->sShown, written);
+        if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
+            sReason = job->claim.Claim(job->sTarget, job->sShown);
+        Job* pJob = job.get();
+        pending.push_back(std::move(job));
+        if (sReason.isEmpty())
+            converter.Start(sources[i], pJob->sTarget, pJob->notes,
+                            [pJob](const QString& sEnd) { pJob->End(sEnd); });
+        else
+            pJob->End(sReason);
+        tell();
+    }
+    while (!pending.empty()) {
+        converter.Wait();
+        tell();
     }
     return bAllDone ? 0 : 1;
 }

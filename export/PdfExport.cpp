@@ -76,8 +76,10 @@ bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, D
     if (!engine)
         return false;
     Start(std::move(done));
-    // A fresh page for every job: nothing of an earlier page is left in it.
-    m_pOwnPage.reset(engine->NewPage(nullptr));
+    // A fresh page for every job, unless kept: nothing of an earlier page is left in it but
+    // the engine's process that draws it (the load replaces the document).
+    if (!m_pOwnPage || !m_bKeepsPage)
+        m_pOwnPage.reset(engine->NewPage(nullptr));
     QObject* page = m_pOwnPage.get();
     engine->SetPrintBackgrounds(page, options.printBackground);
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -177,7 +179,7 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
 void PdfExporter::Finish(const Result& result, const QByteArray& pdf) {
     m_bBusy = false;
     // The page of its own is let go from the event loop: this may be called from within it.
-    if (m_pOwnPage)
+    if (m_pOwnPage && !m_bKeepsPage)
         m_pOwnPage.release()->deleteLater();
     // Taken out first: the callback may start the next job.
     Done done = std::move(m_done);

@@ -50,6 +50,9 @@ public:
 
     // A job is running (its done callback has not been called yet).
     bool IsBusy() const { return m_bBusy; }
+    // Keeps the page of its own from one job to the next, instead of a fresh page for each
+    // (a batch then spends no time on starting pages); off unless set.
+    void SetKeepsPage(bool bKeep) { m_bKeepsPage = bKeep; }
 
     // page (a web page of the engine) as it is now (its load is over) into sPath. False (and no
     // callback) while another job runs, without a page, or without the engine.
@@ -74,6 +77,7 @@ private:
     void Finish(const Result& result, const QByteArray& pdf = QByteArray());
 
     bool m_bBusy = false;
+    bool m_bKeepsPage = false;
     Done m_done;
     Made m_made; // set for a job whose PDF is handed over rather than written
     std::unique_ptr<QObject> m_pOwnPage;

@@ -185,6 +185,7 @@ private slots:
     void nonUtf8Names_data();
     void nonUtf8Names();
     void pageOfThreeMegabytes();
+    void batchWritesWhatOneAtATimeWrites();
 
 private:
     QString m_sFolder;
@@ -954,6 +955,60 @@ void tst_Converter::pageOfThreeMegabytes() {
     const QString sText = RunTool(Tool("pdftotext"), {"-enc", "UTF-8", sPdf, "-"});
     for (int n = 1; n <= nFields; ++n)
         QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
+}
+
+void tst_Converter::batchWritesWhatOneAtATimeWrites() {
+    QTemporaryDir dir;
+    const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
+        XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
+        cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
+        return cv.save(dir.filePath(sAs)) == XmlSaveResult::Ok;
+    };
+    // Other CVs side by side, so that a page left over from the one before shows; a broken one
+    // and a missing one among them.
+    QVERIFY(copyRenamed("sample.cvp", "Ann First", "a.cvp"));
+    QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
+    QVERIFY(copyRenamed("full6.cvp", "Cem Second", "c.cvp"));
+    QVERIFY(QFile::copy(DataPath("json/sample.resume.json"), dir.filePath("d.json")));
+    QVERIFY(copyRenamed("sample.cvp", "Eve Fifth", "e.cvp"));
+    QVERIFY(copyRenamed("full6.cvp", "Fay Sixth", "f.cvp"));
+    QVERIFY(copyRenamed("sample.cvp", "Gil Seventh", "g.cvp"));
+    const QStringList inputs{"a.cvp",       "b.cvp", "c.cvp", "d.json",
+                             "missing.cvp", "e.cvp", "f.cvp", "g.cvp"};
+    const QStringList base{"--export", "pdf", "--verbose", "--style", "Grey1"};
+    // More pages at once than the inputs before the first failure, whatever the machine.
+    qputenv("QUILLO_PDF_PAGES", "3");
+    const Run batch = Convert(base + QStringList{"-o", "batch/"} + inputs, dir.path());
+    qunsetenv("QUILLO_PDF_PAGES");
+    QStringList aloneLines;
+    for (const QString& sInput : inputs) {
+        const Run alone = Convert(base + QStringList{"-o", "alone/", sInput}, dir.path());
+        QCOMPARE(alone.nExit, sInput.startsWith('b') || sInput.startsWith('m') ? 1 : 0);
+        aloneLines += alone.errLines;
+    }
+    QCOMPARE(batch.nExit, 1);
+    // The same lines in the same order, but for the times they took.
+    static const QRegularExpression time(QStringLiteral("\\([0-9.]+ s\\)$"));
+    QStringList batchLines;
+    for (QString sLine : batch.errLines)
+        batchLines << sLine.replace(QStringLiteral(" -> batch/"), QStringLiteral(" -> alone/"))
+                          .replace(time, QStringLiteral("(s)"));
+    for (QString& sLine : aloneLines)
+        sLine.replace(time, QStringLiteral("(s)"));
+    QCOMPARE(batchLines, aloneLines);
+    // The same files, byte for byte but for the moment each was made.
+    const QStringList names = QDir(dir.filePath("batch")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, QStringList({"a.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf", "g.pdf"}));
+    QCOMPARE(QDir(dir.filePath("alone")).entryList(QDir::Files, QDir::Name), names);
+    static const QRegularExpression date(QStringLiteral("\\(D:[0-9+\\-']+\\)"));
+    for (const QString& sName : names) {
+        const QString sBatch =
+            QString::fromLatin1(ReadAll(dir.filePath("batch/" + sName))).replace(date, "(D:)");
+        const QString sAlone =
+            QString::fromLatin1(ReadAll(dir.filePath("alone/" + sName))).replace(date, "(D:)");
+        QVERIFY2(sBatch.startsWith(QStringLiteral("%PDF")), qPrintable(sName));
+        QVERIFY2(sBatch == sAlone, qPrintable(sName));
+    }
 }
 
 void tst_Converter::nonUtf8Names_data() {
