@@ -1,13 +1,18 @@
 // One start of a window for the start-up benchmark: either the bare anchor (a ten-tab window and
 // nothing else) or the program's own start. It reports, on one line, when the window became
 // interactive (painted, and the event loop back to waiting), the main process's memory then and
-// a second later, and the longest the event loop was held up in that second.
+// a second later, and the longest the event loop was held up in that second. With a project on
+// its command line the window is interactive once its title names the project (the bare window
+// takes no file); it then says "ready ID" at once, so that the benchmark can type into it, and
+// reports after three seconds what arrived in the name box (the bare window's one line box).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+
+#include <QLineEdit>
 
 #ifdef QUILLO_BARE_WINDOW
 #include <QTabWidget>
@@ -50,12 +55,19 @@ void Memory(long* pnRss, long* pnPss) {
     }
 }
 
-struct PaintWatch : QObject {
-    std::function<void()> onPaint;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && onPaint) {
-            auto fn = std::move(onPaint);
-            onPaint = nullptr;
+// Calls onReady once: at the first paint, or, with sTitlePart, once the title holds it.
+struct ReadyWatch : QObject {
+    std::function<void()> onReady;
+    QString sTitlePart;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool bReady =
+            sTitlePart.isEmpty()
+                ? event->type() == QEvent::Paint
+                : event->type() == QEvent::WindowTitleChange &&
+                      static_cast<QWidget*>(watched)->windowTitle().contains(sTitlePart);
+        if (bReady && onReady) {
+            auto fn = std::move(onReady);
+            onReady = nullptr;
             fn();
         }
         return false;
@@ -79,6 +91,13 @@ int main(int argc, char* argv[]) {
     auto* window = new QTabWidget;
     for (int i = 0; i < 10; ++i)
         window->addTab(new QWidget, QStringLiteral("Tab %1").arg(i + 1));
+    const bool bWithFile = argc > 1;
+    // Typed keys need a box to land in.
+    QLineEdit* nameBox = nullptr;
+    if (bWithFile) {
+        nameBox = new QLineEdit(window->widget(0));
+        nameBox->setFocus();
+    }
     window->resize(1024, 768);
     window->show();
 #else
@@ -95,15 +114,29 @@ int main(int argc, char* argv[]) {
     QWidget* window = Main();
     if (!window)
         return 1;
+    const bool bWithFile = argc > 1;
+    auto* nameBox = window->findChild<QLineEdit*>(QStringLiteral("txtPersonal_0"));
 #endif
+    const int nWatchMs = bWithFile ? 3000 : 1000;
+    QString sBoxBefore;
     double dInteractive = -1;
     long nRss = -1, nPss = -1;
-    PaintWatch watch;
-    watch.onPaint = [&] {
-        // Interactive: the first paint is done and the loop turns again, so input is handled.
+    ReadyWatch watch;
+#ifndef QUILLO_BARE_WINDOW
+    if (bWithFile)
+        watch.sTitlePart = QString::fromLocal8Bit(argv[1]).section(QLatin1Char('/'), -1);
+#endif
+    watch.onReady = [&] {
+        // Interactive: the first paint is done (the project is in) and the loop turns again, so
+        // input is handled.
         QTimer::singleShot(0, &app, [&] {
             dInteractive = MonotonicMs();
             Memory(&nRss, &nPss);
+            if (bWithFile) {
+                sBoxBefore = nameBox ? nameBox->text() : QString();
+                std::printf("ready %llu\n", static_cast<unsigned long long>(window->winId()));
+                std::fflush(stdout);
+            }
             // The next second, watched for stalls: what typing at once would wait for.
             auto* ticker = new QTimer(&app);
             auto* since = new QElapsedTimer;
@@ -114,11 +147,17 @@ int main(int argc, char* argv[]) {
                 since->restart();
             });
             ticker->start(2);
-            QTimer::singleShot(1000, &app, [=, &dInteractive, &nRss, &nPss] {
+            QTimer::singleShot(nWatchMs, &app, [=, &dInteractive, &nRss, &nPss, &sBoxBefore] {
                 long nRssLater = -1, nPssLater = -1;
                 Memory(&nRssLater, &nPssLater);
-                std::printf("interactive %.3f rss %ld pss %ld rss1s %ld pss1s %ld stall %.2f\n",
-                            dInteractive, nRss, nPss, nRssLater, nPssLater, *dMaxGap);
+                // What was typed after the start: the box's text past what the project put in.
+                const QString sText = nameBox ? nameBox->text() : QString();
+                const QString sTyped = sText.startsWith(sBoxBefore) ? sText.mid(sBoxBefore.size())
+                                                                    : QStringLiteral("!") + sText;
+                std::printf("interactive %.3f rss %ld pss %ld rss1s %ld pss1s %ld stall %.2f "
+                            "keys [%s]\n",
+                            dInteractive, nRss, nPss, nRssLater, nPssLater, *dMaxGap,
+                            qPrintable(sTyped));
                 std::fflush(stdout);
                 // The end of the run is not measured.
                 std::_Exit(0);

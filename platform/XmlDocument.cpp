@@ -118,8 +118,33 @@ bool IsXmlBlank(const xmlChar* s) {
     return true;
 }
 
+// A character XML 1.0 cannot carry (a lone surrogate counts; a pair is checked by the caller).
+bool IsXmlUnsafe(char16_t u) {
+    return (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF ||
+           QChar::isSurrogate(u);
+}
+
+// Whether every character of sText can go into XML as it stands: the usual case, checked
+// without building a copy (a box's whole text is written at every key).
+bool IsXmlSafe(const QString& sText) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(sText.constData());
+    const qsizetype n = sText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!IsXmlUnsafe(p[i]))
+            continue;
+        if (QChar::isHighSurrogate(p[i]) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 // Characters XML 1.0 cannot carry: a value holding one would make the saved file unreadable.
 QByteArray XmlSafeUtf8(const QString& sText) {
+    if (IsXmlSafe(sText))
+        return sText.toUtf8();
     QString clean;
     clean.reserve(sText.size());
     for (qsizetype i = 0; i < sText.size(); ++i) {

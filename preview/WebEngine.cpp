@@ -35,8 +35,9 @@ QStringList PluginPaths() {
 
 bool EnsureShareContext() {
     // The engine composites with GL when it can; its contexts share with this one.
-    if (QOpenGLContext::globalShareContext())
-        return true;
+    // Qt may have made one itself; without GL it is there but was never created.
+    if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext())
+        return shared->isValid();
     if (!qobject_cast<QGuiApplication*>(qApp))
         return false;
     auto* context = new QOpenGLContext(qApp);
