@@ -2,6 +2,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/NativeNames.h"
 
 #include <QFile>
 #include <QMutex>
@@ -98,7 +99,7 @@ int OpenChecked(const QByteArray& path, qint64 nMaxBytes, RegularFileRead* pResu
 
 RegularFileRead ReadRegularFile(const QString& sPath, qint64 nMaxBytes) {
     RegularFileRead result;
-    const int fd = OpenChecked(QFile::encodeName(sPath), nMaxBytes, &result);
+    const int fd = OpenChecked(NativeName(sPath), nMaxBytes, &result);
     if (fd < 0)
         return result;
     QByteArray bytes;
@@ -132,14 +133,14 @@ RegularFileRead ReadRegularFile(const QString& sPath, qint64 nMaxBytes) {
 
 QString WhyNotReadable(const QString& sPath, qint64 nMaxBytes) {
     RegularFileRead result;
-    const int fd = OpenChecked(QFile::encodeName(sPath), nMaxBytes, &result);
+    const int fd = OpenChecked(NativeName(sPath), nMaxBytes, &result);
     if (fd >= 0)
         ::close(fd);
     return result.kind == RegularFileRead::Refused ? result.reason : QString();
 }
 
 QString WhyNotReplaceable(const QString& sPath) {
-    const QByteArray path = QFile::encodeName(sPath);
+    const QByteArray path = NativeName(sPath);
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? QString() : ErrnoText(errno);

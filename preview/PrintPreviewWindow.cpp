@@ -172,8 +172,14 @@ void PrintPreviewWindow::BuildWindow() {
 
 void PrintPreviewWindow::Refresh() {
     ++m_nChange;
-    // Every change starts the rest anew: nothing is made while the user types on.
-    m_pDelay->start();
+    // Every change starts the rest anew: nothing is made while the user types on. Keys that
+    // come in a stream wait for a gap longer than the stream's own, so that making pages (the
+    // page, the engine's PDF, reading it) never falls between two keys.
+    const qint64 nGap = m_sinceChange.isValid() ? m_sinceChange.elapsed() : kTypingGapMs;
+    m_sinceChange.start();
+    const qint64 nRest =
+        nGap < kTypingGapMs ? std::max<qint64>(kRefreshDelayMs, nGap * 5 / 4) : kRefreshDelayMs;
+    m_pDelay->start(int(std::min<qint64>(nRest, kTypingGapMs)));
 }
 
 void PrintPreviewWindow::Render() {
@@ -220,6 +226,7 @@ void PrintPreviewWindow::Made(const QByteArray& pdf, const Result& result, quint
         }
         // The list says "Fit width" or "Fit page" on: the view fits the new pages itself.
         UpdateStatus();
+        UpdateNote();
         emit PagesShown();
     });
 }
@@ -289,6 +296,15 @@ void PrintPreviewWindow::UpdateStatus() {
     }
     m_pPageStatus->setText(
         QStringLiteral("Page %1 of %2").arg(Web()->PdfCurrentPage(m_pView) + 1).arg(nCount));
+}
+
+void PrintPreviewWindow::UpdateNote() {
+    // Reading a page's text takes milliseconds: once for new pages, not at every scroll step.
+    const int nCount = PageCount();
+    if (nCount < 1) {
+        m_pNote->clear();
+        return;
+    }
     const int nLast = nCount - 1;
     m_pNote->setText(LastPageNote(MeasurePage(Web()->PdfTextBoxes(m_pView, nLast),
                                               Web()->PdfPageSize(m_pView, nLast), m_marginsPoints),

@@ -3,6 +3,7 @@
 
 #include "export/PdfExport.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
@@ -44,6 +45,9 @@ class PrintPreviewWindow : public QWidget {
 public:
     // How long the CV must rest after a change before its pages are made anew.
     static constexpr int kRefreshDelayMs = 30;
+    // Changes closer together than this are typing: the pages wait until it pauses (a little
+    // longer than the typist's own gap between keys), so that none are made between two keys.
+    static constexpr int kTypingGapMs = 250;
     // The zoom list: two fitted zooms, then these factors.
     static const QList<double>& ZoomSteps();
 
@@ -52,8 +56,9 @@ public:
     PrintPreviewWindow(PrintPreviewSource source, QWidget* parent);
     ~PrintPreviewWindow() override;
 
-    // The CV changed: its pages follow once the changes rest for kRefreshDelayMs. Returns at
-    // once; a change made while pages are being made supersedes them.
+    // The CV changed: its pages follow once the changes rest for kRefreshDelayMs (while the
+    // user types, until the typing pauses). Returns at once; a change made while pages are
+    // being made supersedes them.
     void Refresh();
 
     QAbstractScrollArea* PageView() const { return m_pView; }
@@ -86,7 +91,10 @@ private:
     void BuildWindow();
     void Render();
     void Made(const QByteArray& pdf, const Result& result, quint64 nChange);
+    // "Page N of M" for the part of the pages in view.
     void UpdateStatus();
+    // The note on the last page: measured once for each new set of pages.
+    void UpdateNote();
     void ApplyZoom();
     void StepZoom(int nDirection);
     void RestoreGeometry();
@@ -98,6 +106,7 @@ private:
     QLabel* m_pPageStatus = nullptr;
     QLabel* m_pNote = nullptr;
     QTimer* m_pDelay = nullptr;
+    QElapsedTimer m_sinceChange; // since the last change
     PdfExporter* m_pExporter = nullptr;
     quint64 m_nChange = 0;      // counts the changes asked for
     quint64 m_nShownChange = 0; // the change whose pages are shown

@@ -9,8 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <hunspell.hxx>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool IsWordChar(QChar c) {
@@ -44,11 +51,51 @@ bool IsAllCapitals(const QString& sWord) {
 constexpr qint64 kMaxWordListBytes = 64 * 1024 * 1024;
 } // namespace
 
-SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictionaryFolders,
-                           const QString& sWordListPath)
-    : m_sWordListPath(sWordListPath) {
-    const QStringList folders =
-        dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders;
+struct SpellChecker::Dictionary {
+    std::unique_ptr<Hunspell> hunspell;
+    QString sLanguage;
+    std::unique_ptr<QStringEncoder> encoder;
+    std::unique_ptr<QStringDecoder> decoder;
+    QStringList userWords;
+};
+
+// What the loading thread and the checker share: the thread fills the dictionary, the checker
+// takes it once the thread has finished, or asks it to stop early when it goes first.
+struct SpellChecker::Load {
+    Dictionary dictionary;
+    std::atomic<bool> bCancel{false};
+};
+
+namespace {
+std::string EncodeWith(QStringEncoder* encoder, const QString& sWord) {
+    if (!encoder)
+        return sWord.toStdString();
+    const QByteArray bytes = encoder->encode(sWord);
+    return bytes.toStdString();
+}
+
+bool LoadFrom(SpellChecker::Dictionary& dictionary, const QString& sFolder, const QString& sName) {
+    const QString sAff = sFolder + QLatin1Char('/') + sName + QStringLiteral(".aff");
+    const QString sDic = sFolder + QLatin1Char('/') + sName + QStringLiteral(".dic");
+    if (!QFileInfo::exists(sAff) || !QFileInfo::exists(sDic))
+        return false;
+    dictionary.hunspell = std::make_unique<Hunspell>(QFile::encodeName(sAff).constData(),
+                                                     QFile::encodeName(sDic).constData());
+    const QByteArray encoding = QByteArray::fromStdString(dictionary.hunspell->get_dict_encoding());
+    auto encoder = std::make_unique<QStringEncoder>(encoding.constData());
+    auto decoder = std::make_unique<QStringDecoder>(encoding.constData());
+    if (!encoder->isValid() || !decoder->isValid()) {
+        encoder = std::make_unique<QStringEncoder>(QStringConverter::Utf8);
+        decoder = std::make_unique<QStringDecoder>(QStringConverter::Utf8);
+    }
+    dictionary.encoder = std::move(encoder);
+    dictionary.decoder = std::move(decoder);
+    dictionary.sLanguage = sName;
+    return true;
+}
+
+void LoadLanguage(SpellChecker::Dictionary& dictionary, const QString& sLanguage,
+                  const QStringList& folders) {
     const QString sWanted = sLanguage.isEmpty() ? QLocale::system().name() : sLanguage;
     const QString sPrefix = sWanted.section(QLatin1Char('_'), 0, 0);
     // The exact language, the same language of another country, then English.
@@ -62,30 +109,138 @@ SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictiona
     candidates << QStringLiteral("en_US") << QStringLiteral("en_GB");
     for (const QString& sName : std::as_const(candidates)) {
         for (const QString& sFolder : folders)
-            if (Load(sFolder, sName))
-                break;
-        if (m_hunspell)
-            break;
-    }
-    // Only a regular file of a sane size: a FIFO there would hang the start, a link to a device
-    // fill the memory.
-    const RegularFileRead list = ReadRegularFile(m_sWordListPath, kMaxWordListBytes);
-    if (list.kind == RegularFileRead::Refused)
-        LogSetAside("SpellChecker", "SpellChecker", m_sWordListPath, list.reason);
-    if (list.kind == RegularFileRead::Read) {
-        const QStringList words = QString::fromUtf8(list.bytes).split(QLatin1Char('\n'));
-        for (const QString& sWord : words) {
-            const QString sTrimmed = sWord.trimmed();
-            if (sTrimmed.isEmpty())
-                continue;
-            m_userWords << sTrimmed;
-            if (m_hunspell)
-                m_hunspell->add(Encode(sTrimmed));
-        }
+            if (LoadFrom(dictionary, sFolder, sName))
+                return;
     }
 }
 
-SpellChecker::~SpellChecker() = default;
+// The user's words into the dictionary; stops early when bCancel is set.
+void LoadWordList(SpellChecker::Dictionary& dictionary, const QString& sPath,
+                  const std::atomic<bool>& bCancel) {
+    // Only a regular file of a sane size: a FIFO there would hang the start, a link to a device
+    // fill the memory.
+    const RegularFileRead list = ReadRegularFile(sPath, kMaxWordListBytes);
+    if (list.kind == RegularFileRead::Refused)
+        LogSetAside("SpellChecker", "SpellChecker", sPath, list.reason);
+    if (list.kind != RegularFileRead::Read)
+        return;
+    const QStringList words = QString::fromUtf8(list.bytes).split(QLatin1Char('\n'));
+    for (const QString& sWord : words) {
+        if (dictionary.userWords.size() % 4096 == 0 && bCancel.load())
+            return;
+        const QString sTrimmed = sWord.trimmed();
+        if (sTrimmed.isEmpty())
+            continue;
+        dictionary.userWords << sTrimmed;
+        if (dictionary.hunspell)
+            dictionary.hunspell->add(EncodeWith(dictionary.encoder.get(), sTrimmed));
+    }
+}
+
+void LoadAll(SpellChecker::Dictionary& dictionary, const QString& sLanguage,
+             const QStringList& folders, const QString& sWordListPath,
+             const std::atomic<bool>& bCancel) {
+    LoadLanguage(dictionary, sLanguage, folders);
+    LoadWordList(dictionary, sWordListPath, bCancel);
+}
+
+// Appends one line to the file at sPath (made when missing), only when it is a regular file of
+// this user or a link to one; never blocks on what stands there.
+Result AppendLine(const QString& sPath, const QByteArray& line) {
+    Result outcome;
+    outcome.reason = WhyNotReplaceable(sPath);
+    if (!outcome.reason.isEmpty())
+        return outcome;
+    const int fd = ::open(QFile::encodeName(sPath).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        outcome.osError = errno;
+        outcome.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return outcome;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        outcome.reason = QStringLiteral("it is not a regular file");
+        return outcome;
+    }
+    qint64 nDone = 0;
+    while (nDone < line.size()) {
+        const ssize_t nWritten = ::write(fd, line.constData() + nDone, size_t(line.size() - nDone));
+        if (nWritten < 0 && errno == EINTR)
+            continue;
+        if (nWritten <= 0) {
+            outcome.osError = nWritten < 0 ? errno : ENOSPC;
+            outcome.reason = QString::fromLocal8Bit(std::strerror(outcome.osError));
+            ::close(fd);
+            return outcome;
+        }
+        nDone += nWritten;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        outcome.osError = errno;
+        outcome.reason = QString::fromLocal8Bit(std::strerror(errno));
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+} // namespace
+
+SpellChecker::SpellChecker(const QString& sLanguage, const QStringList& dictionaryFolders,
+                           const QString& sWordListPath, Loading loading)
+    : m_sWordListPath(sWordListPath) {
+    const QStringList folders =
+        dictionaryFolders.isEmpty() ? SystemDictionaryFolders() : dictionaryFolders;
+    m_load = std::make_shared<Load>();
+    if (loading == Loading::Now) {
+        LoadAll(m_load->dictionary, sLanguage, folders, m_sWordListPath, m_load->bCancel);
+        Adopt(std::move(m_load->dictionary));
+        m_load.reset();
+        return;
+    }
+    // The thread holds its own share: what it fills outlives the checker if need be.
+    std::shared_ptr<Load> load = m_load;
+    const QString sPath = m_sWordListPath;
+    m_thread = QThread::create([load, sLanguage, folders, sPath] {
+        LoadAll(load->dictionary, sLanguage, folders, sPath, load->bCancel);
+    });
+    connect(m_thread, &QThread::finished, this, [this] {
+        if (!m_load)
+            return;
+        Adopt(std::move(m_load->dictionary));
+        m_load.reset();
+        emit loaded();
+    });
+    m_thread->start(QThread::LowPriority);
+}
+
+SpellChecker::~SpellChecker() {
+    if (!m_thread)
+        return;
+    if (m_load)
+        m_load->bCancel = true;
+    m_thread->wait();
+    delete m_thread;
+}
+
+void SpellChecker::Adopt(Dictionary&& dictionary) {
+    m_hunspell = std::move(dictionary.hunspell);
+    m_sLanguage = dictionary.sLanguage;
+    m_encoder = std::move(dictionary.encoder);
+    m_decoder = std::move(dictionary.decoder);
+    m_userWords = std::move(dictionary.userWords);
+    // The words added meanwhile are in the file already; the list may or may not have held them
+    // when it was read.
+    for (const QString& sWord : std::as_const(m_addedWhileLoading)) {
+        if (m_hunspell)
+            m_hunspell->add(Encode(sWord));
+        if (!m_userWords.contains(sWord))
+            m_userWords << sWord;
+    }
+    m_addedWhileLoading.clear();
+    m_bLoaded = true;
+}
 
 QString SpellChecker::DefaultWordListPath() {
     return AppDataFolder() + QStringLiteral("/dictionary.txt");
@@ -96,31 +251,8 @@ QStringList SpellChecker::SystemDictionaryFolders() {
             QStringLiteral("/usr/share/myspell")};
 }
 
-bool SpellChecker::Load(const QString& sFolder, const QString& sName) {
-    const QString sAff = sFolder + QLatin1Char('/') + sName + QStringLiteral(".aff");
-    const QString sDic = sFolder + QLatin1Char('/') + sName + QStringLiteral(".dic");
-    if (!QFileInfo::exists(sAff) || !QFileInfo::exists(sDic))
-        return false;
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(sAff).constData(),
-                                            QFile::encodeName(sDic).constData());
-    const QByteArray encoding = QByteArray::fromStdString(m_hunspell->get_dict_encoding());
-    auto encoder = std::make_unique<QStringEncoder>(encoding.constData());
-    auto decoder = std::make_unique<QStringDecoder>(encoding.constData());
-    if (!encoder->isValid() || !decoder->isValid()) {
-        encoder = std::make_unique<QStringEncoder>(QStringConverter::Utf8);
-        decoder = std::make_unique<QStringDecoder>(QStringConverter::Utf8);
-    }
-    m_encoder = std::move(encoder);
-    m_decoder = std::move(decoder);
-    m_sLanguage = sName;
-    return true;
-}
-
 std::string SpellChecker::Encode(const QString& sWord) {
-    if (!m_encoder)
-        return sWord.toStdString();
-    const QByteArray bytes = m_encoder->encode(sWord);
-    return bytes.toStdString();
+    return EncodeWith(m_encoder.get(), sWord);
 }
 
 bool SpellChecker::IsCorrect(const QString& sWord) {
@@ -197,6 +329,8 @@ Result SpellChecker::AddToDictionary(const QString& sWord) {
     outcome.ok = true;
     if (sWord.isEmpty())
         return outcome;
+    if (!m_bLoaded)
+        return AddWhileLoading(sWord);
     if (m_hunspell)
         m_hunspell->add(Encode(sWord));
     m_known.insert(sWord, true);
@@ -209,6 +343,20 @@ Result SpellChecker::AddToDictionary(const QString& sWord) {
     // A word that could not be kept is tried again at the next Add to Dictionary.
     if (outcome.ok)
         m_userWords = words;
+    return outcome;
+}
+
+Result SpellChecker::AddWhileLoading(const QString& sWord) {
+    m_known.insert(sWord, true);
+    Result outcome;
+    outcome.ok = true;
+    if (m_addedWhileLoading.contains(sWord))
+        return outcome;
+    QDir().mkpath(QFileInfo(m_sWordListPath).path());
+    // A line of its own even when the file does not end in one; empty lines are skipped.
+    outcome = AppendLine(m_sWordListPath, '\n' + sWord.toUtf8() + '\n');
+    if (outcome.ok)
+        m_addedWhileLoading << sWord;
     return outcome;
 }
 

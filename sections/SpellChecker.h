@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringDecoder>
@@ -14,8 +15,10 @@
 #include <memory>
 
 class Hunspell;
+class QThread;
 
-class SpellChecker {
+class SpellChecker : public QObject {
+    Q_OBJECT
 public:
     // A word of a text: where it starts and how long it is.
     struct Word {
@@ -23,12 +26,18 @@ public:
         int nLength;
     };
 
+    // Now: loaded when the constructor returns. InBackground: loaded on a thread of its own (a
+    // word list of millions of words takes seconds), loaded() is emitted once it is done, and
+    // until then no word is flagged.
+    enum class Loading { Now, InBackground };
+
     // The dictionary for sLanguage ("en_GB"; "" for the user's locale) from the folders (none:
     // the system's), falling back to English; the word list at sWordListPath is added to it.
     explicit SpellChecker(const QString& sLanguage = QString(),
                           const QStringList& dictionaryFolders = QStringList(),
-                          const QString& sWordListPath = DefaultWordListPath());
-    ~SpellChecker();
+                          const QString& sWordListPath = DefaultWordListPath(),
+                          Loading loading = Loading::Now);
+    ~SpellChecker() override;
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
@@ -38,6 +47,8 @@ public:
     static QStringList SystemDictionaryFolders();
 
     bool IsReady() const { return m_hunspell != nullptr; }
+    // Whether the dictionary and the word list have been read (or found missing).
+    bool IsLoaded() const { return m_bLoaded; }
     // The dictionary in use ("en_US"), "" when none was found.
     QString Language() const { return m_sLanguage; }
 
@@ -50,18 +61,33 @@ public:
     QStringList Suggestions(const QString& sWord, int nMax = 5);
     // The word goes into the user's word list (kept for the next start); not ok, with the
     // reason, when the list cannot be written (the word then counts as correct for this run).
+    // While the list is still being read the word is appended to it, so the words not read yet
+    // are kept too.
     Result AddToDictionary(const QString& sWord);
     // The word counts as correct for the rest of the run.
     void IgnoreAll(const QString& sWord);
 
+    struct Dictionary;
+
+signals:
+    // The background load has ended: the words are checked from now on.
+    void loaded();
+
 private:
-    bool Load(const QString& sFolder, const QString& sName);
+    void Adopt(Dictionary&& dictionary);
+    Result AddWhileLoading(const QString& sWord);
     std::string Encode(const QString& sWord);
 
     std::unique_ptr<Hunspell> m_hunspell;
     QString m_sLanguage;
     QString m_sWordListPath;
     QStringList m_userWords;
+    // Words added while the list was being read, already appended to the file.
+    QStringList m_addedWhileLoading;
+    bool m_bLoaded = false;
+    struct Load;
+    std::shared_ptr<Load> m_load;
+    QThread* m_thread = nullptr;
     QSet<QString> m_ignored;
     // Words looked up already: a keystroke checks only the words it has not seen.
     QHash<QString, bool> m_known;

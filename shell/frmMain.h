@@ -296,8 +296,10 @@ public:
     // behind, then the spelling dictionary (its load would only delay the window's first paint).
     void StartEditingAids();
     // The spelling of every box, shared by the boxes' underlines and menus; null until the
-    // window's first activation.
-    SpellChecker* Spelling() const { return m_spelling.get(); }
+    // window's first activation has started it and its word list (read in the background) is in.
+    SpellChecker* Spelling() const;
+    // The same, also while its word list is still being read.
+    SpellChecker* SpellingEvenWhileLoading() const { return m_spelling.get(); }
 
 private:
     // After a save wrote the project: the history's saved state and no recovery copy.

@@ -233,11 +233,19 @@ void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
     });
 }
 
+SpellChecker* frmMain::Spelling() const {
+    return m_spelling && m_spelling->IsLoaded() ? m_spelling.get() : nullptr;
+}
+
 void frmMain::SetUpSpelling() {
     Guard(kModule, "SetUpSpelling", [&] {
         if (m_spelling || m_bUnloaded)
             return;
-        m_spelling = std::make_unique<SpellChecker>();
+        // A long word list takes seconds to read: the window answers meanwhile, and the boxes
+        // are underlined once it is in.
+        m_spelling = std::make_unique<SpellChecker>(QString(), QStringList(),
+                                                    SpellChecker::DefaultWordListPath(),
+                                                    SpellChecker::Loading::InBackground);
         QList<SpellUnderline*> underlines;
         // Only the boxes of prose are checked (the rows' kSpelled fields), every word of them.
         for (const CVSections::Section& section : CVSections::All()) {
@@ -250,11 +258,13 @@ void frmMain::SetUpSpelling() {
                 underlines << underline;
             }
         }
+        const auto recheckAll = [underlines] {
+            for (SpellUnderline* each : underlines)
+                each->Recheck();
+        };
         for (SpellUnderline* underline : std::as_const(underlines))
-            connect(underline, &SpellUnderline::wordsChanged, this, [underlines] {
-                for (SpellUnderline* each : underlines)
-                    each->Recheck();
-            });
+            connect(underline, &SpellUnderline::wordsChanged, this, recheckAll);
+        connect(m_spelling.get(), &SpellChecker::loaded, this, recheckAll);
         ApplySpellingPreference();
     });
 }

@@ -2,6 +2,7 @@
 // huge file where the settings, the registry store or a saved file is kept. Nothing of those is
 // read or replaced; the settings go on in memory and the user is told once.
 #include "platform/CRegistry.h"
+#include "platform/NativeNames.h"
 #include "platform/RegistryStore.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +99,8 @@ private slots:
     void checks_data();
     void checks();
     void readCapsTheSize();
+    void namesAreKeptByteForByte_data();
+    void namesAreKeptByteForByte();
     void wholeFileHelperReplacesOnlyRegularFiles_data();
     void wholeFileHelperReplacesOnlyRegularFiles();
     void settingsFile_data();
@@ -166,6 +170,44 @@ void tst_RegularFiles::checks() {
         QCOMPARE(read.bytes, QByteArray("text"));
     else
         QCOMPARE(read.kind, RegularFileRead::Refused);
+}
+
+void tst_RegularFiles::namesAreKeptByteForByte_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("stray"); // bytes that are not UTF-8
+    QTest::newRow("plain") << QByteArray("cv.cvp") << false;
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xf0\x9f\x99\x82.cvp") << false;
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9.cvp") << true;
+    QTest::newRow("a cut-off sequence") << QByteArray("caf\xc3") << true;
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                     "b")
+                                       << true;
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb2\x80x") << true;
+    QTest::newRow("a stray byte after a four-byte letter")
+        << QByteArray("\xf0\x9f\x99\x82\x80") << true;
+}
+
+void tst_RegularFiles::namesAreKeptByteForByte() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, stray);
+    const QString sName = NameFromNative(name);
+    QCOMPARE(NativeName(sName), name);
+    QCOMPARE(HasStrayBytes(sName), stray);
+    if (!stray)
+        QCOMPARE(sName, QString::fromUtf8(name));
+    // The file of that very name is read, and none of another.
+    const QString sPath = m_home->path() + QLatin1Char('/') + sName;
+    {
+        const QByteArray path = QFile::encodeName(m_home->path()) + '/' + name;
+        FILE* file = std::fopen(path.constData(), "wb");
+        QVERIFY(file);
+        std::fputs("kept", file);
+        std::fclose(file);
+    }
+    const RegularFileRead read = ReadRegularFile(sPath, 1024);
+    QCOMPARE(read.kind, RegularFileRead::Read);
+    QCOMPARE(read.bytes, QByteArray("kept"));
+    QCOMPARE(WhyNotReplaceable(sPath), QString());
 }
 
 void tst_RegularFiles::readCapsTheSize() {

@@ -14,12 +14,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
@@ -28,6 +30,37 @@ QStringList Flagged(SpellChecker& checker, const QString& sText) {
     QStringList words;
     for (const SpellChecker::Word& word : checker.Misspelt(sText))
         words << sText.mid(word.nStart, word.nLength);
+    return words;
+}
+
+// A word list of nWords made-up words ("qzwab", "qzwac", ...), none of them in a dictionary.
+QStringList MadeUpWords(int nWords) {
+    QStringList words;
+    words.reserve(nWords);
+    for (int i = 0; i < nWords; ++i) {
+        QString sWord = QStringLiteral("qzw");
+        for (int n = i + 26; n > 0; n /= 26)
+            sWord += QLatin1Char(char('a' + n % 26));
+        words << sWord;
+    }
+    return words;
+}
+
+bool WriteWordList(const QString& sPath, const QStringList& words) {
+    QDir().mkpath(QFileInfo(sPath).path());
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write((words.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0;
+}
+
+QSet<QString> WordsIn(const QString& sPath) {
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> words;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            words.insert(QString::fromUtf8(line.trimmed()));
     return words;
 }
 
@@ -74,6 +107,8 @@ private slots:
     void thePreferenceTurnsCheckingOff();
     void lineBoxesAreUnderlinedWithoutDisturbingTheText();
     void underliningAnOpenedProjectChangesNothing();
+    void aWordAddedWhileTheListLoadsKeepsTheOthers();
+    void aLongWordListLoadsAfterTheWindowAnswers();
 };
 
 void tst_Spelling::flaggedWords_data() {
@@ -338,6 +373,71 @@ void tst_Spelling::underliningAnOpenedProjectChangesNothing() {
     QTest::qWait(50);
     QVERIFY(!m_window->IsChanged());
     QCOMPARE(m_window->History().Stack().count(), 0);
+}
+
+void tst_Spelling::aWordAddedWhileTheListLoadsKeepsTheOthers() {
+    const QString sList = m_home->path() + QStringLiteral("/data/words.txt");
+    const QStringList listed = MadeUpWords(300000);
+    QVERIFY(WriteWordList(sList, listed));
+    {
+        SpellChecker checker(QStringLiteral("en_US"), kFolders, sList,
+                             SpellChecker::Loading::InBackground);
+        // Reading 300,000 words takes far longer than getting here.
+        QVERIFY(!checker.IsLoaded());
+        QVERIFY(checker.IsCorrect(QStringLiteral("Quillofy")));
+        QVERIFY(checker.AddToDictionary(QStringLiteral("Quillofy")).ok);
+        QTRY_VERIFY_WITH_TIMEOUT(checker.IsLoaded(), 120000);
+        QVERIFY(checker.IsReady());
+        QVERIFY(checker.IsCorrect(QStringLiteral("Quillofy")));
+        QVERIFY(checker.IsCorrect(listed.last()));
+        QVERIFY(!checker.IsCorrect(QStringLiteral("Zorbified")));
+        // Once loaded, a word added rewrites the list from what was read and added.
+        QVERIFY(checker.AddToDictionary(QStringLiteral("Zorbified")).ok);
+    }
+    const QSet<QString> kept = WordsIn(sList);
+    QCOMPARE(kept.size(), listed.size() + 2);
+    QVERIFY(kept.contains(QStringLiteral("Quillofy")));
+    QVERIFY(kept.contains(QStringLiteral("Zorbified")));
+    for (const QString& sWord : listed)
+        QVERIFY2(kept.contains(sWord), qPrintable(sWord));
+
+    // A checker closed while it still loads ends at once and leaves the list alone.
+    {
+        SpellChecker closed(QStringLiteral("en_US"), kFolders, sList,
+                            SpellChecker::Loading::InBackground);
+    }
+    QCOMPARE(WordsIn(sList), kept);
+}
+
+void tst_Spelling::aLongWordListLoadsAfterTheWindowAnswers() {
+    // About 10 MB: 1.2 million words, with one real-looking word among them.
+    const QString sList =
+        m_home->dataDir() + QStringLiteral("/Halvern Software/Quillo CV-Resume/dictionary.txt");
+    QStringList listed = MadeUpWords(1200000);
+    listed.insert(600000, QStringLiteral("flurbish"));
+    QVERIFY(WriteWordList(sList, listed));
+    listed.clear();
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->SpellingEvenWhileLoading());
+    // The window answers while the list is read: its events go on, and typing is taken.
+    QVERIFY(!m_window->SpellingEvenWhileLoading()->IsLoaded());
+    bool bAnswered = false;
+    QTimer::singleShot(0, m_window.get(), [&bAnswered] { bAnswered = true; });
+    QTRY_VERIFY(bAnswered);
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"),
+                    QStringLiteral("To lead experiance and flurbish"));
+    QVERIFY(!m_window->SpellingEvenWhileLoading()->IsLoaded());
+    QCOMPARE(m_window->Spelling(), nullptr);
+    QCOMPARE(Underlined(edit), QStringList());
+    // Once it is in, the boxes are underlined without another keystroke.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->Spelling(), 120000);
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+    QCOMPARE(m_prompt->texts(), QStringList());
 }
 
 QTEST_MAIN(tst_Spelling)
