@@ -4,6 +4,7 @@
 #include "document/CvLanguage.h"
 #include "document/JsonResume.h"
 #include "document/ProjectLook.h"
+#include "export/PageFitting.h"
 #include "export/PageSetup.h"
 #include "export/PdfExport.h"
 #include "export/PdfPool.h"
@@ -201,8 +202,12 @@ private:
             const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
             // Titled and authored as the window's PDF export does it.
             PdfOptions pdf = m_pdf;
-            pdf.info =
-                CvPdfInfo(cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(), sTarget);
+            const QString sName = cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text();
+            pdf.info = CvPdfInfo(sName, sTarget);
+            const int nSlot = kStyles[look.nStyle].nSlot;
+            pdf.footer = PageFooter(nSlot, sName);
+            if (IsFittedSheet(nSlot))
+                return FittedPdf(cv, look, QUrl::fromLocalFile(sFolder), sTarget, pdf);
             const bool bStarted = m_pool.Export(page.value, QUrl::fromLocalFile(sFolder), sTarget,
                                                 pdf, [pdfEnded](const Result& result) {
                                                     pdfEnded(result.ok ? QString() : result.reason);
@@ -231,7 +236,7 @@ private:
             look.nStyle = m_options.nStyle;
             stored.font.clear();
         } else {
-            for (int n = 0; n < kStyleCount; ++n)
+            for (int n = 0; n < kListedStyleCount; ++n)
                 if (stored.style.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
                     look.nStyle = n;
         }
@@ -250,6 +255,22 @@ private:
     }
 
     static QString Saved(const Result& outcome) { return outcome.ok ? QString() : outcome.reason; }
+
+    // The PDF of a style set for paper at the fitting step its measured pages call for.
+    QString FittedPdf(const XmlDocument& cv, const Look& look, const QUrl& baseUrl,
+                      const QString& sTarget, const PdfOptions& pdf) const {
+        const FitResult fit = FitPages(
+            [&](int nStep) {
+                XslParams parameters = StepParams(nStep);
+                parameters.insert(look.parameters.begin(), look.parameters.end());
+                return m_renderer.Render(cv, kStyles[look.nStyle].nSlot, look.font, parameters)
+                    .value;
+            },
+            baseUrl, pdf);
+        if (!fit.ok)
+            return fit.reason;
+        return Saved(SaveWholeFile(sTarget, FinishedPdf(fit.pdf, pdf)));
+    }
 
     // The CV in that language, in every output made of it (a project or JSON Resume too).
     static void SetLanguage(XmlDocument& cv, const QString& sCode) {
@@ -716,7 +737,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             options.sFormat = QLatin1String(format->sName);
         } else if (sArg == QLatin1String("--style")) {
             options.nStyle = -1;
-            for (int n = 0; n < kStyleCount; ++n)
+            for (int n = 0; n < kListedStyleCount; ++n)
                 if (sValue.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
                     options.nStyle = n;
             if (options.nStyle < 0)

@@ -139,12 +139,17 @@ void CPreviewPrinter::SetRasteriseFiles(bool bRasterise) {
     s_bRasteriseFiles = bRasterise;
 }
 
-void CPreviewPrinter::PrintPdf(const QByteArray& pdf) {
-    if (pdf.isEmpty()) {
+void CPreviewPrinter::PrintPdf(const QByteArray& browserPdf) {
+    if (browserPdf.isEmpty()) {
         Finish(false, QStringLiteral("The page could not be printed"));
         return;
     }
     QPrinter* printer = Printer();
+    // The same feet as the PDF export's, on paper too.
+    const QByteArray pdf =
+        m_footer
+            ? StampFooters(browserPdf, *m_footer, printer->pageLayout().margins(QPageLayout::Point))
+            : browserPdf;
     if (printer->outputFormat() == QPrinter::PdfFormat && !s_bRasteriseFiles) {
         // Printing to a file: the browser's PDF is that file, its text kept as text.
         const QString sPath = printer->outputFileName();
@@ -269,6 +274,7 @@ bool CPreviewPrinter::PrintToPdf(QWidget* view, const QString& sPath, Done done,
         }
         options.printBackground = PageSetup::Read().printBackground;
         options.info = info;
+        options.footer = m_footer;
         if (!m_pPdf)
             m_pPdf = new PdfExporter(this);
         const bool bStarted =

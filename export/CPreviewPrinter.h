@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/PdfFinish.h"
+#include "export/PdfFooter.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -45,6 +46,9 @@ public:
     bool Print(QWidget* view, Done done);
     // Tests: a PDF file printer gets the sheet images a real printer would.
     static void SetRasteriseFiles(bool bRasterise);
+    // The feet the next print and PDF jobs put on the pages (none: the page as the browser
+    // makes it).
+    void SetFooter(const std::optional<PdfFooter>& footer) { m_footer = footer; }
     // Writes what view shows to sPath as a PDF whose text stays text; the file is replaced
     // only once the whole PDF is there. False (and no callback) while another job runs.
     // info, when given, becomes the PDF's title, author and creator.
@@ -58,7 +62,7 @@ private:
     void ApplyBackgrounds(QWidget* view);
     void Finish(bool bOk, const QString& sReason);
     // The steps of a print once the browser has made the PDF.
-    void PrintPdf(const QByteArray& pdf);
+    void PrintPdf(const QByteArray& browserPdf);
     void RasterisePdf(const QByteArray& pdf);
     void PaintPages(const QString& sFolder);
     void PrintThroughBrowser();
@@ -67,7 +71,8 @@ private:
     bool m_bBusy = false;
     Done m_done;
     QObject* m_pBusyCursor = nullptr;
-    QPointer<QWidget> m_pView;     // what the running print prints
+    QPointer<QWidget> m_pView; // what the running print prints
+    std::optional<PdfFooter> m_footer;
     PdfExporter* m_pPdf = nullptr; // makes the PDF files; a child, made on first use
     static bool s_bRasteriseFiles;
 };

@@ -44,6 +44,14 @@ QByteArray PdfPageFileBytes(const QString& sHtml, const QUrl& baseUrl) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + sPage.toUtf8();
 }
 
+QByteArray FinishedPdf(const QByteArray& pdf, const PdfOptions& options) {
+    const QByteArray stamped =
+        options.footer
+            ? StampFooters(pdf, *options.footer, options.layout.margins(QPageLayout::Point))
+            : pdf;
+    return options.info ? FinishPdf(stamped, *options.info) : stamped;
+}
+
 PdfExporter::PdfExporter(QObject* parent) : QObject(parent) {}
 
 PdfExporter::~PdfExporter() = default;
@@ -144,9 +152,8 @@ bool PdfExporter::MakeHtml(const QString& sHtml, const QUrl& baseUrl, const PdfO
 
 void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& options) {
     QPointer<PdfExporter> self(this);
-    const std::optional<PdfInfo> info = options.info;
     Web()->PrintToPdf(
-        page, options.layout, QPageRanges(), [self, sPath, info](const QByteArray& pdf) {
+        page, options.layout, QPageRanges(), [self, sPath, options](const QByteArray& pdf) {
             if (!self)
                 return;
             if (pdf.isEmpty()) {
@@ -154,7 +161,7 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
                     Result::Failed(QStringLiteral("The page could not be made into a PDF")));
                 return;
             }
-            const QByteArray finished = info ? FinishPdf(pdf, *info) : pdf;
+            const QByteArray finished = FinishedPdf(pdf, options);
             if (self->m_made) {
                 self->Finish(Result::Done(), finished);
                 return;

@@ -3,6 +3,7 @@
 
 #include "export/PageSetup.h"
 #include "export/PdfFinish.h"
+#include "export/PdfFooter.h"
 #include "platform/Result.h"
 
 #include <QByteArray>
@@ -24,7 +25,12 @@ struct PdfOptions {
     bool printBackground = false; // backgrounds and background colours printed
     // The document's title, author and creator; none given, the PDF keeps the browser's.
     std::optional<PdfInfo> info;
+    // The name and "Page N of M" at the foot of each page of a PDF of two pages or more.
+    std::optional<PdfFooter> footer;
 };
+
+// The browser's PDF finished as options say: the pages' feet, then the document's information.
+QByteArray FinishedPdf(const QByteArray& pdf, const PdfOptions& options);
 
 // The page set-up values (margins in inches, background printing) on a page of pageSize.
 PdfOptions PdfOptionsFor(const PageSetup::Values& values,

@@ -40,6 +40,9 @@ const LookAlike kLookAlikes[] = {
     {"Garamond", "<family>EB Garamond 12</family><family>EB Garamond</family>"},
     {"Tahoma", "<family>Tahoma</family>"},
     {"Verdana", "<family>DejaVu Sans</family>"},
+    // Made to the metrics of the fonts they stand for (fonts-crosextra-carlito and -caladea).
+    {"Calibri", "<family>Carlito</family>"},
+    {"Cambria", "<family>Caladea</family>"},
 };
 } // namespace
 

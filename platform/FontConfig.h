@@ -5,11 +5,11 @@
 #include <QString>
 
 // The text of the configuration: includes sBaseConfig (the configuration it builds on), adds
-// the folder of Wine's Tahoma and maps Arial, Times New Roman, Garamond, Tahoma and Verdana to
-// the fonts installed in their place, each followed by faces for the scripts it does not cover
-// (Chinese, Japanese, Korean, Arabic, Hebrew, emoji). Bold Tahoma gets a real bold face, and
-// EB Garamond's TrueType files, when installed, are taken before its OpenType ones, its bold cut
-// for upright bold Garamond.
+// the folder of Wine's Tahoma and maps Arial, Times New Roman, Garamond, Tahoma, Verdana, Calibri
+// and Cambria to the fonts installed in their place, each followed by faces for the scripts it does
+// not cover (Chinese, Japanese, Korean, Arabic, Hebrew, emoji). Bold Tahoma gets a real bold face,
+// and EB Garamond's TrueType files, when installed, are taken before its OpenType ones, its bold
+// cut for upright bold Garamond.
 QString FontConfigText(const QString& sBaseConfig);
 
 // Where SetUpFontConfig writes the file: "quillocv-fonts.conf" in the user's private temporary

@@ -21,7 +21,7 @@ CvRenderer::CvRenderer() = default;
 CvRenderer::~CvRenderer() = default;
 
 void CvRenderer::LoadStoredSheets() {
-    for (int nSlot = 0; nSlot < kStoredSheetCount; ++nSlot)
+    for (int nSlot : kStoredSlots)
         SetSheetText(nSlot, SheetText(nSlot));
 }
 

@@ -6,10 +6,10 @@
 #include <QFile>
 
 namespace {
-// In slot order; the numbers keep the order of the resources "CUSTOM" 110 to 116.
-const char* const kSheetFiles[kStoredSheetCount] = {
-    "0-plain.xsl", "1-simple.xsl",  "2-elegant.xsl", "3-grey1.xsl",
-    "4-grey2.xsl", "5-italics.xsl", "6-text.xsl",
+// In slot order; the numbers keep the order of the resources "CUSTOM" 110 to 116. Slot 7 has none.
+const char* const kSheetFiles[kSheetSlots] = {
+    "0-plain.xsl",   "1-simple.xsl", "2-elegant.xsl", "3-grey1.xsl",  "4-grey2.xsl",
+    "5-italics.xsl", "6-text.xsl",   nullptr,         "8-modern.xsl", "9-classic.xsl",
 };
 } // namespace
 
@@ -20,15 +20,23 @@ QString FontKey(const QString& sFontName) {
 }
 
 int FontPositionForKey(const QString& sKey) {
-    for (int nPos = 0; nPos < kFontCount; ++nPos) {
+    for (int nPos = 0; nPos < kListedFontCount; ++nPos) {
         if (sKey == QLatin1String(kFonts[nPos].sKey))
             return nPos;
     }
     return -1;
 }
 
+bool IsFittedSheet(int nSlot) {
+    return nSlot == kModernSheetSlot || nSlot == kClassicSheetSlot;
+}
+
+XslParams StepParams(int nStep) {
+    return {{QStringLiteral("step"), QString::number(nStep)}};
+}
+
 QString SheetResourcePath(int nSlot) {
-    if (nSlot < 0 || nSlot >= kStoredSheetCount)
+    if (nSlot < 0 || nSlot >= kSheetSlots || !kSheetFiles[nSlot])
         return QString();
     return QStringLiteral(":/sheets/") + QLatin1String(kSheetFiles[nSlot]);
 }

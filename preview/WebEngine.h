@@ -74,9 +74,17 @@ public:
     // The boxes of page's text (from 0), in points from the page's top left corner.
     virtual QList<QRectF> PdfTextBoxes(QAbstractScrollArea* view, int page) = 0;
     virtual QSizeF PdfPageSize(QAbstractScrollArea* view, int page) = 0;
+    // A PDF's page count and its last page's size and text boxes (in points from the page's top
+    // left corner); 0 pages when pdf cannot be read. For measuring pages without a view.
+    struct PdfLastPage {
+        int nPages = 0;
+        QSizeF size;
+        QList<QRectF> boxes;
+    };
+    virtual PdfLastPage ReadLastPage(const QByteArray& pdf) = 0;
 };
 
-#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.1"
+#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.2"
 Q_DECLARE_INTERFACE(WebEngine, QUILLO_WEB_ENGINE_IID)
 
 // The engine, loaded now if it was not yet; null (and the reason logged) when the plugin cannot

@@ -11,11 +11,13 @@ PACKAGES=(
   # EB Garamond as TrueType (named fonts in a PDF); Chinese, Japanese and Korean; colour emoji.
   # Arabic and Hebrew come from DejaVu Sans.
   fonts-ebgaramond-extra fonts-wqy-microhei fonts-noto-color-emoji
+  # Calibri and Cambria are drawn with these, made to their metrics.
+  fonts-crosextra-carlito fonts-crosextra-caladea
   libreoffice-writer-nogui python3-uno
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   appstream dpkg-dev file lintian
   poppler-utils xvfb xauth
-  python3-jsonschema
+  python3-jsonschema python3-pdfminer
   libhunspell-dev hunspell-en-us hunspell-en-gb
   # Spelling in the CV's language: German, French and Spanish dictionaries.
   hunspell-de-de hunspell-fr hunspell-es

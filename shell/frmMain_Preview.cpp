@@ -188,7 +188,7 @@ void frmMain::ApplyStoredLook() {
         // A name this copy does not know leaves the list as the reset left it; the project
         // keeps the name until the user chooses another.
         const int nStyle = cmbStyles ? cmbStyles->findText(look.style) : -1;
-        if (nStyle >= 0 && nStyle < kStyleCount) {
+        if (nStyle >= 0 && nStyle < kListedStyleCount) {
             m_bStylesOn = false;
             cmbStyles->setCurrentIndex(nStyle);
             SelectStyleSheet(kStyles[nStyle].nSlot);
@@ -220,7 +220,7 @@ void frmMain::StoreLook() {
             return;
         ProjectLook look = m_oCVDOM->Look();
         const int nStyle = cmbStyles->currentIndex();
-        if (nStyle < 0 || nStyle >= kStyleCount)
+        if (nStyle < 0 || nStyle >= kListedStyleCount)
             return;
         look.style = QLatin1String(kStyles[nStyle].sName);
         // A font is kept only where it is not the one the style brings.
@@ -242,7 +242,7 @@ void frmMain::cmbStyles_Click() {
         return;
     Guard(kModule, "cmbStyles_Click", [&] {
         const int nPos = cmbStyles->currentIndex();
-        if (nPos < 0 || nPos >= kStyleCount)
+        if (nPos < 0 || nPos >= kListedStyleCount)
             QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
         m_preview.SelectSheet(kStyles[nPos].nSlot);
         // A style brings its own font back.

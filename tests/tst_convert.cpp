@@ -244,7 +244,7 @@ void tst_Convert::sheetsThatCannotRun_data() {
     QTest::newRow("emptied slot") << 3 << QStringLiteral("") << false;
     QTest::newRow("XML that is no sheet") << 4 << QStringLiteral("<cv/>") << true;
     QTest::newRow("the empty slot 7") << 7 << QString() << false;
-    QTest::newRow("no such slot") << 8 << QString() << false;
+    QTest::newRow("no such slot") << kSheetSlots << QString() << false;
 }
 
 void tst_Convert::sheetsThatCannotRun() {

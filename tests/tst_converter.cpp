@@ -231,11 +231,12 @@ void tst_Converter::usageErrors_data() {
     QTest::newRow("no input") << QStringList{"--export", "pdf"} << "no input file";
     QTest::newRow("unknown style")
         << QStringList{"--export", "pdf", "--style", "Fancy", "a.cvp"}
-        << "unknown style \"Fancy\"; the styles are Plain, Simple, Elegant, Grey1, Grey2, Italics";
+        << "unknown style \"Fancy\"; the styles are Plain, Simple, Elegant, Grey1, Grey2, Italics, "
+           "Modern, Classic";
     QTest::newRow("unknown font")
         << QStringList{"--export", "pdf", "--font", "Comic", "a.cvp"}
         << "unknown font \"Comic\"; the fonts are Arial, Garamond, Tahoma, Times New Roman, "
-           "Verdana";
+           "Verdana, Calibri, Cambria";
     QTest::newRow("unknown accent colour")
         << QStringList{"--export", "pdf", "--accent", "pink", "a.cvp"}
         << "unknown accent colour \"pink\"; the accent colours are blue, teal, green, burgundy, "

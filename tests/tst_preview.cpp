@@ -157,8 +157,13 @@ void tst_Preview::cleanup() {
 void tst_Preview::startShowsSimpleInTimesNewRoman() {
     QCOMPARE(Styles()->currentText(), QStringLiteral("Simple"));
     QCOMPARE(Fonts()->currentText(), QStringLiteral("Times New Roman"));
-    QCOMPARE(Styles()->count(), 6);
-    QCOMPARE(Fonts()->count(), 5);
+    // The six styles, then Modern and Classic; the five fonts, then Calibri and Cambria.
+    QCOMPARE(Styles()->count(), 8);
+    QCOMPARE(Styles()->itemText(6), QStringLiteral("Modern"));
+    QCOMPARE(Styles()->itemText(7), QStringLiteral("Classic"));
+    QCOMPARE(Fonts()->count(), 7);
+    QCOMPARE(Fonts()->itemText(5), QStringLiteral("Calibri"));
+    QCOMPARE(Fonts()->itemText(6), QStringLiteral("Cambria"));
     // No preview yet: no font taken, the view on the blank page, no page written.
     QCOMPARE(m_window->CurrentFontName(), QString());
     QCOMPARE(m_window->Browser()->CurrentTarget(), QStringLiteral("about:blank"));

@@ -96,6 +96,8 @@
 .tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
 .timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+.calibri { font-family: Calibri, sans-serif; font-size: 11pt; color: #000000; }
+.cambria { font-family: Cambria, serif; font-size: 10pt; color: #000000; }
 td { unicode-bidi: plaintext; }
 /* A word longer than its column breaks inside it: the page is never scaled down to fit it. */
 td { overflow-wrap: anywhere; }

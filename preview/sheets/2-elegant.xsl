@@ -105,6 +105,8 @@
 .tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
 .timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+.calibri { font-family: Calibri, sans-serif; font-size: 11pt; color: #000000; }
+.cambria { font-family: Cambria, serif; font-size: 10pt; color: #000000; }
 tr { vertical-align: top; }
 .head0 { font-size: 21pt; font-weight: 800; text-transform: capitalize; padding: 10pt; }
 .head4 { font-size: 12pt; font-weight: normal; text-transform: uppercase; border-bottom: 1pt solid #C0C0C0; padding: 1pt; }

@@ -122,6 +122,8 @@
 .tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
 .timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+.calibri { font-family: Calibri, sans-serif; font-size: 11pt; color: #000000; }
+.cambria { font-family: Cambria, serif; font-size: 10pt; color: #000000; }
 tr { vertical-align: top; }
 .head5 { font-size: 10pt; font-weight: 800; text-transform: capitalize; background-color: #cccccc; }
 .head2 { font-size: 9pt; font-weight: 800; text-transform: capitalize; }

@@ -117,6 +117,8 @@
 .tahoma { font-family: Tahoma, sans-serif; font-size: 10pt; color: #000000; }
 .timesnewroman { font-family: "Times New Roman", serif; font-size: 10pt; color: #000000; }
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
+.calibri { font-family: Calibri, sans-serif; font-size: 11pt; color: #000000; }
+.cambria { font-family: Cambria, serif; font-size: 10pt; color: #000000; }
 tr { vertical-align: top; }
 .head3 { font-size: 16pt; font-weight: 800; text-transform: capitalize; padding: 10pt; text-align: center; vertical-align: top; }
 .head7 { font-family: "Times New Roman", Times, serif; font-size: 16pt; font-style: italic; }

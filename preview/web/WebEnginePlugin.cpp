@@ -325,6 +325,24 @@ public:
         return boxes;
     }
 
+    PdfLastPage ReadLastPage(const QByteArray& pdf) override {
+        PdfLastPage last;
+        QByteArray bytes = pdf;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1)
+            return last;
+        last.nPages = document.pageCount();
+        const int nLast = last.nPages - 1;
+        last.size = document.pagePointSize(nLast);
+        const QList<QPolygonF> bounds = document.getAllText(nLast).bounds();
+        for (const QPolygonF& polygon : bounds)
+            last.boxes.append(polygon.boundingRect());
+        return last;
+    }
+
     QSizeF PdfPageSize(QAbstractScrollArea* view, int page) override {
         PdfSource* source = SourceOf(view);
         return source ? source->document.pagePointSize(page) : QSizeF();
