@@ -6,6 +6,7 @@
 #include "export/CPreviewPrinter.h"
 #include "export/PageSetup.h"
 #include "export/PdfFinish.h"
+#include "export/PdfFooter.h"
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
@@ -236,6 +237,8 @@ void ExportController::ExportPdf() {
         return;
     // With the print set-up of the run: its page, its margins, background printing. Titled and
     // authored by the CV's name, so viewers and file managers show whose it is.
+    // A style set for paper puts the name and page numbers at the foot, as the converter does.
+    SetPageFeet();
     Printer()->PrintToPdf(
         m_source.view(), sPath,
         [nAnswer, sPath](bool bOk, const QString& sReason) {
@@ -252,6 +255,11 @@ void ExportController::ExportPdf() {
 }
 
 // ---- printing and page set-up ----
+
+void ExportController::SetPageFeet() {
+    const int nSheet = m_source.sheet ? m_source.sheet() : -1;
+    Printer()->SetFooter(PageFooter(nSheet, m_source.cvName()));
+}
 
 CPreviewPrinter* ExportController::Printer() {
     if (!m_oPrinter)
@@ -275,6 +283,7 @@ void ExportController::Print() {
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
         return;
+    SetPageFeet();
     printer->Print(view, [](bool bOk, const QString& sReason) {
         if (!bOk) {
             Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);

@@ -23,6 +23,7 @@ public:
         std::function<QString()> pagePath; // the page the Preview tab shows
         std::function<QString()> fontName; // that page's font
         std::function<QString()> cvName;   // the CV's name ("" without a document)
+        std::function<int()> sheet;        // the sheet slot the page was made with
         std::function<QWidget*()> view;    // what prints: the preview's view
         std::function<QString()> textPage; // the CV through the plain-text sheet
         // The export file dialog (the window's SaveFileAs): a path, or "" when none was chosen.
@@ -66,6 +67,8 @@ public:
 
     // Printing.
     CPreviewPrinter* Printer();
+    // The feet of the pages for the sheet the page was made with (none for most styles).
+    void SetPageFeet();
     bool IsPrintRunning() const;
     void Print();
     void PrintSetUp();

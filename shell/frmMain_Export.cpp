@@ -7,6 +7,7 @@
 #include "export/ExportController.h"
 #include "export/PageSetup.h"
 #include "export/PdfFinish.h"
+#include "export/PdfFooter.h"
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
@@ -45,6 +46,7 @@ ExportController* frmMain::Exports() {
                                                     QStringLiteral("name"))
                             : QString();
         };
+        source.sheet = [this] { return m_preview.CurrentSheet(); };
         source.view = [this] { return Browser()->ViewWidget(); };
         source.textPage = [this] { return TransformCV(kTextSheetSlot, std::nullopt); };
         source.askPath = [this](const QString& sFilter, int* pnChosen) {
@@ -206,6 +208,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
             m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
                      : QString();
         options.info = CvPdfInfo(sName, m_file.Path());
+        options.footer = PageFooter(m_preview.CurrentSheet(), sName);
         bMade = true;
     });
     return bMade;

@@ -157,6 +157,8 @@ private slots:
     void textFileThatCannotBeWritten();
     void pdfInTwoStyles_data();
     void pdfInTwoStyles();
+    void pdfFeetOfTheStylesForPaper_data();
+    void pdfFeetOfTheStylesForPaper();
     void pdfMarginsFollowThePageSetUp();
     void pdfBackgroundsFollowPrintBackground_data();
     void pdfBackgroundsFollowPrintBackground();
@@ -392,6 +394,36 @@ void tst_Exports::pdfInTwoStyles_data() {
     QTest::newRow("Simple in its own Times New Roman") << "Simple"
                                                        << ""
                                                        << "LiberationSerif";
+}
+
+void tst_Exports::pdfFeetOfTheStylesForPaper_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("feet");
+    QTest::newRow("Modern") << "Modern" << true;
+    QTest::newRow("Classic") << "Classic" << true;
+    QTest::newRow("Simple") << "Simple" << false;
+}
+
+// The window's PDF of a CV of two pages carries the name and page numbers at the foot in the
+// styles set for paper, as the converter's does, and nothing added in the others.
+void tst_Exports::pdfFeetOfTheStylesForPaper() {
+    QFETCH(QString, style);
+    QFETCH(bool, feet);
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    StartWindow();
+    m_window->OpenRequested(kFull6);
+    Choose("cmbStyles", style);
+    QVERIFY(ShowPreview(m_window.get()));
+
+    AnswerQuestion(m_prompt, 7);
+    const QString sPath = OutPath(QStringLiteral("feet.pdf"));
+    m_prompt->queueFile(sPath);
+    Export(kPdf);
+
+    const QString sText = PdfText(sPath);
+    QVERIFY2(sText.contains(QStringLiteral("Alex Q. Sample")), qPrintable(sText.left(200)));
+    QCOMPARE(sText.contains(QStringLiteral("Page 1 of ")), feet);
 }
 
 void tst_Exports::pdfInTwoStyles() {
