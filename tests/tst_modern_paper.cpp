@@ -22,52 +22,6 @@ using namespace PaperPdf;
 
 namespace {
 
-const QString kData = QStringLiteral(QUILLO_TEST_DATA);
-
-XmlDocument LoadCv(const QString& sName) {
-    XmlDocument cv;
-    if (!cv.load(kData + QLatin1Char('/') + sName))
-        qFatal("%s does not parse", qPrintable(sName));
-    return cv;
-}
-
-// A word of a PDF page and where it stands, in points from the page's top left.
-struct Word {
-    int nPage = 0;
-    QRectF box;
-    QString sText;
-};
-
-QList<Word> PdfWords(const QString& sPdf) {
-    const QString sBoxes = QString::fromUtf8(
-        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")}));
-    static const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    int nPage = 0;
-    for (auto it = item.globalMatch(sBoxes); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0) == QLatin1String("<page ")) {
-            ++nPage;
-            continue;
-        }
-        words.append({nPage,
-                      QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
-                      match.captured(5)});
-    }
-    return words;
-}
-
-const Word* FindWord(const QList<Word>& words, const QString& sText, int nFrom = 0) {
-    for (int i = nFrom; i < words.size(); ++i)
-        if (words[i].sText == sText)
-            return &words[i];
-    return nullptr;
-}
-
 QStringList PdfUrls(const QString& sPdf) {
     QStringList urls;
     const QStringList lines =
@@ -227,7 +181,7 @@ void tst_ModernPaper::pageCounts() {
     QFETCH(int, slot);
     QFETCH(int, size);
     QFETCH(int, pages);
-    const QString sPdf = Pdf(LoadCv(file), slot, QPageSize::PageSizeId(size));
+    const QString sPdf = Pdf(LoadDataCv(file), slot, QPageSize::PageSizeId(size));
     QVERIFY(!sPdf.isEmpty());
     QCOMPARE(PdfPageCount(sPdf), pages);
 }
@@ -242,7 +196,7 @@ void tst_ModernPaper::nameAndContactLine_data() {
 // link: mailto:, tel: and the web address.
 void tst_ModernPaper::nameAndContactLine() {
     QFETCH(int, slot);
-    const QString sPdf = Pdf(LoadCv(QStringLiteral("cv-junior.cvp")), slot);
+    const QString sPdf = Pdf(LoadDataCv(QStringLiteral("cv-junior.cvp")), slot);
     QVERIFY(!sPdf.isEmpty());
     const QList<Word> words = PdfWords(sPdf);
     const Word* name = FindWord(words, QStringLiteral("Priya"));
@@ -282,7 +236,7 @@ void tst_ModernPaper::entryHeadersOnOneLine() {
     const double dRight =
         layout.fullRectPoints().width() - layout.margins(QPageLayout::Point).right();
     const QString sPdf =
-        Pdf(LoadCv(QStringLiteral("cv-senior.cvp")), slot, QPageSize::PageSizeId(size));
+        Pdf(LoadDataCv(QStringLiteral("cv-senior.cvp")), slot, QPageSize::PageSizeId(size));
     QVERIFY(!sPdf.isEmpty());
     const QList<Word> words = PdfWords(sPdf);
     const QList<QPair<QString, QString>> heads = {
@@ -318,7 +272,7 @@ void tst_ModernPaper::entriesAndHeadingsKeptWhole_data() {
 void tst_ModernPaper::entriesAndHeadingsKeptWhole() {
     QFETCH(QString, file);
     QFETCH(int, slot);
-    const XmlDocument cv = LoadCv(file);
+    const XmlDocument cv = LoadDataCv(file);
     const QString sPdf = Pdf(cv, slot);
     QVERIFY(!sPdf.isEmpty());
     QStringList pages = PdfPageTexts(sPdf);
@@ -379,7 +333,7 @@ void tst_ModernPaper::footersOnEveryPage() {
     QFETCH(QString, file);
     QFETCH(int, slot);
     QFETCH(int, size);
-    const XmlDocument cv = LoadCv(file);
+    const XmlDocument cv = LoadDataCv(file);
     const QString sName = cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text();
     const QString sPdf = Pdf(cv, slot, QPageSize::PageSizeId(size));
     QVERIFY(!sPdf.isEmpty());
@@ -419,7 +373,7 @@ void tst_ModernPaper::readingOrder_data() {
 void tst_ModernPaper::readingOrder() {
     QFETCH(int, slot);
     QFETCH(bool, miner);
-    const QString sPdf = Pdf(LoadCv(QStringLiteral("cv-junior.cvp")), slot);
+    const QString sPdf = Pdf(LoadDataCv(QStringLiteral("cv-junior.cvp")), slot);
     QVERIFY(!sPdf.isEmpty());
     QString sText = miner ? PdfMinerText(sPdf) : PdfText(sPdf);
     if (miner && sText.isNull())
@@ -489,7 +443,7 @@ void tst_ModernPaper::bulletsHangAndLinesStay_data() {
 // second line under its first word (a hanging indent), each item on a line of its own.
 void tst_ModernPaper::bulletsHangAndLinesStay() {
     QFETCH(int, slot);
-    XmlDocument cv = LoadCv(QStringLiteral("cv-junior.cvp"));
+    XmlDocument cv = LoadDataCv(QStringLiteral("cv-junior.cvp"));
     XmlNode duties = cv.elementByTagName(QStringLiteral("duties"), 0);
     duties.setText(
         QStringLiteral("Plain opening line\n- Alpha item that is long enough to wrap onto "
@@ -543,7 +497,7 @@ void tst_ModernPaper::fittingTakesOffAShortLastPage_data() {
 void tst_ModernPaper::fittingTakesOffAShortLastPage() {
     QFETCH(int, slot);
     QFETCH(int, size);
-    XmlDocument cv = LoadCv(QStringLiteral("cv-junior.cvp"));
+    XmlDocument cv = LoadDataCv(QStringLiteral("cv-junior.cvp"));
     XmlNode comments = cv.elementByTagName(QStringLiteral("comments"), 0);
     PdfOptions options;
     options.layout = Layout(QPageSize::PageSizeId(size));
@@ -570,7 +524,7 @@ void tst_ModernPaper::fittingTakesOffAShortLastPage() {
     QVERIFY(PdfText(sPdf).contains(added.last()));
     // Nothing to take off: a CV that fills its pages keeps the roomiest step.
     FitResult full;
-    QVERIFY(!Pdf(LoadCv(QStringLiteral("full6.cvp")), slot, QPageSize::PageSizeId(size), &full)
+    QVERIFY(!Pdf(LoadDataCv(QStringLiteral("full6.cvp")), slot, QPageSize::PageSizeId(size), &full)
                  .isEmpty());
     QCOMPARE(full.nStep, 0);
 }
@@ -581,7 +535,7 @@ void tst_ModernPaper::footersOfOtherStylesAndOnePage() {
         QVERIFY(!PageFooter(nSlot, QStringLiteral("A")).has_value());
     QVERIFY(PageFooter(kModernSheetSlot, QStringLiteral("A")).has_value());
     QVERIFY(PageFooter(kClassicSheetSlot, QStringLiteral("A"))->bSerif);
-    const QString sPdf = Pdf(LoadCv(QStringLiteral("cv-junior.cvp")), kModernSheetSlot);
+    const QString sPdf = Pdf(LoadDataCv(QStringLiteral("cv-junior.cvp")), kModernSheetSlot);
     QVERIFY(!sPdf.isEmpty());
     QVERIFY(!PdfText(sPdf).contains(QStringLiteral("Page 1 of")));
 }

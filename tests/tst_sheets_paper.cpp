@@ -18,55 +18,6 @@ using namespace PaperPdf;
 
 namespace {
 
-const QString kData = QStringLiteral(QUILLO_TEST_DATA);
-
-XmlDocument LoadCv(const QString& sName) {
-    XmlDocument cv;
-    if (!cv.load(kData + QLatin1Char('/') + sName))
-        qFatal("%s does not parse", qPrintable(sName));
-    return cv;
-}
-
-// A word of a PDF page and where it stands, in points from the page's top left.
-struct Word {
-    int nPage = 0;
-    QRectF box;
-    QString sText;
-};
-
-QList<Word> PdfWords(const QString& sPdf) {
-    const QString sBoxes = QString::fromUtf8(
-        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")}));
-    static const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    int nPage = 0;
-    auto matches = item.globalMatch(sBoxes);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (match.captured(0) == QLatin1String("<page ")) {
-            ++nPage;
-            continue;
-        }
-        Word word;
-        word.nPage = nPage;
-        word.box = QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                          QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
-        word.sText = match.captured(5);
-        words << word;
-    }
-    return words;
-}
-
-const Word* FindWord(const QList<Word>& words, const QString& sText) {
-    for (const Word& word : words)
-        if (word.sText == sText)
-            return &word;
-    return nullptr;
-}
-
 // The links of a PDF as pdfinfo lists them.
 QStringList PdfUrls(const QString& sPdf) {
     QStringList urls;
@@ -151,7 +102,7 @@ void tst_SheetsPaper::linesOfAFieldOnPaper_data() {
 // The duties typed on five lines print on five lines, each starting at the same left edge.
 void tst_SheetsPaper::linesOfAFieldOnPaper() {
     QFETCH(int, slot);
-    const QString sPdf = Pdf(slot, LoadCv(QStringLiteral("sheets/junior.cvp")));
+    const QString sPdf = Pdf(slot, LoadDataCv(QStringLiteral("sheets/junior.cvp")));
     QVERIFY(!sPdf.isEmpty());
     const QList<Word> words = PdfWords(sPdf);
     QList<const Word*> starts;
@@ -181,7 +132,7 @@ void tst_SheetsPaper::longWordStaysInsideThePage_data() {
 void tst_SheetsPaper::longWordStaysInsideThePage() {
     QFETCH(int, slot);
     QFETCH(QString, font);
-    XmlDocument cv = LoadCv(QStringLiteral("sheets/junior.cvp"));
+    XmlDocument cv = LoadDataCv(QStringLiteral("sheets/junior.cvp"));
     const QString sPlainPdf = Pdf(slot, cv, font);
     QVERIFY(!sPlainPdf.isEmpty());
     const QList<Word> plainWords = PdfWords(sPlainPdf);
@@ -249,7 +200,7 @@ void tst_SheetsPaper::noEmptyLastPage() {
     QFETCH(int, slot);
     QFETCH(QString, font);
     QFETCH(QString, change);
-    XmlDocument cv = LoadCv(cvFile);
+    XmlDocument cv = LoadDataCv(cvFile);
     if (change == QLatin1String("arabic")) {
         cv.elementByTagName(QStringLiteral("name"), 0).setText(QStringLiteral("سام جونيور"));
         cv.elementByTagName(QStringLiteral("address1"), 0)
@@ -279,7 +230,7 @@ void tst_SheetsPaper::linksInThePdf_data() {
 // The e-mail addresses and the web addresses typed into fields are links of the PDF.
 void tst_SheetsPaper::linksInThePdf() {
     QFETCH(int, slot);
-    const QString sPdf = Pdf(slot, LoadCv(QStringLiteral("sheets/junior.cvp")));
+    const QString sPdf = Pdf(slot, LoadDataCv(QStringLiteral("sheets/junior.cvp")));
     QVERIFY(!sPdf.isEmpty());
     const QStringList urls = PdfUrls(sPdf);
     for (const char* sUrl : {"mailto:sam.junior@example.com", "mailto:jo.manager@example.com",
@@ -314,7 +265,7 @@ void tst_SheetsPaper::boldIsARealBoldFace() {
         !QFileInfo::exists(
             QStringLiteral("/usr/share/fonts/truetype/ebgaramond/EBGaramond12-Bold.ttf")))
         QSKIP("fonts-ebgaramond-extra is not installed");
-    const QString sPdf = Pdf(slot, LoadCv(QStringLiteral("sheets/junior.cvp")), font);
+    const QString sPdf = Pdf(slot, LoadDataCv(QStringLiteral("sheets/junior.cvp")), font);
     QVERIFY(!sPdf.isEmpty());
     const QStringList fonts = PdfFonts(sPdf);
     QVERIFY2(fonts.contains(bold), qPrintable(fonts.join(QStringLiteral(", "))));
@@ -337,7 +288,7 @@ void tst_SheetsPaper::linePitchOfTheStandIns() {
     QFETCH(QString, font);
     QFETCH(double, pitch);
     QFETCH(double, size);
-    const QString sPdf = Pdf(0, LoadCv(QStringLiteral("sheets/junior.cvp")), font);
+    const QString sPdf = Pdf(0, LoadDataCv(QStringLiteral("sheets/junior.cvp")), font);
     QVERIFY(!sPdf.isEmpty());
     const QList<Word> words = PdfWords(sPdf);
     const Word* street = FindWord(words, QStringLiteral("Elm"));
@@ -363,7 +314,7 @@ void tst_SheetsPaper::emojiInBoldText_data() {
 // An emoji in the name, which these styles print bold, is drawn (in colour), not left out.
 void tst_SheetsPaper::emojiInBoldText() {
     QFETCH(int, slot);
-    XmlDocument cv = LoadCv(QStringLiteral("sheets/junior.cvp"));
+    XmlDocument cv = LoadDataCv(QStringLiteral("sheets/junior.cvp"));
     cv.elementByTagName(QStringLiteral("name"), 0).setText(QStringLiteral("Sam Junior 🚀"));
     const QString sPdf = Pdf(slot, cv);
     QVERIFY(!sPdf.isEmpty());

@@ -11,6 +11,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -163,6 +164,52 @@ inline double WordRight(const QString& sPdf, const QString& sWord) {
             return match.captured(1).toDouble();
     }
     return 0;
+}
+
+// A CV of the tests' data folder; the test ends when it does not parse.
+inline XmlDocument LoadDataCv(const QString& sName) {
+    XmlDocument cv;
+    if (!cv.load(QStringLiteral(QUILLO_TEST_DATA "/") + sName))
+        qFatal("%s does not parse", qPrintable(sName));
+    return cv;
+}
+
+// A word of a PDF page and where it stands, in points from the page's top left.
+struct Word {
+    int nPage = 0;
+    QRectF box;
+    QString sText;
+};
+
+inline QList<Word> PdfWords(const QString& sPdf) {
+    const QString sBoxes = QString::fromUtf8(
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")}));
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    int nPage = 0;
+    for (auto it = item.globalMatch(sBoxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0) == QLatin1String("<page ")) {
+            ++nPage;
+            continue;
+        }
+        words.append({nPage,
+                      QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
+                      match.captured(5)});
+    }
+    return words;
+}
+
+// The first word at or after nFrom that reads sText, or null.
+inline const Word* FindWord(const QList<Word>& words, const QString& sText, int nFrom = 0) {
+    for (int i = nFrom; i < words.size(); ++i)
+        if (words[i].sText == sText)
+            return &words[i];
+    return nullptr;
 }
 
 } // namespace PaperPdf
