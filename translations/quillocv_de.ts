@@ -533,11 +533,6 @@ standard error for each), 2 for a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quillocv: %1: the name is not valid %2 and cannot be used as it is given
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>quillocv: %1
 Try &apos;quillocv --help&apos; for more information.
 </source>
