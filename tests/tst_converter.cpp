@@ -1042,7 +1042,7 @@ void tst_Converter::wordBatchWritesWhatOneAtATimeWrites() {
     const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
         XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
         cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
-        return cv.save(dir.filePath(sAs)) == XmlSaveResult::Ok;
+        return cv.save(dir.filePath(sAs)).ok;
     };
     // Different CVs one after another in one Writer, so that anything one document leaves for
     // the next shows; a broken and a missing one among them.
