@@ -470,7 +470,7 @@ void tst_Exports::pdfFittedAsTheConverterFits() {
     QVERIFY(fit.ok);
     QVERIFY(fit.nStep > 0);
     const QString sCv = OutPath(QStringLiteral("short.cvp"));
-    QVERIFY(cv.save(sCv) == XmlSaveResult::Ok);
+    QVERIFY(cv.save(sCv).ok);
 
     QProcess converter;
     converter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
