@@ -299,7 +299,7 @@ public:
     // Writes the recovery copy of the unsaved changes now (the timer and the session's end do it
     // too); false when none was written (no changes, the preference off, or a failure).
     bool WriteRecoveryCopy();
-    // How long after the last change the copy is written (EditingPrefs::kRecoveryDelayMs).
+    // How long after the last change the copy is written (Preferences::kRecoveryDelayMs).
     void SetRecoveryDelay(int nMs);
     // The file this window's recovery copy is in ("" when there is none).
     QString RecoveryCopyPath() const;
