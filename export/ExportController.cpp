@@ -54,7 +54,7 @@ void ExportController::SetCanExport(bool bCanExport) {
         // Writer's own start is most of an export: for a user who made Word documents before it
         // starts now, in the background, so the export finds it running. Others never pay for a
         // Writer they do not use.
-        if (m_bWordInstalled && WordSettings::ExportedBefore())
+        if (m_bWordInstalled && Preferences::WordExportedBefore())
             KeepWriterRunning();
         m_source.enableButton(QStringLiteral("ExportWeb"), true);
     } else {
@@ -210,7 +210,7 @@ void ExportController::WordFinished(const ResultOf<WordExportRun>& result) {
             return;
         }
         // The next run starts Writer with the Preview tab.
-        WordSettings::SetExportedBefore();
+        Preferences::SetWordExportedBefore();
         // The desktop's application for the type, as the other exports open theirs: a hidden
         // Writer (the nogui package) would show nothing.
         if (m_nWordAnswer == Prompt::Yes && !Launcher::OpenInWordProcessor(m_sWordPath))

@@ -4,8 +4,8 @@
 #include "platform/DataFiles.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
+#include "platform/Preferences.h"
 #include "platform/Prompt.h"
-#include "platform/Settings.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
@@ -52,14 +52,6 @@ const qint64 kNearlyFullBytes = 64 * 1024;
 // The script's exit codes (see qlcv_word.py).
 const int kExitCreate = 2;
 const int kExitExport = 3;
-
-QString GetWordSetting(const QString& sKey) {
-    return GetSetting(SettingsAppName(), WordSettings::Section(), sKey);
-}
-
-void SaveWordSetting(const QString& sKey, const QString& sValue) {
-    SaveSetting(SettingsAppName(), WordSettings::Section(), sKey, sValue);
-}
 
 // A string read as a Boolean the way the settings were always read: "True"/"False" in any case,
 // or a number (non-zero is true); anything else cannot be read.
@@ -139,8 +131,8 @@ bool ReadVersionAnswer(const QString& soffice, QProcess& process, bool bStarted,
 
 // The first half of WordSetup: whether the test must run. Raises when "StartTest" cannot be read.
 bool WordTestScheduled() {
-    QString sTest = GetWordSetting(WordSettings::StartTestKey());
-    const QString sInstalled = GetWordSetting(WordSettings::InstalledKey());
+    QString sTest = Preferences::kWordStartTest.Read();
+    const QString sInstalled = Preferences::kWordInstalled.Read();
     // No test has ever run: run it, whatever "StartTest" says.
     if (sInstalled != QLatin1String("False") && sInstalled != QLatin1String("True"))
         sTest = QStringLiteral("True");
@@ -154,16 +146,16 @@ bool WordTestScheduled() {
 // The second half: the test's outcome stored, the user told when Writer is missing.
 void StoreWordTestOutcome(bool bFound) {
     if (!bFound) {
-        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("False"));
+        Preferences::kWordInstalled.Write(QStringLiteral("False"));
         Prompt::MsgBox(WordTexts::NotInstalled(), Prompt::OKOnly);
     } else {
-        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("True"));
+        Preferences::kWordInstalled.Write(QStringLiteral("True"));
     }
-    SaveWordSetting(WordSettings::StartTestKey(), QStringLiteral("False"));
+    Preferences::kWordStartTest.Write(QStringLiteral("False"));
 }
 
 bool InstalledSetting() {
-    return GetWordSetting(WordSettings::InstalledKey()) == QLatin1String("True");
+    return Preferences::kWordInstalled.Read() == QLatin1String("True");
 }
 
 // "soffice --version" run without waiting; a test cut short by its owner's end takes its
@@ -270,17 +262,6 @@ void StartWordSetup(QObject* owner, std::function<void(bool)> done) {
     QObject::connect(&probe->m_timer, &QTimer::timeout, probe, [finish] { finish(true, false); });
     probe->Run();
 }
-
-namespace WordSettings {
-bool ExportedBefore() {
-    return GetSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("False"))
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-void SetExportedBefore() {
-    if (!ExportedBefore())
-        SaveSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("True"));
-}
-} // namespace WordSettings
 
 QString WordResourcePath(const QString& sFileName) {
     const QString candidate = DataFilePath(sFileName);

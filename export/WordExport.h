@@ -17,27 +17,6 @@ class QProcess;
 class QTemporaryDir;
 class QTimer;
 
-// The settings of the Word export: section "Word", keys "StartTest" and "Installed" (the Word
-// test), "ExportedBefore".
-namespace WordSettings {
-inline QString Section() {
-    return QStringLiteral("Word");
-}
-inline QString StartTestKey() {
-    return QStringLiteral("StartTest");
-}
-inline QString InstalledKey() {
-    return QStringLiteral("Installed");
-}
-// "True" once this user stored a Word document from the window: Writer is then started with
-// the Preview tab of later runs, not only at the first Word export of the run.
-inline QString ExportedBeforeKey() {
-    return QStringLiteral("ExportedBefore");
-}
-bool ExportedBefore();
-void SetExportedBefore();
-} // namespace WordSettings
-
 // The texts the Word export shows.
 namespace WordTexts {
 inline QString NotInstalled() {

@@ -40,6 +40,8 @@ VERT_TOP = 1
 # com.sun.star.text.WritingMode2.RL_TB: right to left, top to bottom.
 WRITING_RL_TB = 1
 VERT_CENTER = 2
+# Word's thinnest line, a quarter of a point, in 1/100 mm.
+WORD_THINNEST_LINE = 9
 
 
 class StepFailed(Exception):
@@ -442,7 +444,7 @@ def paragraphs(text):
             yield element
 
 
-def widen_bands(text):
+def widen_bands(uno, text):
     # A block's background (Grey1's heading band) comes in as the background of its characters,
     # which ends with the text; on the page it spans the cell. A paragraph whose text all has one
     # background gets it as the paragraph's.
@@ -460,9 +462,31 @@ def widen_bands(text):
             continue
         paragraph.setPropertyValue("ParaBackColor", colour)
         paragraph.setPropertyValue("ParaBackTransparent", False)
+        # The ODT stores a paragraph's area fill, which the background colour alone leaves empty.
+        paragraph.setPropertyValue("FillStyle",
+                                   uno.Enum("com.sun.star.drawing.FillStyle", "SOLID"))
+        paragraph.setPropertyValue("FillColor", colour)
         whole = text.createTextCursorByRange(paragraph)
         whole.setPropertyValue("CharBackColor", -1)
         whole.setPropertyValue("CharBackTransparent", True)
+
+
+def even_rules(doc):
+    # A rule (a paragraph's top or bottom border, as Writer reads a page's <hr>) has lines of
+    # Word's thinnest width at least: the .doc and .docx store a thinner one at that width, the
+    # ODT as it is, where its double line printed as one line heavier than the Word documents'.
+    for text in every_text(doc):
+        for paragraph in paragraphs(text):
+            for side in ("TopBorder", "BottomBorder"):
+                line = paragraph.getPropertyValue(side)
+                if not line.OuterLineWidth:
+                    continue
+                line.OuterLineWidth = max(line.OuterLineWidth, WORD_THINNEST_LINE)
+                if line.InnerLineWidth:
+                    line.InnerLineWidth = max(line.InnerLineWidth, WORD_THINNEST_LINE)
+                    line.LineDistance = max(line.LineDistance, WORD_THINNEST_LINE)
+                line.LineWidth = line.OuterLineWidth + line.InnerLineWidth + line.LineDistance
+                paragraph.setPropertyValue(side, line)
 
 
 def tables_in(text):
@@ -486,7 +510,7 @@ def every_table(doc):
             yield table
 
 
-def match_cells(doc, top):
+def match_cells(uno, doc, top):
     # Writer reads the table rows' vertical-align: top as the middle of the cell: headings stood
     # halfway down beside their entries. A cell with its own alignment (valign="bottom") keeps it.
     for table in every_table(doc):
@@ -494,7 +518,7 @@ def match_cells(doc, top):
             cell = table.getCellByName(name)
             if top and cell.getPropertyValue("VertOrient") == VERT_CENTER:
                 cell.setPropertyValue("VertOrient", VERT_TOP)
-            widen_bands(cell.getText())
+            widen_bands(uno, cell.getText())
 
 
 ODF_TEMPLATE = "application/vnd.oasis.opendocument.text-template"
@@ -761,7 +785,8 @@ class Document:
         apply_template(uno, self.doc, values["template"], self.title)
         style_the_text(self.doc, values["font"], page.size)
         heading_styles(self.doc, values.get("title", ""))
-        match_cells(self.doc, page.top)
+        match_cells(uno, self.doc, page.top)
+        even_rules(self.doc)
         fit_first_table(self.doc)
         right_to_left(self.doc)
         whole_paragraphs(self.doc)

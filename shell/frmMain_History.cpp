@@ -5,8 +5,8 @@
 #include "document/CCVDOM.h"
 #include "document/RecoveryOffer.h"
 #include "document/RecoveryStore.h"
-#include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
+#include "platform/Preferences.h"
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
 #include "sections/CTextBox.h"
@@ -39,7 +39,7 @@ void frmMain::BuildHistoryCommands() {
 
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setSingleShot(true);
-    m_recoveryTimer->setInterval(EditingPrefs::kRecoveryDelayMs);
+    m_recoveryTimer->setInterval(Preferences::kRecoveryDelayMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { WriteRecoveryCopy(); });
@@ -141,7 +141,7 @@ QString frmMain::RecoveryCopyPath() const {
 bool frmMain::WriteRecoveryCopy() {
     bool bWritten = false;
     Guard(kModule, "WriteRecoveryCopy", [&] {
-        if (!m_bChanged || !m_oCVDOM || m_bUnloaded || !EditingPrefs::RecoveryCopies())
+        if (!m_bChanged || !m_oCVDOM || m_bUnloaded || !Preferences::RecoveryCopies())
             return;
         if (!m_recovery)
             m_recovery = std::make_unique<RecoveryStore>();
@@ -271,7 +271,7 @@ void frmMain::SetUpSpelling() {
 
 void frmMain::ApplySpellingPreference() {
     Guard(kModule, "ApplySpellingPreference", [&] {
-        const bool bOn = EditingPrefs::CheckSpelling();
+        const bool bOn = Preferences::CheckSpelling();
         for (const SectionControls& controls : m_sections)
             for (CTextBox* box : controls.boxes)
                 if (SpellUnderline* underline = SpellUnderline::Of(box ? box->widget() : nullptr))

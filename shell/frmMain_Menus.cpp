@@ -33,7 +33,22 @@ const char* const kModule = "frmMain";
 // names: the tool bar has room for a short list beside the styles only.
 class CodeFacedList : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit CodeFacedList(QWidget* parent) : QComboBox(parent) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    // At least as wide as the style needs to show the widest code whole.
+    QSize sizeHint() const override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        int nWidest = 0;
+        for (int i = 0; i < count(); ++i)
+            nWidest = std::max(nWidest,
+                               fontMetrics().horizontalAdvance(itemData(i).toString().toUpper()));
+        const QSize face = style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                     QSize(nWidest, fontMetrics().height()), this);
+        return QSize(std::max(face.width(), minimumWidth()), QComboBox::sizeHint().height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -296,12 +311,11 @@ void frmMain::BuildToolBar() {
     // The placeholder: its space holds the style and font lists with their captions.
     auto* holder = new QWidget(tlbMain);
     holder->setObjectName(QStringLiteral("tlbPlaceholder"));
-    // The lists' design widths are in twips for the pages' compact face; in the window's larger
-    // one the default font's name would not fit its list.
-    if (sstEditPages)
-        holder->setFont(sstEditPages->font());
+    // The lists' design widths are in twips for the design face; they grow with the layout's
+    // scale, as the pages do, so that the longest name still fits its list.
+    const auto width = [this](double twips) { return Twips::ToPixelsX(twips * m_scale.x); };
     auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(Twips::ToPixelsX(30), 0, 0, 0);
+    row->setContentsMargins(width(30), 0, 0, 0);
     row->setSpacing(0);
     txtStyleLabel = new QLabel(QStringLiteral("Style:"), holder);
     txtStyleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
@@ -309,7 +323,7 @@ void frmMain::BuildToolBar() {
     cmbStyles->setObjectName(QStringLiteral("cmbStyles"));
     cmbStyles->setToolTip(QStringLiteral("Change layout style"));
     cmbStyles->setAccessibleName(QStringLiteral("Style"));
-    cmbStyles->setFixedWidth(Twips::ToPixelsX(1200));
+    cmbStyles->setFixedWidth(width(1200));
     txtStyleLabel->setBuddy(cmbStyles);
     // The accent colour belongs to the style: shown beside it for a style that has one.
     cmbAccents = new QComboBox(holder);
@@ -321,27 +335,27 @@ void frmMain::BuildToolBar() {
     cmbLanguages->setObjectName(QStringLiteral("cmbLanguages"));
     cmbLanguages->setToolTip(QStringLiteral("Change the language of the CV's headings"));
     cmbLanguages->setAccessibleName(QStringLiteral("CV language"));
-    cmbLanguages->setFixedWidth(Twips::ToPixelsX(450));
+    cmbLanguages->setMinimumWidth(width(450));
     txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
     txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     cmbFonts = new QComboBox(holder);
     cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
     cmbFonts->setToolTip(QStringLiteral("Change font of whole document"));
     cmbFonts->setAccessibleName(QStringLiteral("Font"));
-    cmbFonts->setFixedWidth(Twips::ToPixelsX(1815));
+    cmbFonts->setFixedWidth(width(1815));
     txtFontLabel->setBuddy(cmbFonts);
     // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the
     // language list beside the styles takes its room from the margin and the gap before "Font:",
     // so that the row still fits the window's width.
     row->addWidget(txtStyleLabel);
-    row->addSpacing(Twips::ToPixelsX(150));
+    row->addSpacing(width(150));
     row->addWidget(cmbStyles);
-    row->addSpacing(Twips::ToPixelsX(60));
+    row->addSpacing(width(60));
     row->addWidget(cmbAccents);
     row->addWidget(cmbLanguages);
-    row->addSpacing(Twips::ToPixelsX(90));
+    row->addSpacing(width(90));
     row->addWidget(txtFontLabel);
-    row->addSpacing(Twips::ToPixelsX(140));
+    row->addSpacing(width(140));
     row->addWidget(cmbFonts);
     row->addStretch(1);
     tlbMain->addWidget(holder);
