@@ -210,6 +210,7 @@ void tst_Translations::missingTranslationIsEnglish() {
 // One row for each translation once it is complete.
 void tst_Translations::translationsComplete_data() {
     QTest::addColumn<QString>("language");
+    QTest::newRow("fr") << QStringLiteral("fr");
 }
 
 void tst_Translations::translationsComplete() {
