@@ -73,7 +73,16 @@ QStringList Accelerators(const QMenu* menu) {
     return letters;
 }
 
-// The messages of a .ts file: source and translation.
+// A .ts file's text as the program sees it: "&apos;" is no shortcut letter.
+QString Unescaped(QString sText) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#xa0;", "\u00a0"}};
+    for (const auto& [entity, text] : kEntities)
+        sText.replace(QLatin1String(entity), QString::fromUtf8(text));
+    return sText.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// The messages of a .ts file: source and translation, unescaped.
 std::vector<std::pair<QString, QString>> Messages(const QString& sTs) {
     std::vector<std::pair<QString, QString>> messages;
     const QRegularExpression message(
@@ -81,7 +90,7 @@ std::vector<std::pair<QString, QString>> Messages(const QString& sTs) {
         QRegularExpression::DotMatchesEverythingOption);
     for (auto it = message.globalMatch(QString::fromUtf8(ReadAll(sTs))); it.hasNext();) {
         const QRegularExpressionMatch found = it.next();
-        messages.push_back({found.captured(1), found.captured(2)});
+        messages.push_back({Unescaped(found.captured(1)), Unescaped(found.captured(2))});
     }
     return messages;
 }
