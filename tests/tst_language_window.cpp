@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/SpellingTests.h"
 #include "tests/common/TestFiles.h"
 
 #include <QComboBox>
@@ -18,22 +19,14 @@
 #include <QTextLayout>
 
 namespace {
-const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
+const QStringList& kFolders = SpellingTests::DictionaryFolders();
+using SpellingTests::Underlined;
 const QByteArray kSmallCv = "<cv version=\"1.0 Beta\"><personal><name>Ada</name></personal>"
                             "<edusets><education><institution>Leeds</institution></education>"
                             "</edusets><references/></cv>";
 
 bool HasDictionary(const QString& sName) {
     return SpellChecker::InstalledDictionaries(kFolders).contains(sName);
-}
-
-QStringList Underlined(const QPlainTextEdit* edit) {
-    QStringList words;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
-    return words;
 }
 
 // Sets the locale's variables for one test and puts the earlier values back.

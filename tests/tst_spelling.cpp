@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/SpellingTests.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,8 @@
 #include <QTimer>
 
 namespace {
-const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
+const QStringList& kFolders = SpellingTests::DictionaryFolders();
+using SpellingTests::Underlined;
 
 QStringList Flagged(SpellChecker& checker, const QString& sText) {
     QStringList words;
@@ -75,16 +77,6 @@ bool ShowsRed(QWidget* widget) {
                 return true;
         }
     return false;
-}
-
-// The stretches of the tall box that carry the spelling underline.
-QStringList Underlined(const QPlainTextEdit* edit) {
-    QStringList words;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
-    return words;
 }
 } // namespace
 
