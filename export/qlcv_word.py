@@ -13,11 +13,17 @@
 # is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
 # created (Writer, its connection or the template); 3 a later step failed (nothing, or nothing
 # complete, stored); 4 bad arguments.
+#
+# With --session (and --connect) it stays connected for a batch: each line on stdin is one
+# document to make (a JSON object: html, font, output, title, margins, filter, profile), answered
+# on stdout by its progress words, "error: <reason>" when it failed, and "exit <code>" with the
+# code a run of its own would have ended with. It ends at the end of stdin.
 
 import argparse
 import collections
 import html
 import html.parser
+import json
 import os
 import re
 import subprocess
@@ -870,8 +876,9 @@ def run_step(uno, builder, step, **values):
         raise StepFailed(int(code), reason)
 
 
-def build(uno, context, args):
-    builder = start_builder(uno, context)
+def build(uno, context, args, builder=None):
+    if builder is None:
+        builder = start_builder(uno, context)
     run_step(uno, builder, "create", template=args.template)
     say("created")
     try:
@@ -885,6 +892,33 @@ def build(uno, context, args):
             run_step(uno, builder, "close")
         except StepFailed:
             pass
+
+
+def session(uno, context, args):
+    # The component is loaded into Writer once for the whole batch; each document then costs
+    # only Writer's own work on it.
+    builder = start_builder(uno, context)
+    while True:
+        line = sys.stdin.readline()
+        if not line:
+            return EXIT_OK
+        if not line.strip():
+            continue
+        code = EXIT_OK
+        try:
+            job = json.loads(line)
+            values = vars(args).copy()
+            values.update({key: str(job[key]) for key in
+                           ("html", "font", "output", "title", "margins", "filter", "profile")
+                           if key in job})
+            build(uno, context, argparse.Namespace(**values), builder)
+        except StepFailed as failure:
+            say("error: %s" % failure.reason)
+            code = failure.code
+        except (ValueError, TypeError) as error:
+            say("error: the job cannot be read: %s" % error)
+            code = EXIT_USAGE
+        say("exit %d" % code)
 
 
 def store(uno, doc, path, filter_name):
@@ -920,9 +954,11 @@ def main(argv):
                         help="the pipe of a running Writer to use instead of starting one")
     parser.add_argument("--filter", default="MS Word 97", help="Writer's filter for the store")
     parser.add_argument("--template", required=True)
-    parser.add_argument("--html", required=True)
-    parser.add_argument("--font", required=True)
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--html")
+    parser.add_argument("--font")
+    parser.add_argument("--output")
+    parser.add_argument("--session", action="store_true",
+                        help="documents one after another, one a line on stdin (with --connect)")
     parser.add_argument("--title", default="", help="the document's title and author")
     parser.add_argument("--margins", default="",
                         help="the page's margins: left,top,right,bottom in inches")
@@ -930,6 +966,11 @@ def main(argv):
     try:
         args = parser.parse_args(argv)
     except SystemExit:
+        return EXIT_USAGE
+    if (args.session and not args.connect) or (
+            not args.session and None in (args.html, args.font, args.output)):
+        print("error: --html, --font and --output are needed, or --session with --connect",
+              file=sys.stderr, flush=True)
         return EXIT_USAGE
 
     try:
@@ -957,6 +998,8 @@ def main(argv):
             raise
         except Exception as error:
             raise StepFailed(EXIT_CREATE, "Writer could not be reached: %s" % error)
+        if args.session:
+            return session(uno, context, args)
         build(uno, context, args)
         return EXIT_OK
     except StepFailed as failure:

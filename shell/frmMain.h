@@ -47,6 +47,7 @@ class CPreviewPrinter;
 class PrintPreviewWindow;
 class CWarmWriter;
 class ExportController;
+class PageFitter;
 struct PdfOptions;
 class QUrl;
 
@@ -209,6 +210,12 @@ private:
     void StoreLook();
     // The accent list is shown for a style that draws with an accent colour.
     void ShowAccentList();
+    // The page of sheet slot nSlot written to the preview folder and shown.
+    void ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName);
+    // Fits the pages of a style set for paper in the background; made on first use.
+    PageFitter* Fitter();
+    // A fit chose nStep: the preview and an open print preview show the page at it.
+    void StepChosen(int nStep, const QString& sReason);
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
@@ -218,6 +225,7 @@ private:
     // sheet and font, this window's own preview folder and the page in it.
     PreviewController m_preview;
     QString m_sAccent = ProjectLook::defaultAccent();
+    PageFitter* m_fitter = nullptr; // a child of the window
     bool m_bAccentsOn = false;
     bool m_bLanguagesOn = false;
     // A new project's language: the window's where it is one of the CV languages.
@@ -275,7 +283,7 @@ public:
     // The print preview of this window; null while none is open.
     PrintPreviewWindow* PrintPreview() const;
     // What the pages show changed (the CV, its style, font or page set-up): an open print
-    // preview follows.
+    // preview follows, and the pages are fitted anew.
     void PagesChanged();
 
 private:
