@@ -6,6 +6,7 @@
 #include "preview/WebEngine.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -105,9 +106,16 @@ QString PdfExporter::WritePageFile(const QString& sHtml, const QUrl& baseUrl, QS
         return QString();
     }
     const QString sPagePath = m_pPageFolder->filePath(QStringLiteral("page.htm"));
-    const Result saved = SaveWholeFile(sPagePath, PdfPageFileBytes(sHtml, baseUrl));
-    sReason = saved.reason;
-    return saved.ok ? sPagePath : QString();
+    // A private file read once at once: written plainly, without the sync to disk a saved file
+    // gets, which in a batch stalled the thread every page's events go through.
+    QFile page(sPagePath);
+    const QByteArray bytes = PdfPageFileBytes(sHtml, baseUrl);
+    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        page.write(bytes) != bytes.size() || !page.flush()) {
+        sReason = page.errorString();
+        return QString();
+    }
+    return sPagePath;
 }
 
 bool PdfExporter::LoadText(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,

@@ -232,8 +232,11 @@ void frmMain::BuildRefereeScrollBar(const CVSections::Section& section) {
 
 void frmMain::m_oCVDOM_OnDOMChange() {
     Guard("frmMain", "m_oCVDOM_OnDOMChange", [&] {
-        m_bChanged = true;
-        SetFormCaption(m_file.Path(), true);
+        // The mark is set by the first change, not again at every key.
+        if (!m_bChanged) {
+            m_bChanged = true;
+            SetFormCaption(m_file.Path(), true);
+        }
         // The recovery copy follows the last change by a quiet spell.
         if (m_recoveryTimer)
             m_recoveryTimer->start();

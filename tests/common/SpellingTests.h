@@ -3,9 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
+#include <QTextEdit>
 
 namespace SpellingTests {
 // Where Debian installs the Hunspell dictionaries.
@@ -17,10 +15,9 @@ inline const QStringList& DictionaryFolders() {
 // The stretches of a tall box that carry the spelling underline.
 inline QStringList Underlined(const QPlainTextEdit* edit) {
     QStringList words;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
+    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
+        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << underline.cursor.selectedText();
     return words;
 }
 } // namespace SpellingTests
