@@ -586,6 +586,14 @@ Try &apos;quillocv --help&apos; for more information.
 Saisissez «&#xa0;quillocv --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
+    <message>
+        <source>the input cannot be kept: </source>
+        <translation>l&apos;entrée ne peut pas être conservée&#xa0;: </translation>
+    </message>
+    <message>
+        <source>no temporary folder for the file</source>
+        <translation>aucun dossier temporaire pour le fichier</translation>
+    </message>
 </context>
 <context>
     <name>CvHistory</name>
@@ -651,6 +659,49 @@ Saisissez «&#xa0;quillocv --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Unable to print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAssociation</name>
+    <message>
+        <source>Error creating file extension key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé d&apos;extension de fichier. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error setting file extension. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la définition de l&apos;extension de fichier. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error creating file description key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé de description de fichier. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error setting file description. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la définition de la description de fichier. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error creating icon key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé d&apos;icône. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error setting icon path. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la définition du chemin de l&apos;icône. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error creating shell key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé shell. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error creating open key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé open. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error creating command key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la création de la clé command. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
+    </message>
+    <message>
+        <source>Error setting command key. Please check you are not a Restricted User.</source>
+        <translation>Erreur lors de la définition de la clé command. Veuillez vérifier que vous n&apos;êtes pas un utilisateur restreint.</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1003,10 @@ Saisissez «&#xa0;quillocv --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>The page could not be made</source>
         <translation>La page n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made</source>
+        <translation>Le PDF n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1444,10 +1499,6 @@ Voulez-vous les récupérer&#xa0;?</translation>
         <source>The document is empty.</source>
         <translation>Le document est vide.</translation>
     </message>
-    <message>
-        <source>The name &apos;%1&apos; is not a valid element name</source>
-        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;élément valide</translation>
-    </message>
 </context>
 <context>
     <name>XslTemplate</name>
@@ -1601,6 +1652,265 @@ Voulez-vous les récupérer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>frmMain</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Scroll the referee fields</source>
+        <translation>Faire défiler les champs des personnes de référence</translation>
+    </message>
+    <message>
+        <source>Unsaved project - </source>
+        <translation>Projet non enregistré - </translation>
+    </message>
+    <message>
+        <source>Save changes to the CV project?</source>
+        <translation>Enregistrer les modifications du projet de CV&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please select a CV Project (*.cvp) file</source>
+        <translation>Veuillez sélectionner un fichier de projet de CV (*.cvp)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the CV Project?</source>
+        <translation>Voulez-vous enregistrer les modifications du projet de CV&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unable to load document - please check name</source>
+        <translation>Impossible de charger le document - veuillez vérifier le nom</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo </source>
+        <translation>&amp;Annuler </translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo </source>
+        <translation>&amp;Rétablir </translation>
+    </message>
+    <message>
+        <source>Recovery copies cannot be saved: %1. Save your work.</source>
+        <translation>Les copies de récupération ne peuvent pas être enregistrées&#xa0;: %1. Enregistrez votre travail.</translation>
+    </message>
+    <message>
+        <source>JSON Resume (*.json)|*.json|All Files (*.*)|*.*</source>
+        <translation>JSON Resume (*.json)|*.json|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Unable to import JSON Resume.
+
+</source>
+        <translation>Impossible d&apos;importer le JSON Resume.
+
+</translation>
+    </message>
+    <message>
+        <source>Unable to export JSON Resume.</source>
+        <translation>Impossible d&apos;exporter le JSON Resume.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open CV Project...</source>
+        <translation>&amp;Ouvrir un projet de CV...</translation>
+    </message>
+    <message>
+        <source>&amp;New CV Project...</source>
+        <translation>&amp;Nouveau projet de CV...</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e CV Project As...</source>
+        <translation>Enregistrer le projet de CV &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve CV Project</source>
+        <translation>&amp;Enregistrer le projet de CV</translation>
+    </message>
+    <message>
+        <source>&amp;Import JSON Resume...</source>
+        <translation>&amp;Importer un JSON Resume...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON Resume...</source>
+        <translation>E&amp;xporter au format JSON Resume...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Pré&amp;férences...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Quillo CV - Resume &amp;Help</source>
+        <translation>&amp;Aide de Quillo CV - Resume</translation>
+    </message>
+    <message>
+        <source>Contact &amp;us...</source>
+        <translation>&amp;Nous contacter...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillo CV - Resume...</source>
+        <translation>À &amp;propos de Quillo CV - Resume...</translation>
+    </message>
+    <message>
+        <source>Help pages are in English</source>
+        <translation>Les pages d&apos;aide sont en anglais</translation>
+    </message>
+    <message>
+        <source>Create new CV project</source>
+        <translation>Créer un nouveau projet de CV</translation>
+    </message>
+    <message>
+        <source>Open existing CV project</source>
+        <translation>Ouvrir un projet de CV existant</translation>
+    </message>
+    <message>
+        <source>Save CV project</source>
+        <translation>Enregistrer le projet de CV</translation>
+    </message>
+    <message>
+        <source>Cut text</source>
+        <translation>Couper le texte</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <translation>Coller le texte</translation>
+    </message>
+    <message>
+        <source>Export as Web page</source>
+        <translation>Exporter en page web</translation>
+    </message>
+    <message>
+        <source>Export as plain text</source>
+        <translation>Exporter en texte brut</translation>
+    </message>
+    <message>
+        <source>Export as Word document</source>
+        <translation>Exporter en document Word</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Print CV</source>
+        <translation>Imprimer le CV</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change layout style</source>
+        <translation>Changer le style de mise en page</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Change accent colour</source>
+        <translation>Changer la couleur d&apos;accent</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Couleur d&apos;accent</translation>
+    </message>
+    <message>
+        <source>Change the language of the CV&apos;s headings</source>
+        <translation>Changer la langue des titres du CV</translation>
+    </message>
+    <message>
+        <source>CV language</source>
+        <translation>Langue du CV</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change font of whole document</source>
+        <translation>Changer la police de tout le document</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Error loading xslDoc: </source>
+        <translation>Erreur lors du chargement de xslDoc&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>frmPreferences</name>
     <message>
         <source>Test for LibreOffice Writer at next startup</source>
@@ -1645,6 +1955,13 @@ Voulez-vous les récupérer&#xa0;?</translation>
     <message>
         <source>Spelling dictionaries</source>
         <translation>Dictionnaires orthographiques</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>
