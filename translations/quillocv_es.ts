@@ -585,6 +585,14 @@ Try &apos;quillocv --help&apos; for more information.
 Pruebe «quillocv --help» para obtener más información.
 </translation>
     </message>
+    <message>
+        <source>the input cannot be kept: </source>
+        <translation>no se puede conservar la entrada: </translation>
+    </message>
+    <message>
+        <source>no temporary folder for the file</source>
+        <translation>no hay carpeta temporal para el archivo</translation>
+    </message>
 </context>
 <context>
     <name>CvHistory</name>
@@ -650,6 +658,49 @@ Pruebe «quillocv --help» para obtener más información.
     <message>
         <source>Unable to print.</source>
         <translation>No se puede imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAssociation</name>
+    <message>
+        <source>Error creating file extension key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave de la extensión de archivo. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error setting file extension. Please check you are not a Restricted User.</source>
+        <translation>Error al establecer la extensión de archivo. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error creating file description key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave de la descripción de archivo. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error setting file description. Please check you are not a Restricted User.</source>
+        <translation>Error al establecer la descripción de archivo. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error creating icon key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave del icono. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error setting icon path. Please check you are not a Restricted User.</source>
+        <translation>Error al establecer la ruta del icono. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error creating shell key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave shell. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error creating open key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave open. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error creating command key. Please check you are not a Restricted User.</source>
+        <translation>Error al crear la clave command. Compruebe que no es un usuario restringido.</translation>
+    </message>
+    <message>
+        <source>Error setting command key. Please check you are not a Restricted User.</source>
+        <translation>Error al establecer la clave command. Compruebe que no es un usuario restringido.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1002,10 @@ Pruebe «quillocv --help» para obtener más información.
     <message>
         <source>The page could not be made</source>
         <translation>No se pudo crear la página</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made</source>
+        <translation>No se pudo crear el PDF</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1498,6 @@ Recover them?</source>
         <source>The document is empty.</source>
         <translation>El documento está vacío.</translation>
     </message>
-    <message>
-        <source>The name &apos;%1&apos; is not a valid element name</source>
-        <translation>El nombre «%1» no es un nombre de elemento válido</translation>
-    </message>
 </context>
 <context>
     <name>XslTemplate</name>
@@ -1600,6 +1651,265 @@ Recover them?</source>
     </message>
 </context>
 <context>
+    <name>frmMain</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Scroll the referee fields</source>
+        <translation>Desplazar los campos de las personas de referencia</translation>
+    </message>
+    <message>
+        <source>Unsaved project - </source>
+        <translation>Proyecto sin guardar - </translation>
+    </message>
+    <message>
+        <source>Save changes to the CV project?</source>
+        <translation>¿Desea guardar los cambios del proyecto de CV?</translation>
+    </message>
+    <message>
+        <source>Please select a CV Project (*.cvp) file</source>
+        <translation>Seleccione un archivo de proyecto de CV (*.cvp)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the CV Project?</source>
+        <translation>¿Desea guardar los cambios del proyecto de CV?</translation>
+    </message>
+    <message>
+        <source>Unable to load document - please check name</source>
+        <translation>No se puede cargar el documento; compruebe el nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo </source>
+        <translation>&amp;Deshacer </translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo </source>
+        <translation>&amp;Rehacer </translation>
+    </message>
+    <message>
+        <source>Recovery copies cannot be saved: %1. Save your work.</source>
+        <translation>No se pueden guardar copias de recuperación: %1. Guarde su trabajo.</translation>
+    </message>
+    <message>
+        <source>JSON Resume (*.json)|*.json|All Files (*.*)|*.*</source>
+        <translation>JSON Resume (*.json)|*.json|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Unable to import JSON Resume.
+
+</source>
+        <translation>No se puede importar el JSON Resume.
+
+</translation>
+    </message>
+    <message>
+        <source>Unable to export JSON Resume.</source>
+        <translation>No se puede exportar el JSON Resume.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open CV Project...</source>
+        <translation>&amp;Abrir proyecto de CV...</translation>
+    </message>
+    <message>
+        <source>&amp;New CV Project...</source>
+        <translation>&amp;Nuevo proyecto de CV...</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e CV Project As...</source>
+        <translation>Guardar proyecto de CV &amp;como...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve CV Project</source>
+        <translation>&amp;Guardar proyecto de CV</translation>
+    </message>
+    <message>
+        <source>&amp;Import JSON Resume...</source>
+        <translation>I&amp;mportar JSON Resume...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON Resume...</source>
+        <translation>E&amp;xportar JSON Resume...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Con&amp;figurar página...</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Pr&amp;eferencias...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Quillo CV - Resume &amp;Help</source>
+        <translation>&amp;Ayuda de Quillo CV - Resume</translation>
+    </message>
+    <message>
+        <source>Contact &amp;us...</source>
+        <translation>&amp;Contacte con nosotros...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillo CV - Resume...</source>
+        <translation>Acerca &amp;de Quillo CV - Resume...</translation>
+    </message>
+    <message>
+        <source>Help pages are in English</source>
+        <translation>Las páginas de ayuda están en inglés</translation>
+    </message>
+    <message>
+        <source>Create new CV project</source>
+        <translation>Crear un proyecto de CV nuevo</translation>
+    </message>
+    <message>
+        <source>Open existing CV project</source>
+        <translation>Abrir un proyecto de CV existente</translation>
+    </message>
+    <message>
+        <source>Save CV project</source>
+        <translation>Guardar el proyecto de CV</translation>
+    </message>
+    <message>
+        <source>Cut text</source>
+        <translation>Cortar texto</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <translation>Pegar texto</translation>
+    </message>
+    <message>
+        <source>Export as Web page</source>
+        <translation>Exportar como página web</translation>
+    </message>
+    <message>
+        <source>Export as plain text</source>
+        <translation>Exportar como texto sin formato</translation>
+    </message>
+    <message>
+        <source>Export as Word document</source>
+        <translation>Exportar como documento de Word</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>Print CV</source>
+        <translation>Imprimir CV</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Change layout style</source>
+        <translation>Cambiar el estilo del diseño</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Change accent colour</source>
+        <translation>Cambiar el color de acento</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>Change the language of the CV&apos;s headings</source>
+        <translation>Cambiar el idioma de los encabezados del CV</translation>
+    </message>
+    <message>
+        <source>CV language</source>
+        <translation>Idioma del CV</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Change font of whole document</source>
+        <translation>Cambiar la fuente de todo el documento</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Error loading xslDoc: </source>
+        <translation>Error al cargar xslDoc: </translation>
+    </message>
+</context>
+<context>
     <name>frmPreferences</name>
     <message>
         <source>Test for LibreOffice Writer at next startup</source>
@@ -1644,6 +1954,13 @@ Recover them?</source>
     <message>
         <source>Spelling dictionaries</source>
         <translation>Diccionarios ortográficos</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 </TS>
