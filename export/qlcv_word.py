@@ -435,9 +435,9 @@ def prepared_page(path, folder, marked=True):
         if data[offset:offset + len(finder.tag)] == finder.tag:
             data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
 
-    marked = marked_headings(data, heading_classes(rules, size))
+    headed = marked_headings(data, heading_classes(rules, size))
     # A page none of whose classes sets headings apart may set them as lines (Plain).
-    data = marked if HEADING_MARK in marked else marked_line_headings(data)
+    data = headed if HEADING_MARK in headed else marked_line_headings(data)
     data = grouped_rows(data)
     data = gaps_as_blanks(data, rules, size)
     # A cell that ends in two line breaks shows an empty last line, the gap between entries;
