@@ -198,12 +198,14 @@ void frmMain::TextChanged(CVSections::Id id, int nIndex) {
         const CTextBox* box = m_sections[id].boxes[nIndex];
         const QString sText = box->text();
         const QString sTag = box->tag();
-        // What the box held before, for the history.
+        // What the box held before, for the history: read only for a new step, not at every
+        // key of a long text.
         SectionEditor* editor = Editor(id);
         const int nEntry = editor ? editor->CurrentSet() : 0;
-        const QString sBefore = m_oCVDOM ? m_oCVDOM->GetNodeText(section.sEntry, qint16(nEntry),
-                                                                 section.FieldOf(nIndex))
-                                         : QString();
+        const QString sBefore =
+            m_oCVDOM && !m_history.ContinuesTyping(id, nEntry, nIndex)
+                ? m_oCVDOM->GetNodeText(section.sEntry, qint16(nEntry), section.FieldOf(nIndex))
+                : QString();
         if (editor)
             editor->TxtChange(sText, sTag);
         m_history.RecordTyping(id, nEntry, nIndex, sBefore, sText);
