@@ -132,7 +132,7 @@ void frmMain::BuildPages() {
     QStringList captions;
     for (const CVSections::Section& section : CVSections::All())
         captions << section.tabCaptions;
-    captions << QStringLiteral("Preview");
+    captions << frmMain::tr("Preview");
     for (int i = 0; i < captions.size(); ++i) {
         auto* page = new QWidget;
         page->setObjectName(Indexed(QStringLiteral("tabPage"), i));
@@ -194,16 +194,16 @@ void frmMain::BuildSetButtons(const CVSections::Section& section) {
             ScaledRect(kOptLeft, kOptTop + kOptStep * (i - 1), kOptWidth, kOptHeight));
         controls.options.append(button);
     }
-    controls.add98 = new QPushButton(QStringLiteral("Add"), frame);
+    controls.add98 = new QPushButton(frmMain::tr("Add"), frame);
     controls.add98->setObjectName(section.AddName(false));
     SetButtonTip(controls.add98, section.AddTip(false));
-    controls.remove98 = new QPushButton(QStringLiteral("Remove"), frame);
+    controls.remove98 = new QPushButton(frmMain::tr("Remove"), frame);
     controls.remove98->setObjectName(section.RemoveName(false));
     SetButtonTip(controls.remove98, section.RemoveTip());
-    controls.addXP = new CJewelButton(QStringLiteral("Add"), frame);
+    controls.addXP = new CJewelButton(frmMain::tr("Add"), frame);
     controls.addXP->setObjectName(section.AddName(true));
     SetButtonTip(controls.addXP, section.AddTip(true));
-    controls.removeXP = new CJewelButton(QStringLiteral("Remove"), frame);
+    controls.removeXP = new CJewelButton(frmMain::tr("Remove"), frame);
     controls.removeXP->setObjectName(section.RemoveName(true));
     SetButtonTip(controls.removeXP, section.RemoveTip());
     // Both kinds stand in the same place; SetAddRemoveBtns shows one of them.
@@ -220,7 +220,7 @@ void frmMain::BuildRefereeScrollBar(const CVSections::Section& section) {
     // Lies over the right edge of the referee box, so it is created after it.
     vscRef = new QScrollBar(Qt::Vertical, fraEdit[section.nTab]);
     vscRef->setObjectName(QStringLiteral("vscRef"));
-    vscRef->setAccessibleName(QStringLiteral("Scroll the referee fields"));
+    vscRef->setAccessibleName(frmMain::tr("Scroll the referee fields"));
     vscRef->setSingleStep(150);
     vscRef->setPageStep(750);
     vscRef->setRange(80, 2500);
@@ -250,7 +250,7 @@ void frmMain::SetFormCaption(const QString& sPath, bool bChanged) {
         const QString sName = ProjectFile::ShownName(sPath);
         const QString sProgram = QStringLiteral("Quillo CV Resume");
         if (sName.isEmpty())
-            setWindowTitle(QStringLiteral("Unsaved project - ") + sProgram);
+            setWindowTitle(frmMain::tr("Unsaved project - ") + sProgram);
         else if (bChanged)
             setWindowTitle(sName + QStringLiteral("*- ") + sProgram);
         else

@@ -50,8 +50,8 @@ void frmMain::UpdateHistoryCaptions() {
     // do nothing.
     const QString sUndo = m_history.Stack().undoText();
     const QString sRedo = m_history.Stack().redoText();
-    mnUndo->setText(sUndo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + sUndo);
-    mnRedo->setText(sRedo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + sRedo);
+    mnUndo->setText(sUndo.isEmpty() ? frmMain::tr("&Undo") : frmMain::tr("&Undo ") + sUndo);
+    mnRedo->setText(sRedo.isEmpty() ? frmMain::tr("&Redo") : frmMain::tr("&Redo ") + sRedo);
 }
 
 void frmMain::UndoRequested() {
@@ -157,10 +157,9 @@ bool frmMain::WriteRecoveryCopy() {
                 QString sReason = outcome.reason;
                 while (sReason.endsWith(QLatin1Char('.')))
                     sReason.chop(1);
-                Prompt::MsgBox(
-                    QStringLiteral("Recovery copies cannot be saved: %1. Save your work.")
-                        .arg(sReason),
-                    Prompt::OKOnly, Prompt::Exclamation);
+                Prompt::MsgBox(frmMain::tr("Recovery copies cannot be saved: %1. Save your work.")
+                                   .arg(sReason),
+                               Prompt::OKOnly, Prompt::Exclamation);
             }
             QUILLO_RAISE(outcome.reason);
         }

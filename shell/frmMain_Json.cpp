@@ -9,7 +9,7 @@
 
 namespace {
 const char* const kModule = "frmMain";
-const QString kJsonFilter = QStringLiteral("JSON Resume (*.json)|*.json|All Files (*.*)|*.*");
+const QString kJsonFilter = frmMain::tr("JSON Resume (*.json)|*.json|All Files (*.*)|*.*");
 } // namespace
 
 void frmMain::ImportJsonResumeRequested() {
@@ -25,7 +25,7 @@ void frmMain::ImportJsonResumeRequested() {
             return;
         const ResultOf<JsonResume::ImportedCv> read = JsonResume::ReadFile(sPath);
         if (!read.ok) {
-            Prompt::MsgBox(QStringLiteral("Unable to import JSON Resume.\n\n") + read.reason,
+            Prompt::MsgBox(frmMain::tr("Unable to import JSON Resume.\n\n") + read.reason,
                            Prompt::OKOnly);
             return;
         }
@@ -62,7 +62,7 @@ void frmMain::ExportJsonResumeRequested() {
             QUILLO_RAISE(QStringLiteral("No document"));
         const Result saved = SaveWholeFile(sPath, JsonResume::Write(m_oCVDOM->m_oDomDoc));
         if (!saved.ok) {
-            Prompt::MsgBox(QStringLiteral("Unable to export JSON Resume."), Prompt::OKOnly);
+            Prompt::MsgBox(frmMain::tr("Unable to export JSON Resume."), Prompt::OKOnly);
             QUILLO_RAISE(saved.reason);
         }
     });

@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/UiLanguage.h"
 #include "platform/gui/Twips.h"
 #include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
@@ -175,40 +176,40 @@ void frmMain::BuildMenus() {
 
     // Open comes before New, Save As before Save, as the users of the program know them. Every
     // entry has an access key of its own within its menu.
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(frmMain::tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    connect(MenuItem(mnuFile, "mnuOpenCVProject", QStringLiteral("&Open CV Project..."),
+    connect(MenuItem(mnuFile, "mnuOpenCVProject", frmMain::tr("&Open CV Project..."),
                      QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &frmMain::mnuOpenCVProject_Click);
-    connect(MenuItem(mnuFile, "mnuNewCVProject", QStringLiteral("&New CV Project..."),
+    connect(MenuItem(mnuFile, "mnuNewCVProject", frmMain::tr("&New CV Project..."),
                      QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &frmMain::mnuNewCVProject_Click);
     MenuSeparator(mnuFile, "Separator2");
-    connect(MenuItem(mnuFile, "mnuSaveCVProjectAs", QStringLiteral("Sav&e CV Project As..."),
+    connect(MenuItem(mnuFile, "mnuSaveCVProjectAs", frmMain::tr("Sav&e CV Project As..."),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &frmMain::mnuSaveCVProjectAs_Click);
-    connect(MenuItem(mnuFile, "mnuSaveCVProject", QStringLiteral("Sa&ve CV Project"),
+    connect(MenuItem(mnuFile, "mnuSaveCVProject", frmMain::tr("Sa&ve CV Project"),
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &frmMain::mnuSaveCVProject_Click);
     MenuSeparator(mnuFile, "SeparatorJson");
-    connect(MenuItem(mnuFile, "mnuImportJsonResume", QStringLiteral("&Import JSON Resume...")),
+    connect(MenuItem(mnuFile, "mnuImportJsonResume", frmMain::tr("&Import JSON Resume...")),
             &QAction::triggered, this, &frmMain::ImportJsonResumeRequested);
-    connect(MenuItem(mnuFile, "mnuExportJsonResume", QStringLiteral("Export &JSON Resume...")),
+    connect(MenuItem(mnuFile, "mnuExportJsonResume", frmMain::tr("Export &JSON Resume...")),
             &QAction::triggered, this, &frmMain::ExportJsonResumeRequested);
     MenuSeparator(mnuFile, "Separator20");
-    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("&Recent Files"));
+    mnuRecentFiles = mnuFile->addMenu(frmMain::tr("&Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
-    QAction* first = MenuItem(mnuRecentFiles, "mnuMRU_0", QStringLiteral("Empty"));
+    QAction* first = MenuItem(mnuRecentFiles, "mnuMRU_0", frmMain::tr("Empty"));
     // Entry 0 shows "Empty" until the first recent file; the list adds entries 1 to 3.
     m_recentFiles.Attach(mnuRecentFiles, first);
     connect(&m_recentFiles, &RecentFiles::chosen, this, &frmMain::mnuMRU_Click);
     MenuSeparator(mnuFile, "Separator3");
-    connect(MenuItem(mnuFile, "mnuPrint", QStringLiteral("&Print..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_P)),
-            &QAction::triggered, this, &frmMain::mnuPrint_Click);
-    connect(MenuItem(mnuFile, "mnuPrintSetUp", QStringLiteral("Print Set&up...")),
-            &QAction::triggered, this, &frmMain::mnuPrintSetUp_Click);
-    mnuPrintPreview = MenuItem(mnuFile, "mnuPrintPreview", QStringLiteral("Print Previe&w..."),
+    connect(
+        MenuItem(mnuFile, "mnuPrint", frmMain::tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P)),
+        &QAction::triggered, this, &frmMain::mnuPrint_Click);
+    connect(MenuItem(mnuFile, "mnuPrintSetUp", frmMain::tr("Print Set&up...")), &QAction::triggered,
+            this, &frmMain::mnuPrintSetUp_Click);
+    mnuPrintPreview = MenuItem(mnuFile, "mnuPrintPreview", frmMain::tr("Print Previe&w..."),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(mnuPrintPreview, &QAction::triggered, this, &frmMain::PrintPreviewRequested);
     // The pages are made by the web engine: without its plugin the item says why it is off.
@@ -219,38 +220,41 @@ void frmMain::BuildMenus() {
     mnuFile->setToolTipsVisible(true);
     MenuSeparator(mnuFile, "Separator4");
     // Ctrl+W closes the window, which for this one-window program is Exit.
-    QAction* exit = MenuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    QAction* exit = MenuItem(mnuFile, "mnuExit", frmMain::tr("E&xit"));
     exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(exit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
-    mnEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnEdit = bar->addMenu(frmMain::tr("&Edit"));
     mnEdit->setObjectName(QStringLiteral("mnEdit"));
     // Undo and Redo act on the history (shell/frmMain_History.cpp), which names each step.
-    mnUndo =
-        MenuItem(mnEdit, "mnUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnRedo = MenuItem(mnEdit, "mnRedo", QStringLiteral("&Redo"));
+    mnUndo = MenuItem(mnEdit, "mnUndo", frmMain::tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnRedo = MenuItem(mnEdit, "mnRedo", frmMain::tr("&Redo"));
     mnRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     MenuSeparator(mnEdit, "Separator5");
-    connect(MenuItem(mnEdit, "mnCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+    connect(MenuItem(mnEdit, "mnCut", frmMain::tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &frmMain::mnCut_Click);
-    connect(MenuItem(mnEdit, "mnCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+    connect(MenuItem(mnEdit, "mnCopy", frmMain::tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
             &QAction::triggered, this, &frmMain::mnCopy_Click);
-    connect(
-        MenuItem(mnEdit, "mnPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
-        &QAction::triggered, this, &frmMain::mnPaste_Click);
-    connect(MenuItem(mnEdit, "mnPreferences", QStringLiteral("Pre&ferences...")),
-            &QAction::triggered, this, &frmMain::mnPreferences_Click);
+    connect(MenuItem(mnEdit, "mnPaste", frmMain::tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
+            &QAction::triggered, this, &frmMain::mnPaste_Click);
+    connect(MenuItem(mnEdit, "mnPreferences", frmMain::tr("Pre&ferences...")), &QAction::triggered,
+            this, &frmMain::mnPreferences_Click);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(frmMain::tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(MenuItem(mnuHelp, "mnuHelpContents", QStringLiteral("Quillo CV - Resume &Help"),
+    connect(MenuItem(mnuHelp, "mnuHelpContents", frmMain::tr("Quillo CV - Resume &Help"),
                      QKeySequence(Qt::Key_F1)),
             &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(MenuItem(mnuHelp, "mnuContactUs", QStringLiteral("Contact &us...")),
-            &QAction::triggered, this, &frmMain::mnuContactUs_Click);
-    connect(MenuItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Quillo CV - Resume...")),
+    connect(MenuItem(mnuHelp, "mnuContactUs", frmMain::tr("Contact &us...")), &QAction::triggered,
+            this, &frmMain::mnuContactUs_Click);
+    connect(MenuItem(mnuHelp, "mnuHelpAbout", frmMain::tr("&About Quillo CV - Resume...")),
             &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    // The help pages are in English only: a translated window says so, in a line of its own.
+    if (!InstalledUiLanguage().isEmpty()) {
+        MenuSeparator(mnuHelp, "SeparatorHelpLanguage");
+        MenuItem(mnuHelp, "mnuHelpLanguage", tr("Help pages are in English"))->setEnabled(false);
+    }
 }
 
 void frmMain::BuildToolBar() {
@@ -275,30 +279,35 @@ void frmMain::BuildToolBar() {
         void (frmMain::*command)();
     };
     static const Button buttons[] = {
-        {"New", "Create new CV project", "new", "mnuNewCVProject", nullptr},
-        {"Open", "Open existing CV project", "open", "mnuOpenCVProject", nullptr},
-        {"Save", "Save CV project", "save", "mnuSaveCVProject", nullptr},
+        {"New", QT_TRANSLATE_NOOP("frmMain", "Create new CV project"), "new", "mnuNewCVProject",
+         nullptr},
+        {"Open", QT_TRANSLATE_NOOP("frmMain", "Open existing CV project"), "open",
+         "mnuOpenCVProject", nullptr},
+        {"Save", QT_TRANSLATE_NOOP("frmMain", "Save CV project"), "save", "mnuSaveCVProject",
+         nullptr},
         {"Separator1", nullptr, nullptr, nullptr, nullptr},
-        {"Cut", "Cut text", "cut", "mnCut", nullptr},
-        {"Copy", "Copy text", "copy", "mnCopy", nullptr},
-        {"Paste", "Paste text", "paste", "mnPaste", nullptr},
+        {"Cut", QT_TRANSLATE_NOOP("frmMain", "Cut text"), "cut", "mnCut", nullptr},
+        {"Copy", QT_TRANSLATE_NOOP("frmMain", "Copy text"), "copy", "mnCopy", nullptr},
+        {"Paste", QT_TRANSLATE_NOOP("frmMain", "Paste text"), "paste", "mnPaste", nullptr},
         {"Separator2", nullptr, nullptr, nullptr, nullptr},
-        {"ExportWeb", "Export as Web page", "exportweb", nullptr, &frmMain::WebExportRequested},
-        {"ExportNotepad", "Export as plain text", "exportnotepad", nullptr,
-         &frmMain::NotepadExportRequested},
-        {"ExportWord", "Export as Word document", "exportword", nullptr,
-         &frmMain::WordExportRequested},
-        {"ExportPDF", "Export as PDF", "exportpdf", nullptr, &frmMain::PdfExportRequested},
+        {"ExportWeb", QT_TRANSLATE_NOOP("frmMain", "Export as Web page"), "exportweb", nullptr,
+         &frmMain::WebExportRequested},
+        {"ExportNotepad", QT_TRANSLATE_NOOP("frmMain", "Export as plain text"), "exportnotepad",
+         nullptr, &frmMain::NotepadExportRequested},
+        {"ExportWord", QT_TRANSLATE_NOOP("frmMain", "Export as Word document"), "exportword",
+         nullptr, &frmMain::WordExportRequested},
+        {"ExportPDF", QT_TRANSLATE_NOOP("frmMain", "Export as PDF"), "exportpdf", nullptr,
+         &frmMain::PdfExportRequested},
         {"Separator3", nullptr, nullptr, nullptr, nullptr},
-        {"Print", "Print CV", "print", "mnuPrint", nullptr},
-        {"Help", "Help", "help", "mnuHelpContents", nullptr},
+        {"Print", QT_TRANSLATE_NOOP("frmMain", "Print CV"), "print", "mnuPrint", nullptr},
+        {"Help", QT_TRANSLATE_NOOP("frmMain", "Help"), "help", "mnuHelpContents", nullptr},
     };
     for (const Button& button : buttons) {
         if (!button.sTip) {
             tlbMain->addSeparator()->setObjectName(QLatin1String(button.sKey));
             continue;
         }
-        const QString sTip = QLatin1String(button.sTip);
+        const QString sTip = tr(button.sTip);
         QAction* action = tlbMain->addAction(ToolbarIcon(QLatin1String(button.sIcon)), sTip);
         action->setObjectName(QLatin1String(button.sKey));
         action->setToolTip(sTip);
@@ -317,31 +326,31 @@ void frmMain::BuildToolBar() {
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(width(30), 0, 0, 0);
     row->setSpacing(0);
-    txtStyleLabel = new QLabel(QStringLiteral("Style:"), holder);
+    txtStyleLabel = new QLabel(frmMain::tr("Style:"), holder);
     txtStyleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
     cmbStyles = new QComboBox(holder);
     cmbStyles->setObjectName(QStringLiteral("cmbStyles"));
-    cmbStyles->setToolTip(QStringLiteral("Change layout style"));
-    cmbStyles->setAccessibleName(QStringLiteral("Style"));
+    cmbStyles->setToolTip(frmMain::tr("Change layout style"));
+    cmbStyles->setAccessibleName(frmMain::tr("Style"));
     cmbStyles->setFixedWidth(width(1200));
     txtStyleLabel->setBuddy(cmbStyles);
     // The accent colour belongs to the style: shown beside it for a style that has one.
     cmbAccents = new QComboBox(holder);
     cmbAccents->setObjectName(QStringLiteral("cmbAccents"));
-    cmbAccents->setToolTip(QStringLiteral("Change accent colour"));
-    cmbAccents->setAccessibleName(QStringLiteral("Accent colour"));
+    cmbAccents->setToolTip(frmMain::tr("Change accent colour"));
+    cmbAccents->setAccessibleName(frmMain::tr("Accent colour"));
     cmbAccents->setVisible(false);
     cmbLanguages = new CodeFacedList(holder);
     cmbLanguages->setObjectName(QStringLiteral("cmbLanguages"));
-    cmbLanguages->setToolTip(QStringLiteral("Change the language of the CV's headings"));
-    cmbLanguages->setAccessibleName(QStringLiteral("CV language"));
+    cmbLanguages->setToolTip(frmMain::tr("Change the language of the CV's headings"));
+    cmbLanguages->setAccessibleName(frmMain::tr("CV language"));
     cmbLanguages->setMinimumWidth(width(450));
-    txtFontLabel = new QLabel(QStringLiteral("Font:"), holder);
+    txtFontLabel = new QLabel(frmMain::tr("Font:"), holder);
     txtFontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     cmbFonts = new QComboBox(holder);
     cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
-    cmbFonts->setToolTip(QStringLiteral("Change font of whole document"));
-    cmbFonts->setAccessibleName(QStringLiteral("Font"));
+    cmbFonts->setToolTip(frmMain::tr("Change font of whole document"));
+    cmbFonts->setAccessibleName(frmMain::tr("Font"));
     cmbFonts->setFixedWidth(width(1815));
     txtFontLabel->setBuddy(cmbFonts);
     // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the
