@@ -6,6 +6,7 @@
 #include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
+#include "preview/PrintPreviewWindow.h"
 #include "sections/CFormRefs.h"
 #include "sections/CJewelButton.h"
 #include "sections/CListSectionCtrls.h"
@@ -26,6 +27,8 @@ frmMain::~frmMain() {
     // The widgets are destroyed after this body, and losing the focus then raises the
     // application's focusChanged: its handler must not reach a window that is half gone.
     disconnect(qApp, nullptr, this, nullptr);
+    // The print preview asks this window for its pages; it goes while the window is whole.
+    delete m_pPrintPreview;
     // The window goes in order: its changes are not a crash's to recover (ended by a signal,
     // nobody was asked about them: the copy stays).
     if (!m_bEndingOnSignal)
