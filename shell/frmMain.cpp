@@ -5,7 +5,9 @@
 #include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
+#include "sections/BoxSpelling.h"
 #include "sections/CJewelButton.h"
+#include "sections/HistoryCommands.h"
 #include "sections/SpellChecker.h"
 // The editors' full type: the constructor must be able to release them if it fails.
 #include "sections/CTextBox.h"
@@ -239,8 +241,7 @@ void frmMain::m_oCVDOM_OnDOMChange() {
         m_bChanged = true;
         SetFormCaption(m_file.Path(), true);
         // The recovery copy follows the last change by a quiet spell.
-        if (m_recoveryTimer)
-            m_recoveryTimer->start();
+        m_recovery.ChangeMade();
         PagesChanged();
     });
 }

@@ -6,6 +6,7 @@
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectLook.h"
+#include "document/RecoveryCopy.h"
 #include "document/RecoveryStore.h"
 #include "preview/PreviewController.h"
 #include "shell/CSectionTabs.h"
@@ -20,7 +21,10 @@
 #include <optional>
 
 class CCVDOM;
+class BoxSpelling;
 class CJewelButton;
+class HistoryCommands;
+class CommandBars;
 class CListSectionCtrls;
 class CRegistry;
 class CTextBox;
@@ -282,7 +286,6 @@ private:
 private:
     ExportController* m_export = nullptr; // a child of the window
     QPointer<PrintPreviewWindow> m_pPrintPreview;
-    QAction* mnuPrintPreview = nullptr;
     // ---- end of exports and printing ----
 
     // ---- history, recovery copies and spelling (shell/frmMain_History.cpp) ----
@@ -307,7 +310,7 @@ public:
     // window's first activation has started it and its word list (read in the background) is in.
     SpellChecker* Spelling() const;
     // The same, also while its word list is still being read.
-    SpellChecker* SpellingEvenWhileLoading() const { return m_spelling.get(); }
+    SpellChecker* SpellingEvenWhileLoading() const;
 
 private:
     // After a save wrote the project: the history's saved state and no recovery copy.
@@ -317,7 +320,6 @@ private:
     // A fresh document: an empty history (NewDOMDocument).
     void StartHistory();
     void BuildHistoryCommands();
-    void UpdateHistoryCaptions();
     void ShowHistoryStep(CVSections::Id id, int nEntry, int nBox);
     void AfterHistoryStep();
     // The boxes' spelling underlines and menus, as the preference says.
@@ -330,11 +332,10 @@ private:
     void RecoverCopy(RecoveryStore::LeftCopy& copy);
 
     CvHistory m_history;
-    QAction *mnUndo = nullptr, *mnRedo = nullptr;
-    std::unique_ptr<RecoveryStore> m_recovery;
-    QTimer* m_recoveryTimer = nullptr;
-    bool m_bRecoveryFailureTold = false;      // a copy that cannot be written is told once
-    std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
+    // Declared after the history, so they go before it.
+    std::unique_ptr<HistoryCommands> m_historyCommands;
+    RecoveryCopy m_recovery;
+    std::unique_ptr<BoxSpelling> m_spelling; // made once the window has started
     // ---- end of history, recovery copies and spelling ----
 
     // ---- the desktop: files dropped on the window, its place on the screen ----
@@ -471,10 +472,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Creates the menu bar and the toolbar with its lists (frmMain_Menus.cpp).
+    // Creates the menu bar and the toolbar with its lists, connected to the commands
+    // (frmMain_Menus.cpp).
     void BuildCommandBars();
-    void BuildMenus();
-    void BuildToolBar();
     // The save question of New and Open: false when the command must stop (Cancel, or a Yes
     // whose save did not write the project).
     bool AskToSaveChanges();
@@ -487,10 +487,7 @@ private:
     QWidget* TabFocusControl(int nTab) const;
 
 private:
-    QMenu *mnuFile = nullptr, *mnEdit = nullptr, *mnuHelp = nullptr;
-    QMenu* mnuRecentFiles = nullptr;
-    QToolBar* tlbMain = nullptr;
-    QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
+    CommandBars* m_bars = nullptr; // the menus and the toolbar, a child of the window
     QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
     QComboBox* cmbAccents = nullptr;
     QComboBox* cmbLanguages = nullptr;

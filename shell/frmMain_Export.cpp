@@ -16,6 +16,7 @@
 #include "preview/PrintPreviewWindow.h"
 #include "preview/StyleSheets.h"
 #include "preview/WebEngine.h"
+#include "shell/CommandBars.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -166,10 +167,7 @@ void frmMain::PrintPreviewRequested() {
         if (!sMissing.isEmpty() || !Web()) {
             const QString sWhy = sMissing.isEmpty() ? WebUnavailableReason() : sMissing;
             // The reason stays on the menu item for the rest of the run.
-            if (mnuPrintPreview) {
-                mnuPrintPreview->setEnabled(false);
-                mnuPrintPreview->setToolTip(sWhy);
-            }
+            m_bars->DisableItem(QStringLiteral("mnuPrintPreview"), sWhy);
             QUILLO_RAISE(sWhy);
         }
         PrintPreviewSource source;

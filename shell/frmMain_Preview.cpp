@@ -6,9 +6,8 @@
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
+#include "sections/BoxSpelling.h"
 #include "sections/CTextBox.h"
-#include "sections/SpellChecker.h"
-#include "sections/SpellUnderline.h"
 #include "shell/frmMain.h"
 
 #include "platform/SafeSave.h"
@@ -140,27 +139,13 @@ void frmMain::ShowLanguage() {
             cmbLanguages->setCurrentIndex(nPos < 0 ? 0 : nPos);
             m_bLanguagesOn = true;
         }
-        if (!m_spelling)
-            return;
-        const QString sBefore = m_spelling->Language();
-        m_spelling->SetLanguage(SpellingLanguage());
-        if (m_spelling->Language() == sBefore)
-            return;
-        for (const SectionControls& controls : m_sections)
-            for (CTextBox* box : controls.boxes)
-                if (SpellUnderline* underline = SpellUnderline::Of(box ? box->widget() : nullptr))
-                    underline->Recheck();
+        if (m_spelling)
+            m_spelling->SetLanguage(SpellingLanguage());
     });
 }
 
 QString frmMain::SpellingLanguage() const {
-    const QString sCode = m_oCVDOM ? m_oCVDOM->Look().language : QString();
-    const int nPos = CvLanguagePosition(sCode);
-    if (nPos > 0)
-        return QLatin1String(kCvLanguages[nPos].sDictionary);
-    const QString sLocale = QLocale::system().name();
-    return sLocale.startsWith(QLatin1String("en_")) ? sLocale
-                                                    : QLatin1String(kCvLanguages[0].sDictionary);
+    return BoxSpelling::DictionaryFor(m_oCVDOM ? m_oCVDOM->Look().language : QString());
 }
 
 void frmMain::cmbAccents_Click() {

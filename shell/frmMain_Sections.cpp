@@ -6,10 +6,12 @@
 #include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
+#include "sections/BoxSpelling.h"
 #include "sections/CFormRefs.h"
 #include "sections/CJewelButton.h"
 #include "sections/CListSectionCtrls.h"
 #include "sections/CTextBox.h"
+#include "sections/HistoryCommands.h"
 #include "sections/SectionEditor.h"
 #include "sections/SpellChecker.h"
 

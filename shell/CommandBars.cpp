@@ -1,0 +1,408 @@
+// The window's menu bar and toolbar, built from one table of commands (name, caption, shortcut).
+#include "shell/CommandBars.h"
+
+#include "platform/gui/Twips.h"
+#include "preview/WebEngine.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextCursor>
+#include <QToolBar>
+
+namespace {
+
+// One line of a menu: an item (with a caption), a separator (without), or the Recent Files
+// submenu.
+struct MenuLine {
+    const char* sMenu;
+    const char* sName;
+    const char* sCaption;
+    QList<QKeySequence> shortcuts;
+};
+
+// Open comes before New, Save As before Save, as the users of the program know them. Every
+// entry has an access key of its own within its menu. Undo and Redo are connected by the history.
+const QList<MenuLine>& MenuTable() {
+    static const QList<MenuLine> table = {
+        {"mnuFile",
+         "mnuOpenCVProject",
+         QT_TRANSLATE_NOOP("CommandBars", "&Open CV Project..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"mnuFile",
+         "mnuNewCVProject",
+         QT_TRANSLATE_NOOP("CommandBars", "&New CV Project..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"mnuFile", "Separator2", nullptr, {}},
+        {"mnuFile",
+         "mnuSaveCVProjectAs",
+         QT_TRANSLATE_NOOP("CommandBars", "Sav&e CV Project As..."),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {"mnuFile",
+         "mnuSaveCVProject",
+         QT_TRANSLATE_NOOP("CommandBars", "Sa&ve CV Project"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"mnuFile", "SeparatorJson", nullptr, {}},
+        {"mnuFile",
+         "mnuImportJsonResume",
+         QT_TRANSLATE_NOOP("CommandBars", "&Import JSON Resume..."),
+         {}},
+        {"mnuFile",
+         "mnuExportJsonResume",
+         QT_TRANSLATE_NOOP("CommandBars", "Export &JSON Resume..."),
+         {}},
+        {"mnuFile", "Separator20", nullptr, {}},
+        {"mnuFile", "mnuRecentFiles", QT_TRANSLATE_NOOP("CommandBars", "&Recent Files"), {}},
+        {"mnuFile", "Separator3", nullptr, {}},
+        {"mnuFile",
+         "mnuPrint",
+         QT_TRANSLATE_NOOP("CommandBars", "&Print..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {"mnuFile", "mnuPrintSetUp", QT_TRANSLATE_NOOP("CommandBars", "Print Set&up..."), {}},
+        {"mnuFile",
+         "mnuPrintPreview",
+         QT_TRANSLATE_NOOP("CommandBars", "Print Previe&w..."),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}},
+        {"mnuFile", "Separator4", nullptr, {}},
+        // Ctrl+W closes the window, which for this one-window program is Exit.
+        {"mnuFile",
+         "mnuExit",
+         QT_TRANSLATE_NOOP("CommandBars", "E&xit"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}},
+        {"mnEdit",
+         "mnUndo",
+         QT_TRANSLATE_NOOP("CommandBars", "&Undo"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"mnEdit",
+         "mnRedo",
+         QT_TRANSLATE_NOOP("CommandBars", "&Redo"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+        {"mnEdit", "Separator5", nullptr, {}},
+        {"mnEdit",
+         "mnCut",
+         QT_TRANSLATE_NOOP("CommandBars", "Cu&t"),
+         {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {"mnEdit",
+         "mnCopy",
+         QT_TRANSLATE_NOOP("CommandBars", "&Copy"),
+         {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {"mnEdit",
+         "mnPaste",
+         QT_TRANSLATE_NOOP("CommandBars", "&Paste"),
+         {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+        {"mnEdit", "mnPreferences", QT_TRANSLATE_NOOP("CommandBars", "Pre&ferences..."), {}},
+        {"mnuHelp",
+         "mnuHelpContents",
+         QT_TRANSLATE_NOOP("CommandBars", "Quillo CV - Resume &Help"),
+         {QKeySequence(Qt::Key_F1)}},
+        {"mnuHelp", "mnuContactUs", QT_TRANSLATE_NOOP("CommandBars", "Contact &us..."), {}},
+        {"mnuHelp",
+         "mnuHelpAbout",
+         QT_TRANSLATE_NOOP("CommandBars", "&About Quillo CV - Resume..."),
+         {}},
+    };
+    return table;
+}
+
+struct MenuTitle {
+    const char* sName;
+    const char* sCaption;
+};
+const MenuTitle kMenus[] = {{"mnuFile", QT_TRANSLATE_NOOP("CommandBars", "&File")},
+                            {"mnEdit", QT_TRANSLATE_NOOP("CommandBars", "&Edit")},
+                            {"mnuHelp", QT_TRANSLATE_NOOP("CommandBars", "&Help")}};
+
+// A toolbar button: one with a twin in the menus triggers the twin's action; the export buttons
+// have none and run their own command. A button without a tip is a separator.
+struct Button {
+    const char* sKey;
+    const char* sTip;
+    const char* sIcon;
+    const char* sMenuItem;
+};
+const Button kButtons[] = {
+    {"New", QT_TRANSLATE_NOOP("CommandBars", "Create new CV project"), "new", "mnuNewCVProject"},
+    {"Open", QT_TRANSLATE_NOOP("CommandBars", "Open existing CV project"), "open",
+     "mnuOpenCVProject"},
+    {"Save", QT_TRANSLATE_NOOP("CommandBars", "Save CV project"), "save", "mnuSaveCVProject"},
+    {"Separator1", nullptr, nullptr, nullptr},
+    {"Cut", QT_TRANSLATE_NOOP("CommandBars", "Cut text"), "cut", "mnCut"},
+    {"Copy", QT_TRANSLATE_NOOP("CommandBars", "Copy text"), "copy", "mnCopy"},
+    {"Paste", QT_TRANSLATE_NOOP("CommandBars", "Paste text"), "paste", "mnPaste"},
+    {"Separator2", nullptr, nullptr, nullptr},
+    {"ExportWeb", QT_TRANSLATE_NOOP("CommandBars", "Export as Web page"), "exportweb", nullptr},
+    {"ExportNotepad", QT_TRANSLATE_NOOP("CommandBars", "Export as plain text"), "exportnotepad",
+     nullptr},
+    {"ExportWord", QT_TRANSLATE_NOOP("CommandBars", "Export as Word document"), "exportword",
+     nullptr},
+    {"ExportPDF", QT_TRANSLATE_NOOP("CommandBars", "Export as PDF"), "exportpdf", nullptr},
+    {"Separator3", nullptr, nullptr, nullptr},
+    {"Print", QT_TRANSLATE_NOOP("CommandBars", "Print CV"), "print", "mnuPrint"},
+    {"Help", QT_TRANSLATE_NOOP("CommandBars", "Help"), "help", "mnuHelpContents"},
+};
+
+// A list whose closed face shows the chosen entry's code ("DE") and whose open list the entries'
+// names: the tool bar has room for a short list beside the styles only.
+class CodeFacedList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = currentData().toString().toUpper();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+// A toolbar icon drawn twice, on a 16- and a 24-pixel grid, so both sizes stay sharp; larger
+// sizes are rendered from the 24-pixel drawing rather than blown up.
+QIcon ToolbarIcon(const QString& sName) {
+    QIcon icon;
+    const auto add = [&](const QString& sFile, int nSize) {
+        QImageReader reader(sFile);
+        reader.setScaledSize(QSize(nSize, nSize));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    };
+    const QString s16 = QStringLiteral(":/icons/%1-16.svg").arg(sName);
+    const QString s24 = QStringLiteral(":/icons/%1-24.svg").arg(sName);
+    add(s16, 16);
+    add(s24, 24);
+    add(s24, 32);
+    add(s24, 48);
+    return icon;
+}
+
+// A list of the toolbar with its object name, tool tip and the name a screen reader says.
+QComboBox* NewList(QComboBox* list, const char* sName, const QString& sTip,
+                   const QString& sSpokenName) {
+    list->setObjectName(QLatin1String(sName));
+    list->setToolTip(sTip);
+    list->setAccessibleName(sSpokenName);
+    return list;
+}
+
+// A menu opened from the keyboard (Alt+E) takes the focus from the text box, and the box drops
+// its selection as it goes; it gets the selection back with the focus, so that Cut, Copy and
+// Paste of that menu act on what the user had selected.
+class CMenuBarSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+                Keep(watched);
+        } else if (event->type() == QEvent::FocusIn) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                watched == m_pBox)
+                Restore();
+            m_pBox = nullptr;
+        }
+        return false;
+    }
+
+private:
+    void Keep(QObject* watched) {
+        m_pBox = nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            if (!line->hasSelectedText())
+                return;
+            m_nStart = line->selectionStart();
+            m_nLength = line->selectionLength();
+            m_bBackward = line->cursorPosition() == m_nStart;
+            m_pBox = line;
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched)) {
+            if (!plain->textCursor().hasSelection())
+                return;
+            m_cursor = plain->textCursor();
+            m_pBox = plain;
+        }
+    }
+
+    void Restore() {
+        if (auto* line = qobject_cast<QLineEdit*>(m_pBox.data())) {
+            if (m_bBackward)
+                line->setSelection(m_nStart + m_nLength, -m_nLength);
+            else
+                line->setSelection(m_nStart, m_nLength);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_pBox.data())) {
+            plain->setTextCursor(m_cursor);
+        }
+    }
+
+    QPointer<QWidget> m_pBox; // the box that lost its selection to the menu bar
+    int m_nStart = 0;
+    int m_nLength = 0;
+    bool m_bBackward = false;
+    QTextCursor m_cursor;
+};
+} // namespace
+
+CommandBars::CommandBars(QMainWindow* window, const Slots& commands, const QFont& listFont)
+    : QObject(window), m_window(window) {
+    BuildMenus(commands);
+    BuildToolBar(commands);
+    BuildLists(listFont);
+}
+
+void CommandBars::BuildMenus(const Slots& commands) {
+    QMenuBar* bar = m_window->menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+    QHash<QString, QMenu*> menus;
+    for (const MenuTitle& title : kMenus) {
+        QMenu* menu = bar->addMenu(tr(title.sCaption));
+        menu->setObjectName(QLatin1String(title.sName));
+        menus.insert(QLatin1String(title.sName), menu);
+    }
+    for (const MenuLine& line : MenuTable()) {
+        QMenu* menu = menus.value(QLatin1String(line.sMenu));
+        const QString sName = QLatin1String(line.sName);
+        if (!line.sCaption) {
+            menu->addSeparator()->setObjectName(sName);
+        } else if (sName == QLatin1String("mnuRecentFiles")) {
+            // Entry 0 shows "Empty" until the first recent file; the list adds entries 1 to 3.
+            m_recentFiles = menu->addMenu(tr(line.sCaption));
+            m_recentFiles->setObjectName(sName);
+            m_recentFiles->addAction(tr("Empty"))->setObjectName(QStringLiteral("mnuMRU_0"));
+        } else {
+            QAction* action = menu->addAction(tr(line.sCaption));
+            action->setObjectName(sName);
+            action->setShortcuts(line.shortcuts);
+            if (const std::function<void()> run = commands.value(sName))
+                connect(action, &QAction::triggered, this, run);
+        }
+    }
+    // The pages are made by the web engine: without its plugin the item says why it is off.
+    menus.value(QStringLiteral("mnuFile"))->setToolTipsVisible(true);
+    if (const QString sWhy = WebUnavailableReason(); !sWhy.isEmpty())
+        DisableItem(QStringLiteral("mnuPrintPreview"), sWhy);
+}
+
+void CommandBars::BuildToolBar(const Slots& commands) {
+    m_toolBar = new QToolBar(m_window);
+    m_toolBar->setObjectName(QStringLiteral("tlbMain"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The toolbar is part of the window's design: it cannot be hidden from a context menu.
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_window->addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    for (const Button& button : kButtons) {
+        if (!button.sTip) {
+            m_toolBar->addSeparator()->setObjectName(QLatin1String(button.sKey));
+            continue;
+        }
+        const QString sTip = tr(button.sTip);
+        QAction* action = m_toolBar->addAction(ToolbarIcon(QLatin1String(button.sIcon)), sTip);
+        action->setObjectName(QLatin1String(button.sKey));
+        action->setToolTip(sTip);
+        if (!button.sMenuItem) {
+            if (const std::function<void()> run = commands.value(QLatin1String(button.sKey)))
+                connect(action, &QAction::triggered, this, run);
+        } else if (QAction* twin = Item(QLatin1String(button.sMenuItem))) {
+            connect(action, &QAction::triggered, twin, &QAction::trigger);
+        }
+    }
+}
+
+void CommandBars::BuildLists(const QFont& listFont) {
+    // The placeholder: its space holds the style and font lists with their captions.
+    auto* holder = new QWidget(m_toolBar);
+    holder->setObjectName(QStringLiteral("tlbPlaceholder"));
+    // The lists' design widths are in twips for the pages' compact face; in the window's larger
+    // one the default font's name would not fit its list.
+    holder->setFont(listFont);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(Twips::ToPixelsX(30), 0, 0, 0);
+    row->setSpacing(0);
+    auto* styleLabel = new QLabel(tr("Style:"), holder);
+    styleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
+    m_styles = NewList(new QComboBox(holder), "cmbStyles", tr("Change layout style"), tr("Style"));
+    m_styles->setFixedWidth(Twips::ToPixelsX(1200));
+    styleLabel->setBuddy(m_styles);
+    // The accent colour belongs to the style: shown beside it for a style that has one.
+    m_accents = NewList(new QComboBox(holder), "cmbAccents", tr("Change accent colour"),
+                        tr("Accent colour"));
+    m_accents->setVisible(false);
+    m_languages = NewList(new CodeFacedList(holder), "cmbLanguages",
+                          tr("Change the language of the CV's headings"), tr("CV language"));
+    m_languages->setFixedWidth(Twips::ToPixelsX(450));
+    auto* fontLabel = new QLabel(tr("Font:"), holder);
+    fontLabel->setObjectName(QStringLiteral("txtFontLabel"));
+    m_fonts =
+        NewList(new QComboBox(holder), "cmbFonts", tr("Change font of whole document"), tr("Font"));
+    m_fonts->setFixedWidth(Twips::ToPixelsX(1815));
+    fontLabel->setBuddy(m_fonts);
+    // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the
+    // language list beside the styles takes its room from the margin and the gap before "Font:",
+    // so that the row still fits the window's width.
+    row->addWidget(styleLabel);
+    row->addSpacing(Twips::ToPixelsX(150));
+    row->addWidget(m_styles);
+    row->addSpacing(Twips::ToPixelsX(60));
+    row->addWidget(m_accents);
+    row->addWidget(m_languages);
+    row->addSpacing(Twips::ToPixelsX(90));
+    row->addWidget(fontLabel);
+    row->addSpacing(Twips::ToPixelsX(140));
+    row->addWidget(m_fonts);
+    row->addStretch(1);
+    m_toolBar->addWidget(holder);
+}
+
+QAction* CommandBars::Item(const QString& sName) const {
+    return m_window->menuBar()->findChild<QAction*>(sName);
+}
+
+void CommandBars::PressButton(QAction* button) const {
+    if (button && m_toolBar->actions().contains(button))
+        button->trigger();
+}
+
+void CommandBars::EnableButton(const QString& sKey, bool bEnabled) const {
+    const QList<QAction*> actions = m_toolBar->actions();
+    for (QAction* action : actions) {
+        if (action->objectName() == sKey) {
+            action->setEnabled(bEnabled);
+            return;
+        }
+    }
+}
+
+void CommandBars::DisableItem(const QString& sName, const QString& sWhy) const {
+    if (QAction* item = Item(sName)) {
+        item->setEnabled(false);
+        item->setToolTip(sWhy);
+    }
+}
+
+void CommandBars::KeepSelections(QWidget* client) {
+    auto* keeper = new CMenuBarSelection(this);
+    const QList<QWidget*> controls = client->findChildren<QWidget*>();
+    for (QWidget* control : controls)
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+            control->installEventFilter(keeper);
+}
