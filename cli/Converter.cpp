@@ -11,6 +11,7 @@
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
+#include "platform/NativeNames.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
@@ -33,6 +34,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
@@ -89,7 +92,8 @@ QString FontNames() {
 }
 
 void Print(FILE* stream, const QString& sText) {
-    const QByteArray bytes = sText.toLocal8Bit();
+    // File names in it as they were given, byte for byte.
+    const QByteArray bytes = NativeName(sText);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
 }
@@ -153,11 +157,18 @@ public:
         m_pdf = PdfPageSetUp(options);
     }
 
-    // Converts sInput into sTarget: ended is called once, at once for every format but the PDF,
-    // from the event loop for a PDF (Wait and WaitForAll run it).
-    void Start(const QString& sInput, const QString& sTarget, QStringList& notes,
-               const Ended& ended) {
-        const std::optional<QString> sReason = Convert(sInput, sTarget, notes, ended);
+    // Where one input is read and its output written.
+    struct Paths {
+        QString sInput;
+        QString sFolder; // the input's own, where its pictures are found
+        QString sTarget;
+        QString sNamed; // the output's name as given (the PDF's title when the CV has no name)
+    };
+
+    // Converts paths.sInput into paths.sTarget: ended is called once, at once for every format
+    // but the PDF, from the event loop for a PDF (Wait and WaitForAll run it).
+    void Start(const Paths& paths, QStringList& notes, const Ended& ended) {
+        const std::optional<QString> sReason = Convert(paths, notes, ended);
         if (sReason)
             ended(*sReason);
     }
@@ -167,10 +178,10 @@ public:
 
 private:
     // "" when converted, else why not; nothing when a PDF was started (pdfEnded tells its end).
-    std::optional<QString> Convert(const QString& sInput, const QString& sTarget,
-                                   QStringList& notes, const Ended& pdfEnded) {
+    std::optional<QString> Convert(const Paths& paths, QStringList& notes, const Ended& pdfEnded) {
+        const QString& sTarget = paths.sTarget;
         XmlDocument cv;
-        QString sReason = Load(sInput, cv, notes);
+        QString sReason = Load(paths.sInput, cv, notes);
         if (!sReason.isEmpty())
             return sReason;
         if (!m_options.sLanguage.isEmpty())
@@ -199,11 +210,11 @@ private:
         if (sFormat == QLatin1String("html"))
             return Saved(SaveWholeFile(sTarget, page.value.toUtf8()));
         if (sFormat == QLatin1String("pdf")) {
-            const QString sFolder = QFileInfo(sInput).absolutePath() + QLatin1Char('/');
+            const QString sFolder = paths.sFolder + QLatin1Char('/');
             // Titled and authored as the window's PDF export does it.
             PdfOptions pdf = m_pdf;
             const QString sName = cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text();
-            pdf.info = CvPdfInfo(sName, sTarget);
+            pdf.info = CvPdfInfo(sName, paths.sNamed);
             const int nSlot = kStyles[look.nStyle].nSlot;
             pdf.footer = PageFooter(nSlot, sName);
             if (IsFittedSheet(nSlot))
@@ -402,14 +413,34 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The path names a folder (also through a link).
+bool IsFolder(const QString& sPath) {
+    struct stat st {};
+    return ::stat(NativeName(sPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// QDir::mkpath, for names that hold bytes that are not UTF-8 too.
+bool MakeFolders(const QString& sPath) {
+    if (!HasStrayBytes(sPath))
+        return QDir().mkpath(sPath);
+    const QByteArray path = NativeName(sPath);
+    for (int i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != '/')
+            continue;
+        if (::mkdir(path.left(i).constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return IsFolder(sPath);
+}
+
 // Where each input's output goes; "" with a reason when the command line cannot say.
 QStringList Targets(const ConverterOptions& options, QString& sError) {
     const QString sEnding = QLatin1String(OutputFormatOf(options.sFormat)->sEnding);
     QStringList targets;
-    const bool bIntoFolder = !options.ToStandardOutput() &&
-                             (options.inputs.size() > 1 || QFileInfo(options.sOutput).isDir() ||
-                              options.sOutput.endsWith(QLatin1Char('/')));
-    if (!options.sOutput.isEmpty() && bIntoFolder && !QDir().mkpath(options.sOutput)) {
+    const bool bIntoFolder =
+        !options.ToStandardOutput() && (options.inputs.size() > 1 || IsFolder(options.sOutput) ||
+                                        options.sOutput.endsWith(QLatin1Char('/')));
+    if (!options.sOutput.isEmpty() && bIntoFolder && !MakeFolders(options.sOutput)) {
         sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
         return {};
     }
@@ -434,7 +465,7 @@ constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
 // The file at sPath, as device and inode; false when there is none.
 bool FileId(const QString& sPath, dev_t* pDevice, ino_t* pInode) {
     struct stat st {};
-    if (::stat(QFile::encodeName(sPath).constData(), &st) != 0)
+    if (::stat(NativeName(sPath).constData(), &st) != 0)
         return false;
     *pDevice = st.st_dev;
     *pInode = st.st_ino;
@@ -451,7 +482,7 @@ bool SameFile(const QString& sOne, const QString& sOther) {
 
 bool Exists(const QString& sPath) {
     struct stat st {};
-    return ::lstat(QFile::encodeName(sPath).constData(), &st) == 0;
+    return ::lstat(NativeName(sPath).constData(), &st) == 0;
 }
 
 // A new, empty output made exclusively before the conversion, so that an output that appears
@@ -460,7 +491,7 @@ class ClaimedOutput {
 public:
     // "" when claimed; else why not.
     QString Claim(const QString& sPath, const QString& sShown) {
-        const int fd = ::open(QFile::encodeName(sPath).constData(),
+        const int fd = ::open(NativeName(sPath).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0)
             return errno == EEXIST ? QStringLiteral("%1 exists; --force replaces it").arg(sShown)
@@ -474,9 +505,9 @@ public:
     // Removes the claim unless something else has taken its place.
     void Release() {
         struct stat st {};
-        if (!m_sPath.isEmpty() && ::stat(QFile::encodeName(m_sPath).constData(), &st) == 0 &&
+        if (!m_sPath.isEmpty() && ::stat(NativeName(m_sPath).constData(), &st) == 0 &&
             st.st_dev == m_nDevice && st.st_ino == m_nInode && st.st_size == 0)
-            QFile::remove(m_sPath);
+            ::unlink(NativeName(m_sPath).constData());
         m_sPath.clear();
     }
 
@@ -501,7 +532,7 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
         return QStringLiteral("the output %1 was already written from another input").arg(sShown);
     if (!Exists(sTarget) || options.ToStandardOutput())
         return QString();
-    const bool bFolder = QFileInfo(sTarget).isDir();
+    const bool bFolder = IsFolder(sTarget);
     const QString sWhyNot = WhyNotReplaceable(sTarget);
     if (!bFolder && !sWhyNot.isEmpty())
         return QStringLiteral("%1: %2").arg(sShown, sWhyNot);
@@ -511,6 +542,94 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
         return QStringLiteral("%1 is a folder").arg(sShown);
     return QString();
 }
+
+// Inputs and outputs whose names hold bytes that are not UTF-8: the libraries that read and write
+// the files would take such a name for another, so the input is read into a file of the run and
+// the output made in one, then put in place byte for byte.
+class StrayNames {
+public:
+    // The file the input was read into; "" with a reason when it could not be.
+    QString ReadInput(const QString& sInput, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        const RegularFileRead read = ReadRegularFile(sInput, kMaxInputBytes);
+        if (read.kind != RegularFileRead::Read) {
+            sError = read.kind == RegularFileRead::Missing
+                         ? QStringLiteral("the file does not exist")
+                         : read.reason + QStringLiteral(" (- reads standard input)");
+            return QString();
+        }
+        const bool bJson =
+            QFileInfo(sInput).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
+        const QString sPath =
+            m_dir.filePath(QStringLiteral("input%1.").arg(++m_nFiles) +
+                           (bJson ? QStringLiteral("json") : QStringLiteral("cvp")));
+        const Result saved = SaveWholeFile(sPath, read.bytes);
+        if (!saved.ok)
+            sError = QStringLiteral("the input cannot be kept: ") + saved.reason;
+        return saved.ok ? sPath : QString();
+    }
+    // Where an output is made before it is put in place.
+    QString OutputPath(const QString& sEnding, QString& sError) {
+        if (!Ready(sError))
+            return QString();
+        return m_dir.filePath(QStringLiteral("output%1.").arg(++m_nFiles) + sEnding);
+    }
+    // Puts the made output at sTarget, whole or not at all; "" when done.
+    static QString PutInPlace(const QString& sMade, const QString& sTarget) {
+        QFile made(sMade);
+        if (!made.open(QIODevice::ReadOnly))
+            return QStringLiteral("the output cannot be read back: ") + made.errorString();
+        const QByteArray bytes = made.readAll();
+        made.close();
+        QFile::remove(sMade);
+        QByteArray target = NativeName(sTarget);
+        // A link to a regular file: its target is replaced, as a save replaces it.
+        if (char* pReal = ::realpath(target.constData(), nullptr)) {
+            target = pReal;
+            std::free(pReal);
+        }
+        QByteArray temporary = target + ".XXXXXX";
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return SystemError(errno);
+        const bool bWritten = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        const int nError = errno;
+        if (::close(fd) != 0 || !bWritten ||
+            ::rename(temporary.constData(), target.constData()) != 0) {
+            const QString sError = SystemError(bWritten ? errno : nError);
+            ::unlink(temporary.constData());
+            return sError;
+        }
+        return QString();
+    }
+
+private:
+    static QString SystemError(int nError) { return QString::fromLocal8Bit(std::strerror(nError)); }
+    static bool WriteAll(int fd, const QByteArray& bytes) {
+        qint64 nDone = 0;
+        while (nDone < bytes.size()) {
+            const ssize_t nWritten =
+                ::write(fd, bytes.constData() + nDone, size_t(bytes.size() - nDone));
+            if (nWritten < 0 && errno == EINTR)
+                continue;
+            if (nWritten <= 0) {
+                if (nWritten == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            nDone += nWritten;
+        }
+        return true;
+    }
+    bool Ready(QString& sError) const {
+        if (!m_dir.isValid())
+            sError = QStringLiteral("no temporary folder for the file");
+        return m_dir.isValid();
+    }
+    QTemporaryDir m_dir;
+    int m_nFiles = 0;
+};
 
 // The window's rule for the page its PDF is laid out on: margins given, stored or by default
 // that leave less than an inch to print on would make an empty PDF, or none at all.
@@ -584,6 +703,7 @@ int Run(const ConverterOptions& options) {
         Print(stderr, QStringLiteral("quillocv: %1\n").arg(sError));
         return 1;
     }
+    StrayNames strays; // kept past the converter: PDFs it is still making end into its files
     Converter converter(options);
     Progress progress(int(options.inputs.size()), !options.bQuiet && !options.bVerbose);
     QSet<QString> written;
@@ -617,11 +737,23 @@ int Run(const ConverterOptions& options) {
             WhyNotConvert(options, sources[i], i == nStdin, job->sTarget, job->sShown, written);
         if (sReason.isEmpty() && !options.bForce && !options.ToStandardOutput())
             sReason = job->claim.Claim(job->sTarget, job->sShown);
+        // Names the libraries would take for others are read and written through files of the run.
+        QString sReadFrom = sources[i];
+        QString sWriteTo = job->sTarget;
+        if (sReason.isEmpty() && HasStrayBytes(sReadFrom))
+            sReadFrom = strays.ReadInput(sReadFrom, sReason);
+        if (sReason.isEmpty() && HasStrayBytes(sWriteTo))
+            sWriteTo = strays.OutputPath(QFileInfo(sWriteTo).suffix(), sReason);
         Job* pJob = job.get();
         pending.push_back(std::move(job));
         if (sReason.isEmpty())
-            converter.Start(sources[i], pJob->sTarget, pJob->notes,
-                            [pJob](const QString& sEnd) { pJob->End(sEnd); });
+            converter.Start(
+                {sReadFrom, QFileInfo(sources[i]).absolutePath(), sWriteTo, pJob->sShown},
+                pJob->notes, [pJob, sWriteTo](const QString& sEnd) {
+                    pJob->End(sEnd.isEmpty() && sWriteTo != pJob->sTarget
+                                  ? StrayNames::PutInPlace(sWriteTo, pJob->sTarget)
+                                  : sEnd);
+                });
         else
             pJob->End(sReason);
         tell();
@@ -862,18 +994,9 @@ QString ConverterUsage() {
 
 int RunConverter(int argc, char* argv[]) {
     QStringList args;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        args << QFile::decodeName(raw);
-        // A name the system's character set cannot hold would be read or written under another
-        // name: it is refused rather than changed.
-        if (QFile::encodeName(args.last()) != raw) {
-            Print(stderr, QStringLiteral("quillocv: %1: the name is not valid %2 and cannot be "
-                                         "used as it is given\n")
-                              .arg(args.last(), QStringLiteral("UTF-8")));
-            return 1;
-        }
-    }
+    // File names are used byte for byte as given, UTF-8 or not.
+    for (int i = 1; i < argc; ++i)
+        args << NameFromNative(QByteArray(argv[i]));
     const ParsedCommandLine parsed = ParseConverterCommandLine(args);
     if (!parsed.ok) {
         Print(stderr, QStringLiteral("quillocv: %1\nTry 'quillocv --help' for more information.\n")

@@ -16,12 +16,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <dirent.h>
@@ -107,8 +109,11 @@ XmlDocument LoadCv(const QString& sPath) {
 }
 
 // Runs the program with arguments as raw bytes (QProcess passes only text), in sFolder; the exit
-// code, -1 when it could not run.
-int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder) {
+// code, -1 when it could not run. pError, when given, gets what it wrote on standard error.
+int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder,
+               QByteArray* pError = nullptr) {
+    QTemporaryDir errors;
+    const QByteArray errorFile = QFile::encodeName(errors.filePath(QStringLiteral("stderr")));
     QList<QByteArray> all{QByteArrayLiteral(QUILLO_BINARY_DIR "/quillocv")};
     all += args;
     std::vector<char*> argv;
@@ -120,7 +125,8 @@ int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, pError ? errorFile.constData() : "/dev/null",
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -128,6 +134,8 @@ int ConvertRaw(const QList<QByteArray>& args, const QString& sFolder) {
     int status = 0;
     if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
+    if (pError)
+        *pError = ReadAll(errors.filePath(QStringLiteral("stderr")));
     return WEXITSTATUS(status);
 }
 
@@ -1012,42 +1020,144 @@ void tst_Converter::batchWritesWhatOneAtATimeWrites() {
 }
 
 void tst_Converter::nonUtf8Names_data() {
-    QTest::addColumn<bool>("inOutput"); // else in the input's name
-    QTest::newRow("a non-UTF-8 byte in -o") << true;
-    QTest::newRow("a non-UTF-8 byte in the input's name") << false;
+    // Names relative to the test's folder, as bytes; "" for no -o.
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("made");
+    QTest::newRow("text, a Latin-1 byte in -o")
+        << QByteArray("txt") << QByteArray("cv.cvp") << QByteArray("caf\xe9.txt")
+        << QByteArray("caf\xe9.txt");
+    QTest::newRow("text, a Latin-1 byte in the input's name, the output beside it")
+        << QByteArray("txt") << QByteArray("caf\xe9.cvp") << QByteArray()
+        << QByteArray("caf\xe9.txt");
+    QTest::newRow("text, Latin-1 bytes in both")
+        << QByteArray("txt") << QByteArray("caf\xe9.cvp") << QByteArray("r\xe9sum\xe9.txt")
+        << QByteArray("r\xe9sum\xe9.txt");
+    QTest::newRow("text, into a folder with a Latin-1 byte")
+        << QByteArray("txt") << QByteArray("caf\xe9.cvp") << QByteArray("d\xe9/")
+        << QByteArray("d\xe9/caf\xe9.txt");
+    QTest::newRow("text, a stray byte inside a UTF-8 name")
+        << QByteArray("txt") << QByteArray("na\xc3\xafve\xff.cvp") << QByteArray()
+        << QByteArray("na\xc3\xafve\xff.txt");
+    QTest::newRow("PDF, a Latin-1 byte in -o")
+        << QByteArray("pdf") << QByteArray("cv.cvp") << QByteArray("caf\xe9.pdf")
+        << QByteArray("caf\xe9.pdf");
+    QTest::newRow("PDF, a Latin-1 byte in the input's name, the output beside it")
+        << QByteArray("pdf") << QByteArray("caf\xe9.cvp") << QByteArray()
+        << QByteArray("caf\xe9.pdf");
 }
 
+// Every name under folder, byte for byte (QDir cannot list such a name); folders end in /.
+QSet<QByteArray> NamesUnder(const QByteArray& folder) {
+    QSet<QByteArray> names;
+    const std::function<void(const QByteArray&)> list = [&](const QByteArray& sub) {
+        if (DIR* each = ::opendir((folder + sub).constData())) {
+            while (const dirent* entry = ::readdir(each)) {
+                const QByteArray name(entry->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                names << sub + name + (entry->d_type == DT_DIR ? "/" : "");
+                if (entry->d_type == DT_DIR)
+                    list(sub + name + '/');
+            }
+            ::closedir(each);
+        }
+    };
+    list(QByteArray());
+    return names;
+}
+
+// The file's bytes, past QString; "" when it cannot be read.
+QByteArray ReadRaw(const QByteArray& path) {
+    QByteArray bytes;
+    if (FILE* file = std::fopen(path.constData(), "rb")) {
+        char buffer[4096];
+        size_t nRead = 0;
+        while ((nRead = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, qsizetype(nRead));
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// Removes what is under a folder byte for byte when it goes, which QTemporaryDir cannot do for
+// such names.
+struct RawNamesRemoved {
+    QByteArray folder;
+    ~RawNamesRemoved() {
+        QList<QByteArray> names = NamesUnder(folder).values();
+        // The longest first: a folder's files before the folder.
+        std::sort(names.begin(), names.end(),
+                  [](const QByteArray& a, const QByteArray& b) { return a.size() > b.size(); });
+        for (const QByteArray& name : names)
+            name.endsWith('/') ? ::rmdir((folder + name).constData())
+                               : ::unlink((folder + name).constData());
+    }
+};
+
 void tst_Converter::nonUtf8Names() {
-    QFETCH(bool, inOutput);
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, made);
+    if (format == "pdf" && Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
-    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.";
-    const QByteArray input =
-        inOutput ? QFile::encodeName(dir.filePath(QStringLiteral("cv.cvp"))) : odd + "cvp";
-    const QByteArray output =
-        inOutput ? odd + "txt" : QFile::encodeName(dir.filePath(QStringLiteral("cv.txt")));
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const RawNamesRemoved removed{folder};
+    const QByteArray sample = ReadAll(DataPath("sample.cvp"));
     {
         // Made byte for byte, past QString.
-        const QByteArray sample = ReadAll(DataPath("sample.cvp"));
-        FILE* file = std::fopen(input.constData(), "wb");
+        FILE* file = std::fopen((folder + input).constData(), "wb");
         QVERIFY(file);
         QCOMPARE(std::fwrite(sample.constData(), 1, size_t(sample.size()), file),
                  size_t(sample.size()));
         std::fclose(file);
     }
-    const int nExit = ConvertRaw({"--export", "txt", "-o", output, input}, dir.path());
-    // Refused, never read or written under another name: only the input is there.
-    QCOMPARE(nExit, 1);
-    // QDir cannot list such a name: the folder is read byte for byte.
-    QStringList names;
-    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
-        while (const dirent* entry = ::readdir(folder))
-            if (entry->d_name[0] != '.')
-                names << QString::fromLatin1(entry->d_name);
-        ::closedir(folder);
+    QList<QByteArray> args{"--export", format, "--verbose"};
+    if (!output.isEmpty())
+        args << "-o" << folder + output;
+    args << folder + input;
+    QByteArray told;
+    QCOMPARE(ConvertRaw(args, dir.path(), &told), 0);
+    // Told under the names as given.
+    QVERIFY2(told.contains(folder + input + " -> " + folder + made), told.constData());
+    // Made under the very name, and nothing under another.
+    const QByteArray written = ReadRaw(folder + made);
+    QVERIFY2(!written.isEmpty(), made.constData());
+    if (format == "txt") {
+        // What the same input under a plain name makes.
+        QTemporaryDir plain;
+        QVERIFY(WriteAll(plain.filePath(QStringLiteral("cv.cvp")), sample));
+        QCOMPARE(Convert({QStringLiteral("--export"), QStringLiteral("txt"),
+                          plain.filePath(QStringLiteral("cv.cvp"))},
+                         plain.path())
+                     .nExit,
+                 0);
+        QCOMPARE(written, ReadAll(plain.filePath(QStringLiteral("cv.txt"))));
+    } else {
+        QVERIFY(written.startsWith("%PDF-"));
+        QTemporaryDir plain;
+        const QString sCopy = plain.filePath(QStringLiteral("copy.pdf"));
+        QVERIFY(WriteAll(sCopy, written));
+        QVERIFY(RunTool(Tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), sCopy,
+                                            QStringLiteral("-")})
+                    .contains(QStringLiteral("Richard Hendriks")));
     }
-    ::unlink(input.constData());
-    ::unlink(output.constData());
-    QCOMPARE(names.size(), 1);
+    QSet<QByteArray> expectedNames{input, made};
+    if (made.contains('/'))
+        expectedNames << made.left(made.indexOf('/') + 1);
+    QCOMPARE(NamesUnder(folder), expectedNames);
+
+    // Again without --force: refused, told under the name as given, and the file kept.
+    QByteArray error;
+    QCOMPARE(ConvertRaw(args, dir.path(), &error), 1);
+    QVERIFY2(error.contains(made + " exists; --force replaces it"), error.constData());
+    QCOMPARE(ReadRaw(folder + made), written);
+    args.insert(2, "--force");
+    QCOMPARE(ConvertRaw(args, dir.path()), 0);
+    QCOMPARE(NamesUnder(folder), expectedNames);
 }
 
 int main(int argc, char** argv) {
