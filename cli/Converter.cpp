@@ -190,9 +190,10 @@ private:
         if (sFormat == QLatin1String("json"))
             return Saved(SaveWholeFile(sTarget, JsonResume::Write(cv)));
         if (sFormat == QLatin1String("cvp")) {
-            if (cv.save(sTarget, &sReason) != XmlSaveResult::Ok)
-                return sReason.isEmpty() ? QStringLiteral("the project cannot be written")
-                                         : sReason;
+            const Result saved = cv.save(sTarget);
+            if (!saved.ok)
+                return saved.reason.isEmpty() ? QStringLiteral("the project cannot be written")
+                                              : saved.reason;
             return QString();
         }
         if (sFormat == QLatin1String("txt")) {

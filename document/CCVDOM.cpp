@@ -188,17 +188,16 @@ QString CCVDOM::GetNodeText(const QString& sNodeParent, qint16 nIndex, const QSt
 bool CCVDOM::SaveToFile(const QString& sFilePath) {
     bool bSaved = false;
     Guard(kModule, "SaveToFile", [&] {
-        QString sReason;
-        const XmlSaveResult result = m_oDomDoc.save(sFilePath, &sReason);
-        if (result == XmlSaveResult::AccessDenied) {
+        const Result saved = m_oDomDoc.save(sFilePath);
+        if (SaveDenied(saved)) {
             Prompt::MsgBox(SaveDeniedText(), Prompt::OKOnly);
-            QUILLO_RAISE(sReason);
+            QUILLO_RAISE(saved.reason);
         }
-        if (result != XmlSaveResult::Ok) {
+        if (!saved.ok) {
             // A full disk, a folder gone, a drive unplugged: the user must not believe the
             // project stored.
-            Prompt::MsgBox(SaveFailedText(sFilePath, sReason), Prompt::OKOnly);
-            QUILLO_RAISE(sReason);
+            Prompt::MsgBox(SaveFailedText(sFilePath, saved.reason), Prompt::OKOnly);
+            QUILLO_RAISE(saved.reason);
         }
         bSaved = true;
     });

@@ -92,21 +92,25 @@ void ProjectFile::Forget() {
     m_bHasFile = false;
 }
 
-QString ProjectFile::AskOpenPath() const {
+namespace {
+// The project dialogs' one request: the project filter, starting at the current file.
+Prompt::FileRequest ProjectRequest(Prompt::FileRequest::Kind kind, const QString& sCurrent) {
     Prompt::FileRequest request;
-    request.kind = Prompt::FileRequest::Open;
-    request.filter = Filter();
-    request.initialName = m_sPath;
-    request.fileMustExist = true;
-    return Prompt::FileDialog(request);
+    request.kind = kind;
+    request.filter = ProjectFile::Filter();
+    request.initialName = sCurrent;
+    request.fileMustExist = kind == Prompt::FileRequest::Open;
+    request.overwritePrompt = kind == Prompt::FileRequest::Save;
+    return request;
+}
+} // namespace
+
+QString ProjectFile::AskOpenPath() const {
+    return Prompt::FileDialog(ProjectRequest(Prompt::FileRequest::Open, m_sPath));
 }
 
 QString ProjectFile::AskSaveAsPath() const {
-    Prompt::FileRequest request;
-    request.kind = Prompt::FileRequest::Save;
-    request.filter = Filter();
-    request.initialName = m_sPath;
-    request.overwritePrompt = true;
+    const Prompt::FileRequest request = ProjectRequest(Prompt::FileRequest::Save, m_sPath);
     const QString sTyped = Prompt::FileDialog(request);
     if (sTyped.isEmpty())
         return QString();

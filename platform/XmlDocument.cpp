@@ -904,32 +904,27 @@ void RestoreInPlace(const QString& sPath, const QByteArray& old) {
 }
 } // namespace
 
-XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
-    const auto fail = [&](XmlSaveResult result, const QString& reason) {
-        if (pReason)
-            *pReason = reason;
-        return result;
-    };
-    const QString accessDenied = QStringLiteral("Access is denied.");
+Result XmlDocument::save(const QString& sPath) const {
+    const auto denied = [] { return Result::Failed(QStringLiteral("Access is denied."), EACCES); };
     QByteArray bytes;
     try {
         bytes = xmlBytes();
     } catch (const Failure& failure) {
-        return fail(XmlSaveResult::Failed, failure.description());
+        return Result::Failed(failure.description());
     }
     const QFileInfo info(sPath);
     if (sPath.isEmpty())
-        return fail(XmlSaveResult::Failed, QStringLiteral("No file name was given."));
+        return Result::Failed(QStringLiteral("No file name was given."));
     // An empty tree (after a failed open) would replace the file by nothing.
     if (bytes.isEmpty())
-        return fail(XmlSaveResult::Failed, QStringLiteral("The document is empty."));
+        return Result::Failed(QStringLiteral("The document is empty."));
     if (info.isDir())
-        return fail(XmlSaveResult::AccessDenied, accessDenied);
+        return denied();
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
     // A read-only file is refused, as the original platform does, though its folder would let
     // the new file be renamed over it.
     if (info.exists() && ::access(native.constData(), W_OK) != 0 && IsDeniedErrno(errno))
-        return fail(XmlSaveResult::AccessDenied, accessDenied);
+        return denied();
 
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const bool bFolderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
@@ -941,25 +936,24 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
     if (bInPlace) {
         QFile current(sPath);
         if (!current.open(QIODevice::ReadOnly))
-            return fail(XmlSaveResult::AccessDenied, accessDenied);
+            return denied();
         old = current.readAll();
         file.setDirectWriteFallback(true);
     }
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
-        const bool denied =
+        const bool bDenied =
             file.error() == QFileDevice::PermissionsError || IsDeniedErrno(error) ||
             (::access(folder.constData(), W_OK | X_OK) != 0 && IsDeniedErrno(errno));
-        return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,
-                    denied ? accessDenied : file.errorString());
+        return bDenied ? denied() : Result::Failed(file.errorString(), error);
     }
     errno = 0;
     Result outcome;
     if (file.write(bytes) == bytes.size()) {
         outcome = CommitWhole(file);
         if (outcome.ok)
-            return fail(XmlSaveResult::Ok, QString());
+            return outcome;
     } else {
         outcome.osError = errno;
         outcome.reason = outcome.osError ? QString::fromLocal8Bit(strerror(outcome.osError))
@@ -968,10 +962,13 @@ XmlSaveResult XmlDocument::save(const QString& sPath, QString* pReason) const {
     }
     if (bInPlace)
         RestoreInPlace(sPath, old);
-    const bool denied =
+    const bool bDenied =
         file.error() == QFileDevice::PermissionsError || IsDeniedErrno(outcome.osError);
-    return fail(denied ? XmlSaveResult::AccessDenied : XmlSaveResult::Failed,
-                denied ? accessDenied : outcome.reason);
+    return bDenied ? denied() : outcome;
+}
+
+bool SaveDenied(const Result& saved) {
+    return !saved.ok && saved.osError == EACCES;
 }
 
 bool XmlDocument::isEmpty() const {

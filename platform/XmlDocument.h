@@ -6,6 +6,8 @@
 #include <QString>
 #include <map>
 
+#include "platform/Result.h"
+
 struct _xmlDoc;
 struct _xmlNode;
 struct _xsltStylesheet;
@@ -58,7 +60,8 @@ struct XmlParseError {
     int line = 0;
 };
 
-enum class XmlSaveResult { Ok, AccessDenied, Failed };
+// Whether a save was refused for want of permission rather than failing on the way.
+bool SaveDenied(const Result& saved);
 
 class XmlDocument {
 public:
@@ -84,8 +87,8 @@ public:
     // failed save leaves the old file as it was). A writable file in a folder where no new
     // file can be made is written in place, its old content put back if that fails. A
     // read-only file, a new file in a folder that may not be written and a folder path are
-    // AccessDenied; pReason gets a readable reason.
-    XmlSaveResult save(const QString& sPath, QString* pReason = nullptr) const;
+    // refused as access denied (osError EACCES, see SaveDenied); a failure says why.
+    Result save(const QString& sPath) const;
 
     bool isEmpty() const;
     XmlNode documentElement() const;

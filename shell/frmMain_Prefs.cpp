@@ -8,8 +8,8 @@
 #include "platform/CRegistry.h"
 #include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
-#include "platform/FileAssociation.h"
 #include "platform/Settings.h"
+#include "shell/FileAssociation.h"
 
 namespace {
 const char* const kModule = "frmMain";

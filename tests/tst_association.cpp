@@ -1,8 +1,8 @@
 // The .cvp association for real in a temporary home: the registry keys, the MIME package, the
 // desktop entry, the default application, and their removal.
 #include "platform/CRegistry.h"
-#include "platform/FileAssociation.h"
 #include "platform/RegistryStore.h"
+#include "shell/FileAssociation.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"

@@ -970,7 +970,7 @@ void tst_Converter::batchWritesWhatOneAtATimeWrites() {
     const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
         XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
         cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
-        return cv.save(dir.filePath(sAs)) == XmlSaveResult::Ok;
+        return cv.save(dir.filePath(sAs)).ok;
     };
     // Other CVs side by side, so that a page left over from the one before shows; a broken one
     // and a missing one among them.

@@ -67,6 +67,15 @@ QByteArray QuadraticBlowup() {
     return text + "</q>";
 }
 
+// How a save went, as the window tells it apart: stored, refused, or failed on the way.
+enum class Saved { Ok, AccessDenied, Failed };
+
+Saved SaveOutcome(const Result& saved) {
+    if (saved.ok)
+        return Saved::Ok;
+    return SaveDenied(saved) ? Saved::AccessDenied : Saved::Failed;
+}
+
 bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
@@ -367,7 +376,7 @@ void TestXml::longFieldSavedOpensAgain() {
     QVERIFY(doc.loadXML(QByteArray("<cv version=\"1.0 Beta\"><objective/><skill>s</skill></cv>")));
     doc.elementByTagName(QStringLiteral("objective"), 0).setText(text);
     const QString path = m_home->path() + QStringLiteral("/long.cvp");
-    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    QVERIFY(doc.save(path).ok);
     XmlDocument again;
     StderrCapture stderrText;
     QVERIFY2(again.load(path), qPrintable(again.parseError().reason));
@@ -450,7 +459,7 @@ void TestXml::setTextIsLiteral() {
 
     // And it survives a save and a new parse.
     const QString path = m_home->path() + QStringLiteral("/f.cvp");
-    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    QVERIFY(doc.save(path).ok);
     XmlDocument reread;
     QVERIFY(reread.load(path));
     QCOMPARE(reread.elementByTagName(QStringLiteral("f"), 0).text(), value);
@@ -476,7 +485,7 @@ void TestXml::unrepresentableCharactersDropped() {
     value += QChar(0xFFFE);
     doc.elementByTagName(QStringLiteral("f"), 0).setText(value);
     const QString path = m_home->path() + QStringLiteral("/f.cvp");
-    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    QVERIFY(doc.save(path).ok);
     XmlDocument reread;
     QVERIFY2(reread.load(path), qPrintable(reread.parseError().reason));
     QCOMPARE(reread.elementByTagName(QStringLiteral("f"), 0).text(),
@@ -614,9 +623,9 @@ void TestXml::saveWritesUtf8WithoutDeclaration() {
     XmlDocument doc;
     QVERIFY(doc.loadXML(QString::fromUtf8("<cv version=\"1.0 Beta\"><n>Zo\xc3\xab</n><e/></cv>")));
     const QString path = m_home->path() + QStringLiteral("/cv.cvp");
-    QString reason;
-    QCOMPARE(doc.save(path, &reason), XmlSaveResult::Ok);
-    QVERIFY(reason.isEmpty());
+    const Result saved = doc.save(path);
+    QVERIFY(saved.ok);
+    QVERIFY(saved.reason.isEmpty());
     const QByteArray bytes = ReadAll(path);
     QVERIFY(!bytes.startsWith("<?xml"));
     QCOMPARE(bytes.trimmed(), QByteArray("<cv version=\"1.0 Beta\"><n>Zo\xc3\xab</n><e/></cv>"));
@@ -648,7 +657,7 @@ void TestXml::saveOfLongTexts() {
         doc.documentElement().appendChild(field);
     }
     const QString path = m_home->path() + QStringLiteral("/long.cvp");
-    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    QVERIFY(doc.save(path).ok);
     const QByteArray bytes = ReadAll(path);
     QCOMPARE(bytes, doc.xmlBytes());
     XmlDocument again;
@@ -666,7 +675,7 @@ void TestXml::saveReplacesExistingFile() {
     QFile::setPermissions(path, perms);
     XmlDocument doc;
     QVERIFY(doc.loadXML(QByteArray("<cv/>")));
-    QCOMPARE(doc.save(path), XmlSaveResult::Ok);
+    QVERIFY(doc.save(path).ok);
     QCOMPARE(ReadAll(path).trimmed(), QByteArray("<cv/>"));
     // The replaced file keeps its permissions and no temporary file is left behind.
     const auto ugo = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -679,14 +688,14 @@ void TestXml::saveReplacesExistingFile() {
 void TestXml::saveRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("expected");
-    QTest::newRow("read-only file") << "readonly-file" << int(XmlSaveResult::AccessDenied);
+    QTest::newRow("read-only file") << "readonly-file" << int(Saved::AccessDenied);
     QTest::newRow("new file in a read-only folder")
-        << "readonly-folder-new" << int(XmlSaveResult::AccessDenied);
+        << "readonly-folder-new" << int(Saved::AccessDenied);
     QTest::newRow("writable file in a read-only folder is written in place")
-        << "readonly-folder" << int(XmlSaveResult::Ok);
-    QTest::newRow("protected system folder") << "sys" << int(XmlSaveResult::AccessDenied);
-    QTest::newRow("path is a folder") << "folder" << int(XmlSaveResult::AccessDenied);
-    QTest::newRow("missing folder") << "missing" << int(XmlSaveResult::Failed);
+        << "readonly-folder" << int(Saved::Ok);
+    QTest::newRow("protected system folder") << "sys" << int(Saved::AccessDenied);
+    QTest::newRow("path is a folder") << "folder" << int(Saved::AccessDenied);
+    QTest::newRow("missing folder") << "missing" << int(Saved::Failed);
 }
 
 void TestXml::saveRefused() {
@@ -713,16 +722,15 @@ void TestXml::saveRefused() {
     }
     XmlDocument doc;
     QVERIFY(doc.loadXML(QByteArray("<cv><new/></cv>")));
-    QString reason;
-    const XmlSaveResult result = doc.save(path, &reason);
+    const Result saved = doc.save(path);
     QFile::setPermissions(m_home->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(int(result), expected);
-    if (result == XmlSaveResult::Ok) {
+    QCOMPARE(int(SaveOutcome(saved)), expected);
+    if (saved.ok) {
         QCOMPARE(ReadAll(path).trimmed(), QByteArray("<cv><new/></cv>"));
         return;
     }
-    QVERIFY(!reason.isEmpty());
+    QVERIFY(!saved.reason.isEmpty());
     if (kind == QLatin1String("readonly-file"))
         QCOMPARE(ReadAll(path), old);
     if (kind == QLatin1String("readonly-folder-new"))
@@ -735,9 +743,9 @@ void TestXml::saveOfEmptyTreeKeepsOldFile() {
     QVERIFY(WriteAll(path, "<cv><old/></cv>"));
     XmlDocument doc;
     QVERIFY(!doc.loadXML(QByteArray("not xml"))); // a failed open leaves the tree empty
-    QString reason;
-    QCOMPARE(doc.save(path, &reason), XmlSaveResult::Failed);
-    QVERIFY(!reason.isEmpty());
+    const Result saved = doc.save(path);
+    QCOMPARE(SaveOutcome(saved), Saved::Failed);
+    QVERIFY(!saved.reason.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("<cv><old/></cv>"));
 }
 
@@ -747,14 +755,13 @@ void TestXml::saveFailingHalfwayKeepsOldFile() {
     QVERIFY(WriteAll(path, old));
     XmlDocument doc;
     QVERIFY(doc.loadXML(QByteArray("<cv><f>") + QByteArray(200000, 'x') + "</f></cv>"));
-    XmlSaveResult result;
-    QString reason;
+    Result saved;
     {
         FileSizeLimit limit(4096);
-        result = doc.save(path, &reason);
+        saved = doc.save(path);
     }
-    QCOMPARE(result, XmlSaveResult::Failed);
-    QVERIFY(!reason.isEmpty());
+    QCOMPARE(SaveOutcome(saved), Saved::Failed);
+    QVERIFY(!saved.reason.isEmpty());
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(m_home->path()).entryList(QDir::Files), QStringList{QStringLiteral("cv.cvp")});
 }

@@ -1,29 +1,12 @@
-// The .cvp file association: its registry keys, and the desktop files that follow them.
+// The .cvp file association's rules: its registry keys, and the desktop files that follow them.
 #pragma once
 
+#include "platform/DesktopFiles.h"
 #include "platform/RegistryStore.h"
 
 #include <QString>
 
 class CRegistry;
-
-// The desktop's names for the project file type.
-inline const QString& CvpMimeType() {
-    static const QString type = QStringLiteral("application/x-quillo-cv-project");
-    return type;
-}
-// The entry the program is installed with, which lists it in the application menu.
-inline const QString& InstalledDesktopId() {
-    static const QString id = QStringLiteral("quillocv.desktop");
-    return id;
-}
-// The association's own entry, written when the program has no installed entry: hidden from
-// the menus, it only opens projects with the program. An id of its own, so that it never
-// takes the installed entry's place.
-inline const QString& CvpDesktopId() {
-    static const QString id = QStringLiteral("quillocv-cvp.desktop");
-    return id;
-}
 
 // Writes the file type below HKEY_CLASSES_ROOT in ten steps: extension -> fileType ->
 // description, icon, and the open command "exePath" "%1". The first failing step shows its
@@ -51,16 +34,3 @@ bool UnAssociateAppFiles(CRegistry& oReg);
 // made from them when nothing else is in them) and the earlier default comes back. Only the
 // user's own data and configuration folders are written.
 void NotifyAssociationChanged(RegistryStore* store = nullptr);
-
-// Where the notification writes (for tests and diagnostics); each raises a Failure when the
-// user's folder is unknown.
-QString CvpMimePackagePath();
-QString CvpDesktopEntryPath();
-QString MimeAppsListPath();
-// The association's note of the user's own mimeapps.list lines for the type.
-QString CvpPreviousDefaultsPath();
-
-// The installed desktop entry that starts sProgram: <prefix>/share/applications/quillocv.desktop
-// beside <prefix>/bin, found first under its id in the desktop's data folders, whose Exec starts
-// this very program. Empty when the program has none (a build tree, a copied program).
-QString InstalledDesktopEntry(const QString& sProgram);
