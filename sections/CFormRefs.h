@@ -1,6 +1,8 @@
 // The record of control references the main window fills and hands to a section editor's Init.
 #pragma once
 
+#include "sections/SectionLayout.h"
+
 #include <QList>
 
 class QAbstractButton;
@@ -39,4 +41,7 @@ struct CFormRefs {
     // for the duration, so the refill writes nothing back. Optional: without it the editor
     // blocks the boxes' signals instead.
     bool* pbLoadingSet = nullptr;
+
+    // The scale of the window's layout for its font; the editors place their controls at it.
+    LayoutScale scale;
 };

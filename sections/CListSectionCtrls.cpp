@@ -38,6 +38,7 @@ CListSectionCtrls::~CListSectionCtrls() {
 void CListSectionCtrls::Init(const CFormRefs& oRefs) {
     Guard(m_section.sModule, "Init", [&] {
         m_frmForm = oRefs.frmForm;
+        m_scale = oRefs.scale;
         m_cmdAdd = oRefs.cmdAdd;
         m_cmdRemove = oRefs.cmdRemove;
         m_optSet.clear();
@@ -132,12 +133,12 @@ void CListSectionCtrls::ArrangeControls() {
         for (int i = 0; i < m_labelPlaces.size(); ++i) {
             SECTION_NEED_INDEX(m_lblSet, i);
             SECTION_NEED(m_lblSet.at(i));
-            PlaceControl(m_lblSet.at(i), m_labelPlaces.at(i));
+            PlaceControl(m_lblSet.at(i), m_labelPlaces.at(i), m_scale);
         }
         for (int i = 0; i < m_boxPlaces.size(); ++i) {
             SECTION_NEED_INDEX(m_txtSet, i);
             SECTION_NEED(m_txtSet.at(i) && m_txtSet.at(i)->widget());
-            PlaceControl(m_txtSet.at(i)->widget(), m_boxPlaces.at(i));
+            PlaceControl(m_txtSet.at(i)->widget(), m_boxPlaces.at(i), m_scale);
         }
     });
 }

@@ -75,6 +75,7 @@ private:
     const QList<ControlPlace> m_boxPlaces;
 
     QPointer<QWidget> m_frmForm;
+    LayoutScale m_scale; // the window's, from Init
     QPointer<QAbstractButton> m_cmdAdd;
     QPointer<QAbstractButton> m_cmdRemove;
     QList<QPointer<QRadioButton>> m_optSet;

@@ -40,6 +40,7 @@ CPersonalCtrls::~CPersonalCtrls() {
 void CPersonalCtrls::Init(const CFormRefs& oRefs) {
     Guard(Personal().sModule, "Init", [&] {
         m_frmForm = oRefs.frmForm;
+        m_scale = oRefs.scale;
         m_txtSet.clear();
         for (CTextBox* box : oRefs.txtSet)
             m_txtSet << box;
@@ -98,12 +99,12 @@ void CPersonalCtrls::ArrangeControls() {
             for (int i = nFrom; i < nTo; ++i) {
                 SECTION_NEED_INDEX(m_lblSet, i);
                 SECTION_NEED(m_lblSet.at(i));
-                PlaceControl(m_lblSet.at(i), labels.at(i));
+                PlaceControl(m_lblSet.at(i), labels.at(i), m_scale);
             }
             for (int i = nFrom; i < nTo; ++i) {
                 SECTION_NEED_INDEX(m_txtSet, i);
                 SECTION_NEED(m_txtSet.at(i) && m_txtSet.at(i)->widget());
-                PlaceControl(m_txtSet.at(i)->widget(), boxes.at(i));
+                PlaceControl(m_txtSet.at(i)->widget(), boxes.at(i), m_scale);
             }
         };
         place(0, nSplit);

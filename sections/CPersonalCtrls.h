@@ -40,6 +40,7 @@ public:
 
 private:
     QPointer<QWidget> m_frmForm;
+    LayoutScale m_scale; // the window's, from Init
     QList<QPointer<CTextBox>> m_txtSet;
     QList<QPointer<QLabel>> m_lblSet;
     QPointer<CCVDOM> m_oCVDOM;

@@ -26,6 +26,7 @@ CSingleTextCtrls::~CSingleTextCtrls() {
 void CSingleTextCtrls::Init(const CFormRefs& oRefs) {
     Guard(m_section.sModule, "Init", [&] {
         m_frmForm = oRefs.frmForm;
+        m_scale = oRefs.scale;
         m_txtSingle = oRefs.txtSingle;
         m_lblSingle = oRefs.lblSingle;
         m_oCVDOM = oRefs.oCVDOM;
@@ -65,8 +66,8 @@ void CSingleTextCtrls::TxtChange(const QString& sText, const QString& sTag) {
 void CSingleTextCtrls::ArrangeControls() {
     Guard(m_section.sModule, "ArrangeControls", [&] {
         SECTION_NEED(m_lblSingle);
-        PlaceControl(m_lblSingle, LabelPlaces(m_section).at(0));
+        PlaceControl(m_lblSingle, LabelPlaces(m_section).at(0), m_scale);
         SECTION_NEED(m_txtSingle && m_txtSingle->widget());
-        PlaceControl(m_txtSingle->widget(), BoxPlaces(m_section).at(0));
+        PlaceControl(m_txtSingle->widget(), BoxPlaces(m_section).at(0), m_scale);
     });
 }

@@ -42,6 +42,7 @@ private:
 
     const CVSections::Section& m_section;
     QPointer<QWidget> m_frmForm;
+    LayoutScale m_scale; // the window's, from Init
     QPointer<CTextBox> m_txtSingle;
     QPointer<QLabel> m_lblSingle;
     QPointer<CCVDOM> m_oCVDOM;

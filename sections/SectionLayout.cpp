@@ -4,7 +4,10 @@
 #include "document/CVSections.h"
 #include "platform/gui/Twips.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 constexpr int kLeft = 90;
@@ -41,8 +44,32 @@ QList<ControlPlace> BoxPlaces(const CVSections::Section& section) {
     return places;
 }
 
-void PlaceControl(QWidget* control, const ControlPlace& place) {
-    const int nWidth = place.nWidth < 0 ? control->width() : Twips::ToPixelsX(place.nWidth);
-    control->setGeometry(Twips::ToPixelsX(place.nLeft), Twips::ToPixelsY(place.nTop), nWidth,
-                         Twips::ToPixelsY(place.nHeight));
+QFont DesignFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+LayoutScale ScaleFor(const QFont& font) {
+    const QFontMetricsF actual(font);
+    const QFontMetricsF design(DesignFont());
+    // Widths grow with the face's advance over every letter and digit; heights with its line,
+    // once the line no longer fits the label's design height.
+    const QString sSample =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const double dDesignLine = std::max(design.height(), kLabelHeight / Twips::PerPixelY());
+    LayoutScale scale;
+    scale.x = std::max(1.0, actual.horizontalAdvance(sSample) / design.horizontalAdvance(sSample));
+    scale.y = std::max(1.0, actual.height() / dDesignLine);
+    return scale;
+}
+
+void PlaceControl(QWidget* control, const ControlPlace& place, LayoutScale scale) {
+    int nWidth = place.nWidth < 0 ? control->width() : Twips::ToPixelsX(place.nWidth * scale.x);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        nWidth = std::max(nWidth, label->sizeHint().width());
+    control->setGeometry(Twips::ToPixelsX(place.nLeft * scale.x),
+                         Twips::ToPixelsY(place.nTop * scale.y), nWidth,
+                         Twips::ToPixelsY(place.nHeight * scale.y));
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class QFont;
 class QWidget;
 namespace CVSections {
 struct Section;
@@ -16,8 +17,21 @@ struct ControlPlace {
     int nTop = 0;
 };
 
-// Sets the control's height, width (unless -1), left and top, converted to pixels.
-void PlaceControl(QWidget* control, const ControlPlace& place);
+// How many times larger than designed the layout stands in each direction: 1 at the design face,
+// more for a larger one, so that every text keeps the room the design gave it.
+struct LayoutScale {
+    double x = 1.0;
+    double y = 1.0;
+};
+
+// The face the twips were measured for: a sans face of the classic 8-point dialog font's size.
+QFont DesignFont();
+// The scale a layout designed for DesignFont() takes to hold the texts of the given face.
+LayoutScale ScaleFor(const QFont& font);
+
+// Sets the control's height, width (unless -1), left and top, converted to pixels at the scale.
+// A label is never narrower than its text.
+void PlaceControl(QWidget* control, const ControlPlace& place, LayoutScale scale = {});
 
 // The design places of a section's labels and boxes, in box order: each box under its label,
 // the next label 425 twips under the box. A section split over two tabs starts again at the top

@@ -22,6 +22,7 @@
 #include <QStylePainter>
 #include <QTextCursor>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -158,7 +159,22 @@ const Button kButtons[] = {
 // names: the tool bar has room for a short list beside the styles only.
 class CodeFacedList : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit CodeFacedList(QWidget* parent) : QComboBox(parent) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    // At least as wide as the style needs to show the widest code whole.
+    QSize sizeHint() const override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        int nWidest = 0;
+        for (int i = 0; i < count(); ++i)
+            nWidest = std::max(nWidest,
+                               fontMetrics().horizontalAdvance(itemData(i).toString().toUpper()));
+        const QSize face = style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                     QSize(nWidest, fontMetrics().height()), this);
+        return QSize(std::max(face.width(), minimumWidth()), QComboBox::sizeHint().height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -258,11 +274,11 @@ private:
 };
 } // namespace
 
-CommandBars::CommandBars(QMainWindow* window, const Slots& commands, const QFont& listFont)
+CommandBars::CommandBars(QMainWindow* window, const Slots& commands, double dScaleX)
     : QObject(window), m_window(window) {
     BuildMenus(commands);
     BuildToolBar(commands);
-    BuildLists(listFont);
+    BuildLists(dScaleX);
 }
 
 void CommandBars::BuildMenus(const Slots& commands) {
@@ -328,20 +344,20 @@ void CommandBars::BuildToolBar(const Slots& commands) {
     }
 }
 
-void CommandBars::BuildLists(const QFont& listFont) {
+void CommandBars::BuildLists(double dScaleX) {
     // The placeholder: its space holds the style and font lists with their captions.
     auto* holder = new QWidget(m_toolBar);
     holder->setObjectName(QStringLiteral("tlbPlaceholder"));
-    // The lists' design widths are in twips for the pages' compact face; in the window's larger
-    // one the default font's name would not fit its list.
-    holder->setFont(listFont);
+    // The lists' design widths are in twips for the design face; they grow with the layout's
+    // scale, as the pages do, so that the longest name still fits its list.
+    const auto width = [dScaleX](double twips) { return Twips::ToPixelsX(twips * dScaleX); };
     auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(Twips::ToPixelsX(30), 0, 0, 0);
+    row->setContentsMargins(width(30), 0, 0, 0);
     row->setSpacing(0);
     auto* styleLabel = new QLabel(tr("Style:"), holder);
     styleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
     m_styles = NewList(new QComboBox(holder), "cmbStyles", tr("Change layout style"), tr("Style"));
-    m_styles->setFixedWidth(Twips::ToPixelsX(1200));
+    m_styles->setFixedWidth(width(1200));
     styleLabel->setBuddy(m_styles);
     // The accent colour belongs to the style: shown beside it for a style that has one.
     m_accents = NewList(new QComboBox(holder), "cmbAccents", tr("Change accent colour"),
@@ -349,25 +365,25 @@ void CommandBars::BuildLists(const QFont& listFont) {
     m_accents->setVisible(false);
     m_languages = NewList(new CodeFacedList(holder), "cmbLanguages",
                           tr("Change the language of the CV's headings"), tr("CV language"));
-    m_languages->setFixedWidth(Twips::ToPixelsX(450));
+    m_languages->setMinimumWidth(width(450));
     auto* fontLabel = new QLabel(tr("Font:"), holder);
     fontLabel->setObjectName(QStringLiteral("txtFontLabel"));
     m_fonts =
         NewList(new QComboBox(holder), "cmbFonts", tr("Change font of whole document"), tr("Font"));
-    m_fonts->setFixedWidth(Twips::ToPixelsX(1815));
+    m_fonts->setFixedWidth(width(1815));
     fontLabel->setBuddy(m_fonts);
     // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the
     // language list beside the styles takes its room from the margin and the gap before "Font:",
     // so that the row still fits the window's width.
     row->addWidget(styleLabel);
-    row->addSpacing(Twips::ToPixelsX(150));
+    row->addSpacing(width(150));
     row->addWidget(m_styles);
-    row->addSpacing(Twips::ToPixelsX(60));
+    row->addSpacing(width(60));
     row->addWidget(m_accents);
     row->addWidget(m_languages);
-    row->addSpacing(Twips::ToPixelsX(90));
+    row->addSpacing(width(90));
     row->addWidget(fontLabel);
-    row->addSpacing(Twips::ToPixelsX(140));
+    row->addSpacing(width(140));
     row->addWidget(m_fonts);
     row->addStretch(1);
     m_toolBar->addWidget(holder);

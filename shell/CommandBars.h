@@ -20,9 +20,9 @@ public:
     // ("mnuOpenCVProject", "ExportWeb"); an item without one is connected by its owner.
     using Slots = QHash<QString, std::function<void()>>;
 
-    // Builds the menus and the toolbar into window; listFont is the font the lists' design
-    // widths were measured in.
-    CommandBars(QMainWindow* window, const Slots& commands, const QFont& listFont);
+    // Builds the menus and the toolbar into window; the lists' design widths grow by dScaleX,
+    // the layout's horizontal scale.
+    CommandBars(QMainWindow* window, const Slots& commands, double dScaleX);
 
     // A menu item by its object name; null for none.
     QAction* Item(const QString& sName) const;
@@ -46,7 +46,7 @@ public:
 private:
     void BuildMenus(const Slots& commands);
     void BuildToolBar(const Slots& commands);
-    void BuildLists(const QFont& listFont);
+    void BuildLists(double dScaleX);
 
     QMainWindow* m_window;
     QMenu* m_recentFiles = nullptr;

@@ -4,6 +4,7 @@
 #include "document/CCVDOM.h"
 #include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
+#include "platform/gui/MinMax.h"
 #include "platform/gui/Twips.h"
 #include "sections/BoxSpelling.h"
 #include "sections/CJewelButton.h"
@@ -48,10 +49,6 @@ QString Indexed(const QString& sName, int nIndex) {
     return QStringLiteral("%1_%2").arg(sName).arg(nIndex);
 }
 
-void SetTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
-    control->setGeometry(Twips::ToRect(left, top, width, height));
-}
-
 // A panel: clips its children and draws nothing of its own.
 QWidget* NewPanel(QWidget* parent, const QString& sName) {
     auto* panel = new QWidget(parent);
@@ -61,7 +58,8 @@ QWidget* NewPanel(QWidget* parent, const QString& sName) {
 
 // A text box of the page: one line, or several when it is tall. It keeps no length limit of its
 // own and carries its field name in its tag.
-CTextBox* NewTextBox(QWidget* parent, const QString& sName, const QString& sTag, int nHeight) {
+CTextBox* NewTextBox(QWidget* parent, const QString& sName, const QString& sTag, int nHeight,
+                     LayoutScale scale) {
     QWidget* widget;
     CTextBox* box;
     if (nHeight >= kTallBox) {
@@ -76,17 +74,17 @@ CTextBox* NewTextBox(QWidget* parent, const QString& sName, const QString& sTag,
     }
     widget->setObjectName(sName);
     box->setTag(sTag);
-    widget->resize(Twips::ToPixelsX(kBoxWidth), Twips::ToPixelsY(nHeight));
+    widget->resize(Twips::ToPixelsX(kBoxWidth * scale.x), Twips::ToPixelsY(nHeight * scale.y));
     return box;
 }
 
 // A label above its box; the box is its buddy and takes its caption as its accessible name.
 QLabel* NewLabel(QWidget* parent, const QString& sName, const QString& sCaption, CTextBox* box,
-                 int nWidth) {
+                 int nWidth, LayoutScale scale) {
     auto* label = new QLabel(sCaption, parent);
     label->setObjectName(sName);
     label->setBuddy(box->widget());
-    label->resize(Twips::ToPixelsX(nWidth), Twips::ToPixelsY(kLabelHeight));
+    label->resize(Twips::ToPixelsX(nWidth * scale.x), Twips::ToPixelsY(kLabelHeight * scale.y));
     // "&&" shows one ampersand on a label with a buddy; the name is the caption as shown.
     QString sShown = sCaption;
     sShown.replace(QStringLiteral("&&"), QStringLiteral("&"));
@@ -103,6 +101,9 @@ void SetButtonTip(QAbstractButton* button, const QString& sTip) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    // The pages take the application's font; the layout grows from its design to hold it.
+    m_scale = ScaleFor(font());
+    MinMax::SetScale(m_scale.x, m_scale.y);
     BuildPages();
     BuildCommandBars();
     BuildHistoryCommands();
@@ -130,12 +131,6 @@ void frmMain::BuildPages() {
 
     sstEditPages = new CSectionTabs(m_pClient);
     sstEditPages->setObjectName(QStringLiteral("sstEditPages"));
-    // The pages are measured in twips for the classic 8-point dialog font; a sans face of that
-    // visual size keeps every caption inside its 2500-twip label and all ten tabs in one strip.
-    QFont pageFont(QStringLiteral("Liberation Sans"));
-    pageFont.setStyleHint(QFont::SansSerif);
-    pageFont.setPointSizeF(7.5);
-    sstEditPages->setFont(pageFont);
     QStringList captions;
     for (const CVSections::Section& section : CVSections::All())
         captions << section.tabCaptions;
@@ -183,10 +178,10 @@ void frmMain::BuildSectionPage(const CVSections::Section& section) {
         const CVSections::Field& field = section.fields.at(i);
         QWidget* inner =
             controls.inner[section.nSecondPanelFrom >= 0 && i >= section.nSecondPanelFrom ? 1 : 0];
-        CTextBox* box = NewTextBox(inner, section.BoxName(i), field.sTag, field.nHeight);
+        CTextBox* box = NewTextBox(inner, section.BoxName(i), field.sTag, field.nHeight, m_scale);
         controls.boxes.append(box);
-        controls.labels.append(
-            NewLabel(inner, section.LabelName(i), field.sCaption, box, section.nLabelWidth));
+        controls.labels.append(NewLabel(inner, section.LabelName(i), field.sCaption, box,
+                                        section.nLabelWidth, m_scale));
     }
 }
 
@@ -197,7 +192,8 @@ void frmMain::BuildSetButtons(const CVSections::Section& section) {
         auto* button = new QRadioButton(QString::number(i), frame);
         button->setObjectName(section.OptionName(i));
         SetButtonTip(button, section.OptionTip(i));
-        SetTwipsGeometry(button, kOptLeft, kOptTop + kOptStep * (i - 1), kOptWidth, kOptHeight);
+        button->setGeometry(
+            ScaledRect(kOptLeft, kOptTop + kOptStep * (i - 1), kOptWidth, kOptHeight));
         controls.options.append(button);
     }
     controls.add98 = new QPushButton(QStringLiteral("Add"), frame);
@@ -215,10 +211,10 @@ void frmMain::BuildSetButtons(const CVSections::Section& section) {
     // Both kinds stand in the same place; SetAddRemoveBtns shows one of them.
     for (QPushButton* button :
          {static_cast<QPushButton*>(controls.add98), static_cast<QPushButton*>(controls.addXP)})
-        SetTwipsGeometry(button, kCmdLeft, kCmdTop, kCmdWidth, kCmdHeight);
+        button->setGeometry(ScaledRect(kCmdLeft, kCmdTop, kCmdWidth, kCmdHeight));
     for (QPushButton* button : {static_cast<QPushButton*>(controls.remove98),
                                 static_cast<QPushButton*>(controls.removeXP)})
-        SetTwipsGeometry(button, kCmdLeft, kCmdTop + kCmdStep, kCmdWidth, kCmdHeight);
+        button->setGeometry(ScaledRect(kCmdLeft, kCmdTop + kCmdStep, kCmdWidth, kCmdHeight));
 }
 
 void frmMain::BuildRefereeScrollBar(const CVSections::Section& section) {

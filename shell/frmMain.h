@@ -9,6 +9,7 @@
 #include "document/RecoveryCopy.h"
 #include "document/RecoveryStore.h"
 #include "preview/PreviewController.h"
+#include "sections/SectionLayout.h"
 #include "shell/CSectionTabs.h"
 #include "shell/RecentFiles.h"
 
@@ -112,6 +113,8 @@ private:
     void PlaceTabContent(int nTab);
     // Twips from the top of the window's area under the menu bar to the top of m_pClient.
     double ClientTopTwips() const;
+    // A design rectangle in twips at the layout's scale, in pixels.
+    QRect ScaledRect(double left, double top, double width, double height) const;
     // Scrolls the referee fields so that the box taking the focus, with its label, shows.
     void ScrollRefereeIntoView(QWidget* focused);
 
@@ -155,6 +158,8 @@ private:
     QList<QFrame*> fraEdit;               // 0 to 8
     QWidget* wbPreview = nullptr;
     QList<QWidget*> m_tabPages; // the page widget of each of the ten tabs
+    // The layout's scale for the window's font, taken when the window is made.
+    LayoutScale m_scale;
     // Sizes that Form_Resize last gave the frames and the preview, in twips.
     double m_dPageWidth = 0, m_dPageHeight = 0, m_dPreviewWidth = 0, m_dPreviewHeight = 0;
 

@@ -26,7 +26,12 @@ constexpr double kPreviewTop = 575;
 void SetTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
     control->setGeometry(Twips::ToRect(left, top, width, height));
 }
+
 } // namespace
+
+QRect frmMain::ScaledRect(double left, double top, double width, double height) const {
+    return Twips::ToRect(left * m_scale.x, top * m_scale.y, width * m_scale.x, height * m_scale.y);
+}
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -76,24 +81,31 @@ void frmMain::Form_Resize() {
         const double dOuterHeight = Twips::FromPixelsY(outer.height());
         const double dClientTop = ClientTopTwips();
 
-        sstEditPages->SetTabHeightTwips(300);
+        // The design's margins and places grow with the layout's scale; what is measured from the
+        // window (its size, the client area's top) is taken as it is.
+        const double dX = m_scale.x;
+        const double dY = m_scale.y;
+        sstEditPages->SetTabHeightTwips(300 * dY);
         for (int i = 0; i < lnUnderToolBar.size(); ++i) {
-            const double dTop = (i == 0 ? 370 : 360) - dClientTop;
+            const double dTop = (i == 0 ? 370 : 360) * dY - dClientTop;
             SetTwipsGeometry(lnUnderToolBar[i], 0, dTop, dOuterWidth, Twips::PerPixelY());
         }
 
-        const double dTabWidth = dOuterWidth - 100;
-        const double dTabHeight = dOuterHeight - 1175;
-        SetTwipsGeometry(sstEditPages, 0, std::max(0.0, 500 - dClientTop), dTabWidth, dTabHeight);
+        const double dTabWidth = dOuterWidth - 100 * dX;
+        const double dTabHeight = dOuterHeight - 1175 * dY;
+        SetTwipsGeometry(sstEditPages, 0, std::max(0.0, 500 * dY - dClientTop), dTabWidth,
+                         dTabHeight);
 
-        m_dPreviewWidth = std::min(dTabWidth - 500, 9900.0);
-        m_dPreviewHeight = dTabHeight - 1100;
-        m_dPageWidth = std::round(dTabWidth - 350);
-        m_dPageHeight = std::round(dTabHeight - 600);
+        m_dPreviewWidth = std::min(dTabWidth - 500 * dX, 9900.0 * dX);
+        m_dPreviewHeight = dTabHeight - 1100 * dY;
+        m_dPageWidth = std::round(dTabWidth - 350 * dX);
+        m_dPageHeight = std::round(dTabHeight - 600 * dY);
         for (int i = 0; i < m_tabPages.size(); ++i)
             PlaceTabContent(i);
 
-        SetPictureBoxes(qint16(m_dPageHeight));
+        // The panels are laid out in design terms, then scaled.
+        const double dDesignPageHeight = m_dPageHeight / dY;
+        SetPictureBoxes(qint16(dDesignPageHeight));
 
         vscRef->setRange(80, 2500);
         vscRef->setValue(vscRef->minimum());
@@ -102,7 +114,7 @@ void frmMain::Form_Resize() {
         vscRef->setGeometry(outerBox.right() + 1 - nBarWidth, outerBox.top(), nBarWidth,
                             outerBox.height());
         vscRef->raise();
-        vscRef->setVisible(m_dPageHeight <= 7500);
+        vscRef->setVisible(dDesignPageHeight <= 7500);
         // Only the current tab's page shows: the tab control hides the others itself.
     });
     m_pClient->setUpdatesEnabled(bUpdates);
@@ -117,11 +129,11 @@ void frmMain::PlaceTabContent(int nTab) {
     const double dCornerLeft = Twips::FromPixelsX(corner.x());
     const double dCornerTop = Twips::FromPixelsY(corner.y());
     if (nTab < fraEdit.size()) {
-        SetTwipsGeometry(fraEdit[nTab], kFrameLeft - dCornerLeft, kFrameTop - dCornerTop,
-                         m_dPageWidth, m_dPageHeight);
+        SetTwipsGeometry(fraEdit[nTab], kFrameLeft * m_scale.x - dCornerLeft,
+                         kFrameTop * m_scale.y - dCornerTop, m_dPageWidth, m_dPageHeight);
     } else if (wbPreview) {
-        SetTwipsGeometry(wbPreview, kPreviewLeft - dCornerLeft, kPreviewTop - dCornerTop,
-                         m_dPreviewWidth, m_dPreviewHeight);
+        SetTwipsGeometry(wbPreview, kPreviewLeft * m_scale.x - dCornerLeft,
+                         kPreviewTop * m_scale.y - dCornerTop, m_dPreviewWidth, m_dPreviewHeight);
     }
 }
 
@@ -135,9 +147,9 @@ void frmMain::SetPictureBoxes(qint16 nPageHeight) {
             const double dHeight =
                 panel.nHeight == CVSections::kFollowsPage ? dFollowing : panel.nHeight;
             Guard(kModule, "SetPictureBoxes", [&] {
-                SetTwipsGeometry(controls.outer.at(k), 1050, 240, 6600, dHeight);
-                SetTwipsGeometry(controls.inner.at(k), -50, -75, 6600 + 100,
-                                 dHeight + panel.nInnerExtra);
+                controls.outer.at(k)->setGeometry(ScaledRect(1050, 240, 6600, dHeight));
+                controls.inner.at(k)->setGeometry(
+                    ScaledRect(-50, -75, 6600 + 100, dHeight + panel.nInnerExtra));
             });
         }
     }
@@ -148,15 +160,17 @@ void frmMain::ScrollRefereeIntoView(QWidget* focused) {
     if (!focused || !vscRef->isVisible() || !m_sections[m_scrolled].inner[0]->isAncestorOf(focused))
         return;
     // The label stands 250 twips above its box.
-    const int nLabel = Twips::ToPixelsY(250);
+    const int nLabel = Twips::ToPixelsY(250 * m_scale.y);
     const QRect box(focused->mapTo(outer, QPoint(0, 0)), focused->size());
     int nShift = 0;
     if (box.top() - nLabel < 0)
         nShift = box.top() - nLabel;
     else if (box.bottom() >= outer->height())
-        nShift = box.bottom() + 1 - outer->height() + Twips::ToPixelsY(75);
+        nShift = box.bottom() + 1 - outer->height() + Twips::ToPixelsY(75 * m_scale.y);
+    // The bar counts in design twips.
     if (nShift != 0)
-        vscRef->setValue(vscRef->value() + int(std::lround(Twips::FromPixelsY(nShift))));
+        vscRef->setValue(vscRef->value() +
+                         int(std::lround(Twips::FromPixelsY(nShift) / m_scale.y)));
 }
 
 void frmMain::SetPreviewView(QWidget* view) {

@@ -36,7 +36,7 @@ void frmMain::BuildCommandBars() {
         {QStringLiteral("ExportWord"), [this] { WordExportRequested(); }},
         {QStringLiteral("ExportPDF"), [this] { PdfExportRequested(); }},
     };
-    m_bars = new CommandBars(this, commands, sstEditPages->font());
+    m_bars = new CommandBars(this, commands, m_scale.x);
     m_bars->KeepSelections(m_pClient);
     m_recentFiles.Attach(m_bars->RecentFilesMenu(), m_bars->Item(QStringLiteral("mnuMRU_0")));
     connect(&m_recentFiles, &RecentFiles::chosen, this, &frmMain::mnuMRU_Click);

@@ -63,6 +63,7 @@ void frmMain::NewSectionCtrls(CVSections::Id id) {
         }
         oRefs.oCVDOM = m_oCVDOM.get();
         oRefs.pbLoadingSet = &m_bLoadingSet;
+        oRefs.scale = m_scale;
         // The previous editor goes first (its end of life empties its boxes); the new one is
         // stored before Init, since Init selects an option button whose handler reaches it.
         std::unique_ptr<SectionEditor>& editor = m_editors[id];
@@ -215,6 +216,6 @@ void frmMain::TextChanged(CVSections::Id id, int nIndex) {
 void frmMain::vscRef_Change() {
     Guard(kModule, "vscRef_Change", [&] {
         QWidget* inner = m_sections[m_scrolled].inner[0];
-        inner->move(inner->x(), -Twips::ToPixelsY(vscRef->value()));
+        inner->move(inner->x(), -Twips::ToPixelsY(vscRef->value() * m_scale.y));
     });
 }

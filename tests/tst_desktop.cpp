@@ -1,5 +1,6 @@
 // The main window on the desktop, on real widgets: project files dropped onto the window or a
 // box, and the window's place and size kept from one run to the next.
+#include "document/CVSections.h"
 #include "platform/Settings.h"
 #include "platform/gui/MinMax.h"
 #include "shell/frmMain.h"
@@ -7,16 +8,23 @@
 #include "tests/common/MainWindowFixture.h"
 #include "tests/common/TestFiles.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <memory>
 
 using Drive::BoxText;
@@ -49,6 +57,75 @@ bool DragAndDrop(QWidget* target, const QMimeData* mime) {
                     Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// A label's caption as it shows: "&&" is one ampersand, a single "&" marks the access key.
+QString Shown(const QString& sCaption) {
+    QString sShown;
+    for (int i = 0; i < sCaption.size(); ++i) {
+        if (sCaption.at(i) == QLatin1Char('&') && i + 1 < sCaption.size())
+            ++i;
+        sShown += sCaption.at(i);
+    }
+    return sShown;
+}
+
+QString Where(const QWidget* widget) {
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(widget->objectName())
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// No two of the widgets overlap, and each stands inside the area.
+void CheckPlaces(const QList<QWidget*>& widgets, const QRect& area) {
+    for (int i = 0; i < widgets.size(); ++i) {
+        QVERIFY2(area.contains(widgets[i]->geometry()), qPrintable(Where(widgets[i])));
+        for (int j = i + 1; j < widgets.size(); ++j)
+            QVERIFY2(!widgets[i]->geometry().intersects(widgets[j]->geometry()),
+                     qPrintable(Where(widgets[i]) + QStringLiteral(" / ") + Where(widgets[j])));
+    }
+}
+
+// The label shows its whole caption in the application's font.
+void CheckLabel(const QLabel* label, int nPoints) {
+    QCOMPARE(label->font().pointSize(), nPoints);
+    const QFontMetrics metrics = label->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(Shown(label->text())) <= label->width(),
+             qPrintable(Where(label)));
+    QVERIFY2(metrics.height() <= label->height(), qPrintable(Where(label)));
+}
+
+// The box holds at least one line of the application's font.
+void CheckBox(const QWidget* box, int nPoints) {
+    QCOMPARE(box->font().pointSize(), nPoints);
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        QVERIFY2(box->fontMetrics().height() + 2 * plain->frameWidth() <= box->height(),
+                 qPrintable(Where(box)));
+    else
+        QVERIFY2(box->minimumSizeHint().height() <= box->height(), qPrintable(Where(box)));
+}
+
+// The list is as tall as its face needs, and its longest entry fits the field it shows it in
+// (the language list shows its entries' codes).
+void CheckList(const QComboBox* list) {
+    QVERIFY2(list->minimumSizeHint().height() <= list->height(), qPrintable(Where(list)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int nWidest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        nWidest = std::max(nWidest, list->fontMetrics().horizontalAdvance(
+                                        list->objectName() == QLatin1String("cmbLanguages")
+                                            ? list->itemData(i).toString().toUpper()
+                                            : list->itemText(i)));
+    QVERIFY2(
+        nWidest <= field.width(),
+        qPrintable(Where(list) + QStringLiteral(": %1 for %2").arg(field.width()).arg(nWidest)));
 }
 } // namespace
 
@@ -86,6 +163,8 @@ private slots:
     void keptPlaceStaysWithinTheBounds();
     void tabCaptionsFitTheirText_data();
     void tabCaptionsFitTheirText();
+    void pagesTakeTheApplicationFont_data();
+    void pagesTakeTheApplicationFont();
 };
 
 QWidget* tst_Desktop::DropTarget(const QString& sTarget) const {
@@ -273,6 +352,84 @@ void tst_Desktop::tabCaptionsFitTheirText() {
                          option.text,
                  true);
     }
+    m_window.reset();
+    QApplication::setStyle(sBefore);
+}
+
+void tst_Desktop::pagesTakeTheApplicationFont_data() {
+    QTest::addColumn<int>("points");
+    for (int nPoints : {8, 10, 13}) {
+        const QByteArray row = "Fusion, " + QByteArray::number(nPoints) + " pt";
+        QTest::newRow(row.constData()) << nPoints;
+    }
+}
+
+// Under the Fusion style and a theme's font size the section pages take the application's font
+// and grow to hold it: each label shows its whole caption, each box at least a line, nothing
+// overlaps and everything stands inside its panel; the toolbar's lists are not squeezed.
+void tst_Desktop::pagesTakeTheApplicationFont() {
+    QFETCH(int, points);
+    m_window.reset();
+    const QString sBefore = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    NewWindow();
+    for (const CVSections::Section& section : CVSections::All()) {
+        for (int k = 0; k < section.panels.size(); ++k) {
+            const QString sSuffix =
+                section.panels.size() == 1 ? QString() : QStringLiteral("_%1").arg(k);
+            auto* outer = Child<QWidget>(m_window.get(),
+                                         QStringLiteral("pb%1Outer").arg(section.sStem) + sSuffix);
+            auto* inner = Child<QWidget>(m_window.get(),
+                                         QStringLiteral("pb%1Inner").arg(section.sStem) + sSuffix);
+            QVERIFY(outer && inner);
+            QList<QWidget*> controls;
+            for (int i = 0; i < section.fields.size(); ++i) {
+                const bool bSecond = section.nSecondPanelFrom >= 0 && i >= section.nSecondPanelFrom;
+                if (bSecond != (k == 1))
+                    continue;
+                auto* label = Child<QLabel>(m_window.get(), section.LabelName(i));
+                auto* box = Child<QWidget>(m_window.get(), section.BoxName(i));
+                QVERIFY(label && box);
+                CheckLabel(label, points);
+                CheckBox(box, points);
+                controls << label << box;
+            }
+            CheckPlaces(controls, inner->rect());
+            // A panel that does not scroll shows all of its controls.
+            if (!section.bScrolled)
+                for (QWidget* control : controls)
+                    QVERIFY2(outer->rect().contains(
+                                 QRect(control->mapTo(outer, QPoint(0, 0)), control->size())),
+                             qPrintable(Where(control)));
+        }
+    }
+    // Each page's panels and buttons (the referee bar stands over its panel's edge).
+    for (QWidget* page :
+         m_window->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^fraEdit_\\d$")))) {
+        QList<QWidget*> parts;
+        for (QWidget* part : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part->isHidden() || part->objectName() == QLatin1String("vscRef"))
+                continue;
+            parts << part;
+            if (auto* button = qobject_cast<QAbstractButton*>(part))
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(Where(button)));
+        }
+        CheckPlaces(parts, page->rect());
+    }
+    // The toolbar's row: the style, accent, language and font lists and their captions.
+    auto* bar = Child<QToolBar>(m_window.get(), "tlbMain");
+    auto* row = Child<QWidget>(m_window.get(), "tlbPlaceholder");
+    QVERIFY(bar && row);
+    QVERIFY2(bar->rect().contains(row->geometry()), qPrintable(Where(row)));
+    for (const char* sList : {"cmbStyles", "cmbAccents", "cmbLanguages", "cmbFonts"}) {
+        auto* list = Child<QComboBox>(m_window.get(), sList);
+        QVERIFY(list);
+        if (!list->isHidden())
+            CheckList(list);
+    }
+    for (const char* sLabel : {"txtStyleLabel", "txtFontLabel"})
+        CheckLabel(Child<QLabel>(m_window.get(), sLabel), points);
     m_window.reset();
     QApplication::setStyle(sBefore);
 }

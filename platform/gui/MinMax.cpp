@@ -13,6 +13,8 @@
 namespace {
 
 QPointer<QWidget> g_hwnd;
+double g_dScaleX = 1.0;
+double g_dScaleY = 1.0;
 
 // The bounds are for the whole window, frame included; Qt bounds the part inside the frame.
 void ApplyBounds(QWidget* window) {
@@ -57,10 +59,16 @@ QPointer<CBoundsFilter> g_filter;
 
 namespace MinMax {
 QSize MinTrackSize() {
-    return QSize(Twips::ToPixelsX(kMinWidthTwips), Twips::ToPixelsY(kMinHeightTwips));
+    return QSize(Twips::ToPixelsX(kMinWidthTwips * g_dScaleX),
+                 Twips::ToPixelsY(kMinHeightTwips * g_dScaleY));
 }
 QSize MaxTrackSize() {
-    return QSize(Twips::ToPixelsX(kMaxWidthTwips), Twips::ToPixelsY(kMaxHeightTwips));
+    return QSize(Twips::ToPixelsX(kMaxWidthTwips * g_dScaleX),
+                 Twips::ToPixelsY(kMaxHeightTwips * g_dScaleY));
+}
+void SetScale(double dX, double dY) {
+    g_dScaleX = dX;
+    g_dScaleY = dY;
 }
 } // namespace MinMax
 

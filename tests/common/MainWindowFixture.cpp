@@ -1,6 +1,9 @@
 // The main-window tests' set-up and clean-up.
 #include "tests/common/MainWindowFixture.h"
 
+#include "sections/SectionLayout.h"
+
+#include <QApplication>
 #include <QSettings>
 #include <QTest>
 
@@ -9,6 +12,9 @@ void MainWindowFixture::initFixture(Word word) {
     m_home = std::make_unique<TestHome>();
     QVERIFY(m_home->isValid());
     m_prompt = ScriptedPrompt::Install();
+    // The window's pages take the application's font; the tests measure the layout at the face
+    // it is designed for, whatever the test machine's default face.
+    QApplication::setFont(DesignFont());
     if (word == Word::TestedAbsent) {
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QuilloCV"));
         settings.setValue(QStringLiteral("Word/Installed"), QStringLiteral("False"));
