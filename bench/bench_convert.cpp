@@ -5,6 +5,7 @@
 // in one call against one soffice --convert-to call with the same 10 pages.
 //
 // Chromium is Debian's (apt-get install chromium); without it that row is skipped.
+// QUILLO_BENCH_ROWS=pdf,large,docx (any of them) runs only those rows; all by default.
 #include "bench/BenchReport.h"
 #include "platform/XmlDocument.h"
 #include "tests/common/ProcessTree.h"
@@ -251,16 +252,25 @@ int main(int argc, char** argv) {
                 nCvs, static_cast<long long>(bench.LargePageBytes()), nRounds,
                 QThread::idealThreadCount());
 
+    const QStringList rows =
+        qEnvironmentVariable("QUILLO_BENCH_ROWS", QStringLiteral("pdf,large,docx"))
+            .split(QLatin1Char(','));
     Row pool, single, large, chromium, docx, soffice;
     for (int i = 0; i < nRounds; ++i) {
-        pool.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs()));
-        single.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs(), 1));
-        large.Add(bench.LargePdf());
-        if (bench.HasChromium())
-            chromium.Add(bench.ChromiumLarge());
-        docx.Add(bench.Converter(QStringLiteral("docx"), bench.Ten()));
-        if (bench.HasSoffice())
-            soffice.Add(bench.Soffice());
+        if (rows.contains(QLatin1String("pdf"))) {
+            pool.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs()));
+            single.Add(bench.Converter(QStringLiteral("pdf"), bench.Cvs(), 1));
+        }
+        if (rows.contains(QLatin1String("large"))) {
+            large.Add(bench.LargePdf());
+            if (bench.HasChromium())
+                chromium.Add(bench.ChromiumLarge());
+        }
+        if (rows.contains(QLatin1String("docx"))) {
+            docx.Add(bench.Converter(QStringLiteral("docx"), bench.Ten()));
+            if (bench.HasSoffice())
+                soffice.Add(bench.Soffice());
+        }
     }
     Bench::Report("PDF per CV, pool of pages", pool.time, "ms");
     Bench::Report("PDF per CV, one page at a time", single.time, "ms");

@@ -337,12 +337,16 @@ private:
         // Titled by the CV's name and laid out on the PDF's margins.
         request.sTitle = sName.simplified();
         request.marginsInches = m_pdf.layout.margins(QPageLayout::Inch);
-        // One Writer for every input of the run, started with the first Word document; when it
-        // cannot be kept, each export starts its own.
-        if (!m_warm)
+        // One Writer for every input of the run, started with the first Word document, and one
+        // run of the export script driving it; when it cannot be kept, each export starts its
+        // own.
+        if (!m_warm) {
             m_warm = std::make_unique<CWarmWriter>();
+            m_session = std::make_unique<CWordSession>();
+        }
         CWarmWriter* pWarm = m_warm->Start(m_tools) ? m_warm.get() : nullptr;
-        const ResultOf<WordExportRun> result = RunWordExport(request, m_tools, pWarm);
+        const ResultOf<WordExportRun> result =
+            RunWordExport(request, m_tools, pWarm, m_session.get());
         QFile::remove(sPagePath);
         if (result.ok)
             return QString();
@@ -355,7 +359,8 @@ private:
     PdfOptions m_pdf;
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
-    std::unique_ptr<CWarmWriter> m_warm; // stopped, its profile removed, with the converter
+    std::unique_ptr<CWarmWriter> m_warm;     // stopped, its profile removed, with the converter
+    std::unique_ptr<CWordSession> m_session; // ended before the Writer it drives
     PdfPool m_pool{PdfPool::PagesHere()};
 };
 

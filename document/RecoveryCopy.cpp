@@ -4,8 +4,8 @@
 
 #include "document/ProjectFile.h"
 #include "document/RecoveryStore.h"
-#include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
+#include "platform/Preferences.h"
 #include "platform/Prompt.h"
 
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 RecoveryCopy::RecoveryCopy(QObject* parent) : QObject(parent), m_timer(new QTimer(this)) {
     m_timer->setSingleShot(true);
-    m_timer->setInterval(EditingPrefs::kRecoveryDelayMs);
+    m_timer->setInterval(Preferences::kRecoveryDelayMs);
     connect(m_timer, &QTimer::timeout, this, &RecoveryCopy::due);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this,
@@ -38,7 +38,7 @@ void RecoveryCopy::Discard() {
 }
 
 bool RecoveryCopy::Write(const ProjectFile& file, const QByteArray& xml) {
-    if (!EditingPrefs::RecoveryCopies())
+    if (!Preferences::RecoveryCopies())
         return false;
     if (!m_store)
         m_store = std::make_unique<RecoveryStore>();

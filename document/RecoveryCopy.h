@@ -26,7 +26,7 @@ public:
     // Writes the copy of xml for the project file now; false when the preference is off.
     // A copy that cannot be written is told to the user once, then raised as a failure.
     bool Write(const ProjectFile& file, const QByteArray& xml);
-    // How long after the last change the copy is due (EditingPrefs::kRecoveryDelayMs).
+    // How long after the last change the copy is due (Preferences::kRecoveryDelayMs).
     void SetDelay(int nMs);
     // The file the copy is in ("" when there is none).
     QString Path() const;

@@ -54,7 +54,7 @@ void ExportController::SetCanExport(bool bCanExport) {
         // Writer's own start is most of an export: for a user who made Word documents before it
         // starts now, in the background, so the export finds it running. Others never pay for a
         // Writer they do not use.
-        if (m_bWordInstalled && WordSettings::ExportedBefore())
+        if (m_bWordInstalled && Preferences::WordExportedBefore())
             KeepWriterRunning();
         m_source.enableButton(QStringLiteral("ExportWeb"), true);
     } else {
@@ -210,7 +210,7 @@ void ExportController::WordFinished(const ResultOf<WordExportRun>& result) {
             return;
         }
         // The next run starts Writer with the Preview tab.
-        WordSettings::SetExportedBefore();
+        Preferences::SetWordExportedBefore();
         // The desktop's application for the type, as the other exports open theirs: a hidden
         // Writer (the nogui package) would show nothing.
         if (m_nWordAnswer == Prompt::Yes && !Launcher::OpenInWordProcessor(m_sWordPath))
@@ -238,20 +238,38 @@ void ExportController::ExportPdf() {
     // With the print set-up of the run: its page, its margins, background printing. Titled and
     // authored by the CV's name, so viewers and file managers show whose it is.
     // A style set for paper puts the name and page numbers at the foot, as the converter does.
-    SetPageFeet();
-    Printer()->PrintToPdf(
-        m_source.view(), sPath,
-        [nAnswer, sPath](bool bOk, const QString& sReason) {
-            if (!bOk) {
-                Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
-                LogLate("PdfExportRequested", sReason);
-                return;
-            }
-            if (nAnswer == Prompt::Yes && !Launcher::OpenInPdfViewer(sPath))
-                LogLate("PdfExportRequested",
-                        QStringLiteral("No PDF viewer could be started on %1").arg(sPath));
-        },
-        CvPdfInfo(m_source.cvName(), sPath));
+    // A style set for paper prints at the step its pages are fitted to.
+    AfterFitting("PdfExportRequested", [this, nAnswer, sPath] {
+        SetPageFeet();
+        Printer()->PrintToPdf(
+            m_source.view(), sPath,
+            [nAnswer, sPath](bool bOk, const QString& sReason) {
+                if (!bOk) {
+                    Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
+                    LogLate("PdfExportRequested", sReason);
+                    return;
+                }
+                if (nAnswer == Prompt::Yes && !Launcher::OpenInPdfViewer(sPath))
+                    LogLate("PdfExportRequested",
+                            QStringLiteral("No PDF viewer could be started on %1").arg(sPath));
+            },
+            CvPdfInfo(m_source.cvName(), sPath));
+    });
+}
+
+void ExportController::AfterFitting(const char* sProcedure, std::function<void()> job) {
+    if (!m_source.whenFitted) {
+        job();
+        return;
+    }
+    m_bWaitingForFit = true;
+    QPointer<ExportController> self(this);
+    m_source.whenFitted([self, sProcedure, job] {
+        if (!self)
+            return;
+        self->m_bWaitingForFit = false;
+        Guard(kModule, sProcedure, job);
+    });
 }
 
 // ---- printing and page set-up ----
@@ -268,7 +286,7 @@ CPreviewPrinter* ExportController::Printer() {
 }
 
 bool ExportController::IsPrintRunning() const {
-    return m_oPrinter && m_oPrinter->IsBusy();
+    return m_bWaitingForFit || (m_oPrinter && m_oPrinter->IsBusy());
 }
 
 void ExportController::Print() {
@@ -276,19 +294,20 @@ void ExportController::Print() {
     if (IsPrintRunning())
         return;
     CPreviewPrinter* printer = Printer();
-    // What the browser shows: the last preview, or the empty page before the first one.
-    QWidget* view = m_source.view();
     printer->ApplyPageSetUp();
     QPrintDialog dialog(printer->Printer(), m_window);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (Prompt::ModalDialog(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
         return;
-    SetPageFeet();
-    printer->Print(view, [](bool bOk, const QString& sReason) {
-        if (!bOk) {
-            Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);
-            LogLate("mnuPrint_Click", sReason);
-        }
+    // What the browser shows once fitted: the last preview, or the empty page before the first.
+    AfterFitting("mnuPrint_Click", [this, printer] {
+        SetPageFeet();
+        printer->Print(m_source.view(), [](bool bOk, const QString& sReason) {
+            if (!bOk) {
+                Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);
+                LogLate("mnuPrint_Click", sReason);
+            }
+        });
     });
 }
 

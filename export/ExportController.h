@@ -31,6 +31,8 @@ public:
         // The window's toolbar button of that key on or off (EnableTbButton).
         std::function<void(const QString& sKey, bool bEnabled)> enableButton;
         std::function<void()> pagesChanged; // the print set-up changed what the pages show
+        // Runs a job once the pages are fitted (the step the view shows is the one chosen).
+        std::function<void(std::function<void()> job)> whenFitted;
     };
 
     // Questions, dialogs and the busy cursor belong to window.
@@ -75,6 +77,8 @@ public:
 
 private:
     void WordFinished(const ResultOf<WordExportRun>& result);
+    // Runs job once the pages are fitted, the print or PDF job counted as running meanwhile.
+    void AfterFitting(const char* sProcedure, std::function<void()> job);
 
     QWidget* m_window;
     Source m_source;
@@ -88,4 +92,5 @@ private:
     QString m_sWordPath;           // where it stores the document
     int m_nWordFilter = -1;        // the file dialog's filter chosen for it
     bool m_bCanExport = false;     // the last SetCanExport
+    bool m_bWaitingForFit = false; // a print or PDF job waits for the pages' fitting
 };

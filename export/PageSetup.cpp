@@ -24,19 +24,23 @@ void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
         oReg.OpenKey(HKEY_CURRENT_USER, PageSetupKey(), true);
         const Values program = ProgramValues();
         const auto number = [](double nInches) { return QLocale::c().toString(nInches, 'g', 6); };
-        oReg.WriteValue(QStringLiteral("footer"), program.footer);
-        oReg.WriteValue(QStringLiteral("header"), program.header);
-        oReg.WriteValue(QStringLiteral("margin_left"), number(program.marginsInches.left()));
-        oReg.WriteValue(QStringLiteral("margin_right"), number(program.marginsInches.right()));
-        oReg.WriteValue(QStringLiteral("margin_top"), number(program.marginsInches.top()));
-        oReg.WriteValue(QStringLiteral("margin_bottom"), number(program.marginsInches.bottom()));
+        oReg.WriteValue(QLatin1String(Preferences::kPageFooter), program.footer);
+        oReg.WriteValue(QLatin1String(Preferences::kPageHeader), program.header);
+        oReg.WriteValue(QLatin1String(Preferences::kMarginLeft),
+                        number(program.marginsInches.left()));
+        oReg.WriteValue(QLatin1String(Preferences::kMarginRight),
+                        number(program.marginsInches.right()));
+        oReg.WriteValue(QLatin1String(Preferences::kMarginTop),
+                        number(program.marginsInches.top()));
+        oReg.WriteValue(QLatin1String(Preferences::kMarginBottom),
+                        number(program.marginsInches.bottom()));
         oReg.CloseKey();
 
         // The lower-case "main" is intended: key names do not depend on letter case.
         oReg.OpenKey(HKEY_CURRENT_USER,
                      QStringLiteral("Software\\Microsoft\\Internet Explorer\\main"), true);
-        sPrintBackground = oReg.ReadValue(QStringLiteral("Print_Background"));
-        oReg.WriteValue(QStringLiteral("Print_Background"),
+        sPrintBackground = oReg.ReadValue(QLatin1String(Preferences::kPrintBackground));
+        oReg.WriteValue(QLatin1String(Preferences::kPrintBackground),
                         program.printBackground ? QStringLiteral("yes") : QStringLiteral("no"));
         oReg.CloseKey();
     });
@@ -45,7 +49,7 @@ void SetPageSetUp(CRegistry& oReg, QString& sPrintBackground) {
 
 void RestorePrintBackground(CRegistry& oReg, const QString& sPrintBackground) {
     oReg.OpenKey(HKEY_CURRENT_USER, MainKey(), true);
-    oReg.WriteValue(QStringLiteral("Print_Background"),
+    oReg.WriteValue(QLatin1String(Preferences::kPrintBackground),
                     sPrintBackground.isEmpty() ? QStringLiteral("no") : sPrintBackground);
     oReg.CloseKey();
 }
@@ -62,14 +66,16 @@ double Margin(const RegistryStore& store, const QString& sName) {
 Values Read(RegistryStore* store) {
     const RegistryStore& oStore = store ? *store : RegistryStore::Default();
     Values values;
-    values.marginsInches = QMarginsF(Margin(oStore, QStringLiteral("margin_left")),
-                                     Margin(oStore, QStringLiteral("margin_top")),
-                                     Margin(oStore, QStringLiteral("margin_right")),
-                                     Margin(oStore, QStringLiteral("margin_bottom")));
-    values.header = oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QStringLiteral("header"));
-    values.footer = oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QStringLiteral("footer"));
+    values.marginsInches = QMarginsF(Margin(oStore, QLatin1String(Preferences::kMarginLeft)),
+                                     Margin(oStore, QLatin1String(Preferences::kMarginTop)),
+                                     Margin(oStore, QLatin1String(Preferences::kMarginRight)),
+                                     Margin(oStore, QLatin1String(Preferences::kMarginBottom)));
+    values.header =
+        oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QLatin1String(Preferences::kPageHeader));
+    values.footer =
+        oStore.Value(HKEY_CURRENT_USER, PageSetupKey(), QLatin1String(Preferences::kPageFooter));
     values.printBackground =
-        oStore.Value(HKEY_CURRENT_USER, MainKey(), QStringLiteral("Print_Background"))
+        oStore.Value(HKEY_CURRENT_USER, MainKey(), QLatin1String(Preferences::kPrintBackground))
             .trimmed()
             .compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
     return values;
@@ -81,16 +87,16 @@ bool StoreMargins(const QMarginsF& marginsInches, RegistryStore* store) {
     if (oStore.CreateKey(HKEY_CURRENT_USER, PageSetupKey(), QString(), &hKey) != ERROR_SUCCESS)
         return false;
     const auto number = [](double nInches) { return QLocale::c().toString(nInches, 'g', 6); };
-    bool bOk = oStore.SetValue(hKey, QStringLiteral("margin_left"), number(marginsInches.left())) ==
-               ERROR_SUCCESS;
-    bOk = oStore.SetValue(hKey, QStringLiteral("margin_right"), number(marginsInches.right())) ==
-              ERROR_SUCCESS &&
+    bool bOk = oStore.SetValue(hKey, QLatin1String(Preferences::kMarginLeft),
+                               number(marginsInches.left())) == ERROR_SUCCESS;
+    bOk = oStore.SetValue(hKey, QLatin1String(Preferences::kMarginRight),
+                          number(marginsInches.right())) == ERROR_SUCCESS &&
           bOk;
-    bOk = oStore.SetValue(hKey, QStringLiteral("margin_top"), number(marginsInches.top())) ==
-              ERROR_SUCCESS &&
+    bOk = oStore.SetValue(hKey, QLatin1String(Preferences::kMarginTop),
+                          number(marginsInches.top())) == ERROR_SUCCESS &&
           bOk;
-    bOk = oStore.SetValue(hKey, QStringLiteral("margin_bottom"), number(marginsInches.bottom())) ==
-              ERROR_SUCCESS &&
+    bOk = oStore.SetValue(hKey, QLatin1String(Preferences::kMarginBottom),
+                          number(marginsInches.bottom())) == ERROR_SUCCESS &&
           bOk;
     oStore.CloseKey(hKey);
     return bOk;

@@ -1,6 +1,7 @@
 // The browser's page set-up values in the registry: written at start-up, read by the print layer.
 #pragma once
 
+#include "platform/Preferences.h"
 #include "platform/RegistryStore.h"
 
 #include <QMarginsF>
@@ -14,12 +15,10 @@ namespace PageSetup {
 
 // The keys below HKEY_CURRENT_USER.
 inline const QString& PageSetupKey() {
-    static const QString key = QStringLiteral("Software\\Microsoft\\Internet Explorer\\PageSetup");
-    return key;
+    return Preferences::PageSetupKey();
 }
 inline const QString& MainKey() {
-    static const QString key = QStringLiteral("Software\\Microsoft\\Internet Explorer\\Main");
-    return key;
+    return Preferences::BrowserMainKey();
 }
 
 // The page set-up the program applies at every start (ProgramValues: empty header and footer,

@@ -4,14 +4,16 @@
 #include "platform/DataFiles.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Launcher.h"
+#include "platform/Preferences.h"
 #include "platform/Prompt.h"
-#include "platform/Settings.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -52,14 +54,6 @@ const qint64 kNearlyFullBytes = 64 * 1024;
 // The script's exit codes (see qlcv_word.py).
 const int kExitCreate = 2;
 const int kExitExport = 3;
-
-QString GetWordSetting(const QString& sKey) {
-    return GetSetting(SettingsAppName(), WordSettings::Section(), sKey);
-}
-
-void SaveWordSetting(const QString& sKey, const QString& sValue) {
-    SaveSetting(SettingsAppName(), WordSettings::Section(), sKey, sValue);
-}
 
 // A string read as a Boolean the way the settings were always read: "True"/"False" in any case,
 // or a number (non-zero is true); anything else cannot be read.
@@ -139,8 +133,8 @@ bool ReadVersionAnswer(const QString& soffice, QProcess& process, bool bStarted,
 
 // The first half of WordSetup: whether the test must run. Raises when "StartTest" cannot be read.
 bool WordTestScheduled() {
-    QString sTest = GetWordSetting(WordSettings::StartTestKey());
-    const QString sInstalled = GetWordSetting(WordSettings::InstalledKey());
+    QString sTest = Preferences::kWordStartTest.Read();
+    const QString sInstalled = Preferences::kWordInstalled.Read();
     // No test has ever run: run it, whatever "StartTest" says.
     if (sInstalled != QLatin1String("False") && sInstalled != QLatin1String("True"))
         sTest = QStringLiteral("True");
@@ -154,16 +148,16 @@ bool WordTestScheduled() {
 // The second half: the test's outcome stored, the user told when Writer is missing.
 void StoreWordTestOutcome(bool bFound) {
     if (!bFound) {
-        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("False"));
+        Preferences::kWordInstalled.Write(QStringLiteral("False"));
         Prompt::MsgBox(WordTexts::NotInstalled(), Prompt::OKOnly);
     } else {
-        SaveWordSetting(WordSettings::InstalledKey(), QStringLiteral("True"));
+        Preferences::kWordInstalled.Write(QStringLiteral("True"));
     }
-    SaveWordSetting(WordSettings::StartTestKey(), QStringLiteral("False"));
+    Preferences::kWordStartTest.Write(QStringLiteral("False"));
 }
 
 bool InstalledSetting() {
-    return GetWordSetting(WordSettings::InstalledKey()) == QLatin1String("True");
+    return Preferences::kWordInstalled.Read() == QLatin1String("True");
 }
 
 // "soffice --version" run without waiting; a test cut short by its owner's end takes its
@@ -270,17 +264,6 @@ void StartWordSetup(QObject* owner, std::function<void(bool)> done) {
     QObject::connect(&probe->m_timer, &QTimer::timeout, probe, [finish] { finish(true, false); });
     probe->Run();
 }
-
-namespace WordSettings {
-bool ExportedBefore() {
-    return GetSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("False"))
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-void SetExportedBefore() {
-    if (!ExportedBefore())
-        SaveSetting(SettingsAppName(), Section(), ExportedBeforeKey(), QStringLiteral("True"));
-}
-} // namespace WordSettings
 
 QString WordResourcePath(const QString& sFileName) {
     const QString candidate = DataFilePath(sFileName);
@@ -653,6 +636,92 @@ void CWarmWriter::Stop() {
     m_sPipe.clear();
 }
 
+// ---- a session for a batch ----
+
+CWordSession::CWordSession(QObject* parent) : QObject(parent) {}
+
+CWordSession::~CWordSession() {
+    if (m_pProcess) {
+        m_pProcess->disconnect(this);
+        KillProcessGroup(m_pProcess->processId());
+        m_pProcess->waitForFinished(5000);
+    }
+}
+
+bool CWordSession::IsRunning() const {
+    return m_pProcess && m_pProcess->state() != QProcess::NotRunning;
+}
+
+bool CWordSession::Start(const WordTools& tools, CWarmWriter* pWriter) {
+    if (!pWriter || !pWriter->IsRunning())
+        return false;
+    if (IsRunning() && pWriter->PipeName() == m_sPipe)
+        return true;
+    Kill();
+    if (tools.sScript.isEmpty() || !QFileInfo(tools.sScript).isFile() ||
+        !QFileInfo(tools.sPython).isExecutable())
+        return false;
+    m_sPipe = pWriter->PipeName();
+    m_pending.clear();
+    QProcess* pProcess = new QProcess(this);
+    m_pProcess = pProcess;
+    StartInOwnGroup(*pProcess);
+    // Its failures before any document ("error: ...") come on the same lines as the documents'.
+    pProcess->setProcessChannelMode(QProcess::MergedChannels);
+    connect(pProcess, &QProcess::readyReadStandardOutput, this, &CWordSession::ReadLines);
+    connect(pProcess, &QProcess::finished, this,
+            [this, pProcess](int nExitCode, QProcess::ExitStatus status) {
+                if (pProcess != m_pProcess)
+                    return;
+                ReadLines();
+                m_pProcess = nullptr;
+                pProcess->deleteLater();
+                emit Ended(nExitCode, status == QProcess::CrashExit);
+            });
+    pProcess->start(tools.sPython,
+                    {QStringLiteral("-I"), tools.sScript,
+                     QStringLiteral("--soffice=") + tools.sSoffice,
+                     QStringLiteral("--profile=") + QDir::tempPath(),
+                     QStringLiteral("--template=") + tools.sTemplate,
+                     QStringLiteral("--filter=") + tools.sFilter,
+                     QStringLiteral("--connect=") + m_sPipe, QStringLiteral("--session")});
+    return true;
+}
+
+void CWordSession::Submit(const QMap<QString, QString>& values) {
+    if (!m_pProcess)
+        return;
+    QJsonObject job;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        job.insert(it.key(), it.value());
+    m_pProcess->write(QJsonDocument(job).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void CWordSession::Kill() {
+    if (!m_pProcess)
+        return;
+    KillProcessGroup(m_pProcess->processId());
+    // Ended comes from the wait; a process that cannot be waited for is let go.
+    QProcess* pProcess = m_pProcess;
+    if (!pProcess->waitForFinished(5000) && m_pProcess == pProcess) {
+        pProcess->disconnect(this);
+        m_pProcess = nullptr;
+        pProcess->deleteLater();
+        emit Ended(-1, true);
+    }
+}
+
+void CWordSession::ReadLines() {
+    if (!m_pProcess)
+        return;
+    m_pending += m_pProcess->readAllStandardOutput();
+    for (qsizetype nEnd = m_pending.indexOf('\n'); nEnd >= 0; nEnd = m_pending.indexOf('\n')) {
+        const QString sLine = QString::fromUtf8(m_pending.left(nEnd)).trimmed();
+        m_pending.remove(0, nEnd + 1);
+        emit Said(sLine);
+    }
+}
+
 // ---- one conversion ----
 
 CWordExport::CWordExport(QObject* parent) : QObject(parent), m_tools(WordTools::Defaults()) {}
@@ -740,31 +809,9 @@ bool CWordExport::Start(const WordExportRequest& request) {
     m_bUsedWarm = m_pWarm && m_pWarm->IsRunning();
     const QString sProfile =
         m_bUsedWarm ? m_pFolder->path() : m_pFolder->filePath(QStringLiteral("profile"));
-
-    m_pProcess = new QProcess(this);
-    StartInOwnGroup(*m_pProcess);
-    m_pProcess->setStandardInputFile(QProcess::nullDevice());
-    // Writer's temporary files go into the export's folder, not the user's temporary folder.
-    const QString sWriterTemp = m_pFolder->filePath(QStringLiteral("tmp"));
-    if (QDir().mkpath(sWriterTemp)) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), sWriterTemp);
-        m_pProcess->setProcessEnvironment(environment);
-    }
-    connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &CWordExport::ReadProgress);
-    connect(m_pProcess, &QProcess::readyReadStandardError, this,
-            [this] { m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError()); });
-    connect(m_pProcess, &QProcess::started, this, [this] { m_nGroup = m_pProcess->processId(); });
-    connect(m_pProcess, &QProcess::finished, this,
-            [this](int nExitCode, QProcess::ExitStatus status) {
-                ProcessEnded(nExitCode, status == QProcess::CrashExit);
-            });
-    connect(m_pProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            FinishWith(WordExportRun::CreateFailed,
-                       QStringLiteral("%1 cannot be started: %2")
-                           .arg(m_tools.sPython, m_pProcess->errorString()));
-    });
+    m_bInSession = m_bUsedWarm && m_pSession && m_pSession->Start(m_tools, m_pWarm);
+    if (!m_bInSession)
+        MakeProcess();
 
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(true);
@@ -809,8 +856,73 @@ bool CWordExport::Start(const WordExportRequest& request) {
             KillGroup();
         });
     }
-    m_pProcess->start(m_tools.sPython, arguments);
+    if (m_bInSession)
+        StartInSession(arguments);
+    else
+        m_pProcess->start(m_tools.sPython, arguments);
     return true;
+}
+
+void CWordExport::MakeProcess() {
+    m_pProcess = new QProcess(this);
+    StartInOwnGroup(*m_pProcess);
+    m_pProcess->setStandardInputFile(QProcess::nullDevice());
+    // Writer's temporary files go into the export's folder, not the user's temporary folder.
+    const QString sWriterTemp = m_pFolder->filePath(QStringLiteral("tmp"));
+    if (QDir().mkpath(sWriterTemp)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), sWriterTemp);
+        m_pProcess->setProcessEnvironment(environment);
+    }
+    connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &CWordExport::ReadProgress);
+    connect(m_pProcess, &QProcess::readyReadStandardError, this,
+            [this] { m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError()); });
+    connect(m_pProcess, &QProcess::started, this, [this] { m_nGroup = m_pProcess->processId(); });
+    connect(m_pProcess, &QProcess::finished, this,
+            [this](int nExitCode, QProcess::ExitStatus status) {
+                ProcessEnded(nExitCode, status == QProcess::CrashExit);
+            });
+    connect(m_pProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            FinishWith(WordExportRun::CreateFailed,
+                       QStringLiteral("%1 cannot be started: %2")
+                           .arg(m_tools.sPython, m_pProcess->errorString()));
+    });
+}
+
+void CWordExport::StartInSession(const QStringList& arguments) {
+    // The document's own values, as a run of its own would be given them.
+    QMap<QString, QString> values;
+    for (const QString& sArgument : arguments) {
+        const qsizetype nEquals = sArgument.indexOf(QLatin1Char('='));
+        if (sArgument.startsWith(QLatin1String("--")) && nEquals > 2)
+            values.insert(sArgument.mid(2, nEquals - 2), sArgument.mid(nEquals + 1));
+    }
+    values.remove(QStringLiteral("connect"));
+    values.remove(QStringLiteral("soffice"));
+    values.remove(QStringLiteral("template"));
+    connect(m_pSession, &CWordSession::Said, this, &CWordExport::SessionSaid);
+    connect(m_pSession, &CWordSession::Ended, this, [this](int nExitCode, bool bCrashed) {
+        // It ended under this document: never stored by it.
+        if (m_sStderr.trimmed().isEmpty())
+            m_sStderr = QStringLiteral("error: the Word export ended before the document");
+        ProcessEnded(nExitCode == 0 ? kExitExport : nExitCode, bCrashed);
+    });
+    m_pSession->Submit(values);
+}
+
+void CWordExport::SessionSaid(const QString& sLine) {
+    if (sLine == QLatin1String("created")) {
+        m_bCreated = true;
+    } else if (sLine == QLatin1String("storing")) {
+        m_bStoring = true;
+    } else if (sLine.startsWith(QLatin1String("exit "))) {
+        if (m_pSession)
+            m_pSession->disconnect(this);
+        ProcessEnded(sLine.mid(5).toInt(), false);
+    } else if (sLine != QLatin1String("started") && sLine != QLatin1String("stored")) {
+        m_sStderr += sLine + QLatin1Char('\n');
+    }
 }
 
 void CWordExport::CheckDisk() {
@@ -839,13 +951,18 @@ QStringList CWordExport::WriterFoldersBeside() const {
 }
 
 void CWordExport::Abort() {
-    if (!m_bRunning || !m_pProcess)
+    if (!m_bRunning || (!m_pProcess && !m_bInSession))
         return;
     m_bAborted = true;
     KillGroup();
 }
 
 void CWordExport::KillGroup() {
+    if (m_bInSession) {
+        if (m_pSession)
+            m_pSession->Kill();
+        return;
+    }
     // The group keeps the script's id while any of its members lives, also after the script
     // itself has ended, so this reaches a Writer that outlived it.
     if (m_nGroup == 0 && m_pProcess)
@@ -863,8 +980,10 @@ void CWordExport::ReadProgress() {
 }
 
 void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
-    ReadProgress();
-    m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError());
+    if (m_pProcess) {
+        ReadProgress();
+        m_sStderr += QString::fromUtf8(m_pProcess->readAllStandardError());
+    }
     const QString sReason = TrimmedTail(m_sStderr);
     const WordExportRun::Outcome failed =
         m_bCreated ? WordExportRun::ExportFailed : WordExportRun::CreateFailed;
@@ -958,6 +1077,9 @@ void CWordExport::FinishWith(WordExportRun::Outcome outcome, const QString& sDes
     }
     if (m_pWarm)
         m_pWarm->disconnect(this);
+    if (m_pSession)
+        m_pSession->disconnect(this);
+    m_bInSession = false;
     m_pFolder.reset();
     // What Writer wrote, or began to write, of a document that is not swapped in, and the lock
     // file it keeps beside what it stores (left behind when the store failed): both are named
@@ -996,10 +1118,11 @@ void CWordExport::FinishWith(WordExportRun::Outcome outcome, const QString& sDes
 }
 
 ResultOf<WordExportRun> RunWordExport(const WordExportRequest& request, const WordTools& tools,
-                                      CWarmWriter* pWarm) {
+                                      CWarmWriter* pWarm, CWordSession* pSession) {
     CWordExport job;
     job.SetTools(tools);
     job.SetWarmWriter(pWarm);
+    job.SetSession(pSession);
     ResultOf<WordExportRun> result;
     QEventLoop loop;
     QObject::connect(&job, &CWordExport::Finished, &loop, [&](const ResultOf<WordExportRun>& r) {

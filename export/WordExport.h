@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QMarginsF>
 #include <QMetaType>
 #include <QObject>
@@ -16,27 +17,6 @@
 class QProcess;
 class QTemporaryDir;
 class QTimer;
-
-// The settings of the Word export: section "Word", keys "StartTest" and "Installed" (the Word
-// test), "ExportedBefore".
-namespace WordSettings {
-inline QString Section() {
-    return QStringLiteral("Word");
-}
-inline QString StartTestKey() {
-    return QStringLiteral("StartTest");
-}
-inline QString InstalledKey() {
-    return QStringLiteral("Installed");
-}
-// "True" once this user stored a Word document from the window: Writer is then started with
-// the Preview tab of later runs, not only at the first Word export of the run.
-inline QString ExportedBeforeKey() {
-    return QStringLiteral("ExportedBefore");
-}
-bool ExportedBefore();
-void SetExportedBefore();
-} // namespace WordSettings
 
 // The texts the Word export shows.
 namespace WordTexts {
@@ -164,6 +144,36 @@ private:
     QString m_sPipe;
 };
 
+// One run of the export script kept connected to a kept Writer for a batch: each document is
+// one line to it, so a batch pays for the script's start, its connection and the export's
+// component in Writer once. Its process is killed when it goes; it ends by itself with the
+// program (its input closes).
+class CWordSession : public QObject {
+    Q_OBJECT
+public:
+    explicit CWordSession(QObject* parent = nullptr);
+    ~CWordSession() override;
+
+    // Starts it on pWriter's pipe unless it runs already; true when it runs (or starts) now.
+    bool Start(const WordTools& tools, CWarmWriter* pWriter);
+    bool IsRunning() const;
+    // Hands it one document (the script's values by name); its lines come through Said.
+    void Submit(const QMap<QString, QString>& values);
+    // Ends it and whatever it runs at once; Ended follows.
+    void Kill();
+
+signals:
+    void Said(const QString& sLine);
+    void Ended(int nExitCode, bool bCrashed);
+
+private:
+    void ReadLines();
+
+    QProcess* m_pProcess = nullptr;
+    QString m_sPipe; // the Writer it is connected to
+    QByteArray m_pending;
+};
+
 class CWordExport : public QObject {
     Q_OBJECT
 public:
@@ -174,6 +184,8 @@ public:
     void SetTools(const WordTools& tools) { m_tools = tools; }
     // A running Writer to use; one of its own is started when there is none or it has ended.
     void SetWarmWriter(CWarmWriter* pWriter) { m_pWarm = pWriter; }
+    // A session to run the script in on the running Writer, instead of a run of its own.
+    void SetSession(CWordSession* pSession) { m_pSession = pSession; }
 
     // False only while another conversion runs (then nothing happens).
     bool Start(const WordExportRequest& request);
@@ -191,6 +203,9 @@ private:
     void ProcessEnded(int nExitCode, bool bCrashed);
     void KillGroup();
     void ReadProgress();
+    void SessionSaid(const QString& sLine);
+    void StartInSession(const QStringList& arguments);
+    void MakeProcess();
     void CheckDisk();
     QStringList WriterFoldersBeside() const;
 
@@ -217,6 +232,8 @@ private:
     QString m_sPartial;                       // the new document, beside the target until whole
     QString m_sPartialLock;                   // Writer's lock file of it
     QPointer<CWarmWriter> m_pWarm;
+    QPointer<CWordSession> m_pSession;
+    bool m_bInSession = false; // this export runs in m_pSession
     bool m_bUsedWarm = false;
     bool m_bWarmEnded = false; // the running Writer it used ended under it
 };
@@ -224,7 +241,8 @@ private:
 // Runs one conversion to its end while the event loop keeps running.
 ResultOf<WordExportRun> RunWordExport(const WordExportRequest& request,
                                       const WordTools& tools = WordTools::Defaults(),
-                                      CWarmWriter* pWarm = nullptr);
+                                      CWarmWriter* pWarm = nullptr,
+                                      CWordSession* pSession = nullptr);
 
 // What a failed export leaves in the program's convention: CreateFailed shows "Unable to create
 // Word document..." and logs under "CreateWordDoc"; ExportFailed logs under

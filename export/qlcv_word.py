@@ -13,11 +13,17 @@
 # is one line "error: <reason>" on stderr. Exit codes: 0 stored; 2 the document could not be
 # created (Writer, its connection or the template); 3 a later step failed (nothing, or nothing
 # complete, stored); 4 bad arguments.
+#
+# With --session (and --connect) it stays connected for a batch: each line on stdin is one
+# document to make (a JSON object: html, font, output, title, margins, filter, profile), answered
+# on stdout by its progress words, "error: <reason>" when it failed, and "exit <code>" with the
+# code a run of its own would have ended with. It ends at the end of stdin.
 
 import argparse
 import collections
 import html
 import html.parser
+import json
 import os
 import re
 import subprocess
@@ -40,6 +46,8 @@ VERT_TOP = 1
 # com.sun.star.text.WritingMode2.RL_TB: right to left, top to bottom.
 WRITING_RL_TB = 1
 VERT_CENTER = 2
+# Word's thinnest line, a quarter of a point, in 1/100 mm.
+WORD_THINNEST_LINE = 9
 
 
 class StepFailed(Exception):
@@ -442,7 +450,7 @@ def paragraphs(text):
             yield element
 
 
-def widen_bands(text):
+def widen_bands(uno, text):
     # A block's background (Grey1's heading band) comes in as the background of its characters,
     # which ends with the text; on the page it spans the cell. A paragraph whose text all has one
     # background gets it as the paragraph's.
@@ -460,9 +468,31 @@ def widen_bands(text):
             continue
         paragraph.setPropertyValue("ParaBackColor", colour)
         paragraph.setPropertyValue("ParaBackTransparent", False)
+        # The ODT stores a paragraph's area fill, which the background colour alone leaves empty.
+        paragraph.setPropertyValue("FillStyle",
+                                   uno.Enum("com.sun.star.drawing.FillStyle", "SOLID"))
+        paragraph.setPropertyValue("FillColor", colour)
         whole = text.createTextCursorByRange(paragraph)
         whole.setPropertyValue("CharBackColor", -1)
         whole.setPropertyValue("CharBackTransparent", True)
+
+
+def even_rules(doc):
+    # A rule (a paragraph's top or bottom border, as Writer reads a page's <hr>) has lines of
+    # Word's thinnest width at least: the .doc and .docx store a thinner one at that width, the
+    # ODT as it is, where its double line printed as one line heavier than the Word documents'.
+    for text in every_text(doc):
+        for paragraph in paragraphs(text):
+            for side in ("TopBorder", "BottomBorder"):
+                line = paragraph.getPropertyValue(side)
+                if not line.OuterLineWidth:
+                    continue
+                line.OuterLineWidth = max(line.OuterLineWidth, WORD_THINNEST_LINE)
+                if line.InnerLineWidth:
+                    line.InnerLineWidth = max(line.InnerLineWidth, WORD_THINNEST_LINE)
+                    line.LineDistance = max(line.LineDistance, WORD_THINNEST_LINE)
+                line.LineWidth = line.OuterLineWidth + line.InnerLineWidth + line.LineDistance
+                paragraph.setPropertyValue(side, line)
 
 
 def tables_in(text):
@@ -486,7 +516,7 @@ def every_table(doc):
             yield table
 
 
-def match_cells(doc, top):
+def match_cells(uno, doc, top):
     # Writer reads the table rows' vertical-align: top as the middle of the cell: headings stood
     # halfway down beside their entries. A cell with its own alignment (valign="bottom") keeps it.
     for table in every_table(doc):
@@ -494,7 +524,7 @@ def match_cells(doc, top):
             cell = table.getCellByName(name)
             if top and cell.getPropertyValue("VertOrient") == VERT_CENTER:
                 cell.setPropertyValue("VertOrient", VERT_TOP)
-            widen_bands(cell.getText())
+            widen_bands(uno, cell.getText())
 
 
 ODF_TEMPLATE = "application/vnd.oasis.opendocument.text-template"
@@ -761,7 +791,8 @@ class Document:
         apply_template(uno, self.doc, values["template"], self.title)
         style_the_text(self.doc, values["font"], page.size)
         heading_styles(self.doc, values.get("title", ""))
-        match_cells(self.doc, page.top)
+        match_cells(uno, self.doc, page.top)
+        even_rules(self.doc)
         fit_first_table(self.doc)
         right_to_left(self.doc)
         whole_paragraphs(self.doc)
@@ -845,8 +876,9 @@ def run_step(uno, builder, step, **values):
         raise StepFailed(int(code), reason)
 
 
-def build(uno, context, args):
-    builder = start_builder(uno, context)
+def build(uno, context, args, builder=None):
+    if builder is None:
+        builder = start_builder(uno, context)
     run_step(uno, builder, "create", template=args.template)
     say("created")
     try:
@@ -860,6 +892,33 @@ def build(uno, context, args):
             run_step(uno, builder, "close")
         except StepFailed:
             pass
+
+
+def session(uno, context, args):
+    # The component is loaded into Writer once for the whole batch; each document then costs
+    # only Writer's own work on it.
+    builder = start_builder(uno, context)
+    while True:
+        line = sys.stdin.readline()
+        if not line:
+            return EXIT_OK
+        if not line.strip():
+            continue
+        code = EXIT_OK
+        try:
+            job = json.loads(line)
+            values = vars(args).copy()
+            values.update({key: str(job[key]) for key in
+                           ("html", "font", "output", "title", "margins", "filter", "profile")
+                           if key in job})
+            build(uno, context, argparse.Namespace(**values), builder)
+        except StepFailed as failure:
+            say("error: %s" % failure.reason)
+            code = failure.code
+        except (ValueError, TypeError) as error:
+            say("error: the job cannot be read: %s" % error)
+            code = EXIT_USAGE
+        say("exit %d" % code)
 
 
 def store(uno, doc, path, filter_name):
@@ -895,9 +954,11 @@ def main(argv):
                         help="the pipe of a running Writer to use instead of starting one")
     parser.add_argument("--filter", default="MS Word 97", help="Writer's filter for the store")
     parser.add_argument("--template", required=True)
-    parser.add_argument("--html", required=True)
-    parser.add_argument("--font", required=True)
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--html")
+    parser.add_argument("--font")
+    parser.add_argument("--output")
+    parser.add_argument("--session", action="store_true",
+                        help="documents one after another, one a line on stdin (with --connect)")
     parser.add_argument("--title", default="", help="the document's title and author")
     parser.add_argument("--margins", default="",
                         help="the page's margins: left,top,right,bottom in inches")
@@ -905,6 +966,11 @@ def main(argv):
     try:
         args = parser.parse_args(argv)
     except SystemExit:
+        return EXIT_USAGE
+    if (args.session and not args.connect) or (
+            not args.session and None in (args.html, args.font, args.output)):
+        print("error: --html, --font and --output are needed, or --session with --connect",
+              file=sys.stderr, flush=True)
         return EXIT_USAGE
 
     try:
@@ -932,6 +998,8 @@ def main(argv):
             raise
         except Exception as error:
             raise StepFailed(EXIT_CREATE, "Writer could not be reached: %s" % error)
+        if args.session:
+            return session(uno, context, args)
         build(uno, context, args)
         return EXIT_OK
     except StepFailed as failure:

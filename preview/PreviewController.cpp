@@ -36,15 +36,20 @@ QString PreviewController::PagePath() const {
 }
 
 QString PreviewController::Transform(const CCVDOM* document, int nSlot,
-                                     const std::optional<QString>& sFontName) const {
+                                     const std::optional<QString>& sFontName,
+                                     std::optional<int> nStep) const {
     const ResultOf<QString> compiled = m_renderer.Compile(nSlot, sFontName);
     if (!compiled.ok)
         QUILLO_RAISE(compiled.reason);
     if (!document)
         QUILLO_RAISE(QStringLiteral("Object variable or With block variable not set"));
     // The sheets draw with what the project keeps of its look (the accent colour).
-    const ResultOf<QString> page =
-        m_renderer.Render(*document, nSlot, sFontName, document->Look().SheetParameters());
+    XslParams parameters = document->Look().SheetParameters();
+    if (IsFittedSheet(nSlot)) {
+        const XslParams step = StepParams(nStep.value_or(m_nStep));
+        parameters.insert(step.begin(), step.end());
+    }
+    const ResultOf<QString> page = m_renderer.Render(*document, nSlot, sFontName, parameters);
     if (!page.ok)
         QUILLO_RAISE(page.reason);
     return page.value;

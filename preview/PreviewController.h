@@ -26,6 +26,11 @@ public:
     const QString& FontName() const { return m_sFontName; }
     void SetFontName(const QString& sFontName) { m_sFontName = sFontName; }
 
+    // The fitting step the page of a style set for paper is made at: the one its pages were last
+    // fitted to (0 until then).
+    int Step() const { return m_nStep; }
+    void SetStep(int nStep) { m_nStep = nStep; }
+
     // The window's own folder ("cv-<pid>-<n>" in the run's temporary folder): made here, removed
     // at the window's end. Open raises a Failure with the reason when it cannot be made.
     void OpenFolder(const QString& sTempPath);
@@ -33,10 +38,11 @@ public:
     const QString& Folder() const { return m_sFolder; }
     QString PagePath() const;
 
-    // The CV run through sheet slot nSlot with the font (none: the sheet's own); raises a
-    // Failure when the sheet does not compile, there is no document or the transformation fails.
-    QString Transform(const CCVDOM* document, int nSlot,
-                      const std::optional<QString>& sFontName) const;
+    // The CV run through sheet slot nSlot with the font (none: the sheet's own), a style set for
+    // paper at nStep (none: Step()); raises a Failure when the sheet does not compile, there is
+    // no document or the transformation fails.
+    QString Transform(const CCVDOM* document, int nSlot, const std::optional<QString>& sFontName,
+                      std::optional<int> nStep = std::nullopt) const;
     // Writes a file of the folder whole and then puts it in place, so the view never reads half
     // a page; raises a Failure when it cannot.
     void WriteFile(const QString& sFileName, const QString& sContent) const;
@@ -44,6 +50,7 @@ public:
 private:
     CvRenderer m_renderer;
     int m_nCurrentSheet = kSheetSlots - 1;
+    int m_nStep = 0;
     QString m_sFontName;
     QString m_sFolder;
 };

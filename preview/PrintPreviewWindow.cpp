@@ -2,7 +2,7 @@
 #include "preview/PrintPreviewWindow.h"
 
 #include "platform/ErrorHandling.h"
-#include "platform/Settings.h"
+#include "platform/Preferences.h"
 #include "preview/WebEngine.h"
 
 #include <QAbstractScrollArea>
@@ -341,7 +341,7 @@ void PrintPreviewWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PrintPreviewWindow::RestoreGeometry() {
-    const QString sStored = GetSetting(SettingsAppName(), SettingsSection(), GeometryKey());
+    const QString sStored = Preferences::kPrintPreviewGeometry.Read();
     if (!sStored.isEmpty() && restoreGeometry(QByteArray::fromBase64(sStored.toLatin1())))
         return;
     // A page and a half high at most, and never more than the screen holds.
@@ -356,7 +356,6 @@ void PrintPreviewWindow::StoreGeometry() {
         return;
     m_bGeometryStored = true;
     Guard(kModule, "StoreGeometry", [&] {
-        SaveSetting(SettingsAppName(), SettingsSection(), GeometryKey(),
-                    QString::fromLatin1(saveGeometry().toBase64()));
+        Preferences::kPrintPreviewGeometry.Write(QString::fromLatin1(saveGeometry().toBase64()));
     });
 }

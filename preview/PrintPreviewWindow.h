@@ -75,10 +75,6 @@ public:
     // New pages are not being made and none are waiting to be.
     bool IsSettled() const;
 
-    // Where the window's size and position are kept.
-    static QString SettingsSection() { return QStringLiteral("PrintPreview"); }
-    static QString GeometryKey() { return QStringLiteral("Geometry"); }
-
 signals:
     // New pages are shown (after each refresh that made them).
     void PagesShown();

@@ -3,7 +3,7 @@
 #include "sections/BoxSpelling.h"
 
 #include "document/CvLanguage.h"
-#include "platform/EditingPrefs.h"
+#include "platform/Preferences.h"
 #include "sections/CTextBox.h"
 #include "sections/SpellChecker.h"
 #include "sections/SpellUnderline.h"
@@ -45,7 +45,7 @@ void BoxSpelling::SetLanguage(const QString& sLanguage) {
 }
 
 void BoxSpelling::ApplyPreference() {
-    const bool bOn = EditingPrefs::CheckSpelling();
+    const bool bOn = Preferences::CheckSpelling();
     for (SpellUnderline* underline : std::as_const(m_underlines))
         underline->setActive(bOn);
 }

@@ -2,6 +2,7 @@
 #include "shell/RecentFiles.h"
 
 #include "platform/ErrorHandling.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 namespace {
 // Failures are logged as the main window's, under the procedure names its log has always used.
 const char* const kModule = "frmMain";
-const char* const kSection = "MRUFiles";
 // Entries 0 to 3: the list holds at most four paths.
 const qint16 kMRUMax = 3;
 
@@ -62,7 +62,8 @@ void RecentFiles::Load() {
         QMap<QString, QString> stored;
         for (int i = 0;; ++i) {
             const QString sKey = QString::number(i);
-            const QString sValue = GetSetting(SettingsAppName(), QLatin1String(kSection), sKey);
+            const QString sValue = GetSetting(
+                SettingsAppName(), QLatin1String(Preferences::kRecentFilesSection), sKey);
             if (sValue.isEmpty())
                 break;
             stored.insert(sKey, sValue);
@@ -96,7 +97,7 @@ void RecentFiles::Change(const std::function<void()>& change) {
     // The list as another running copy may have left it, this change on top, stored at once.
     bool bChanged = false;
     try {
-        UpdateSettingsSection(SettingsAppName(), QLatin1String(kSection),
+        UpdateSettingsSection(SettingsAppName(), QLatin1String(Preferences::kRecentFilesSection),
                               [&](QMap<QString, QString>& stored) {
                                   ShowStored(stored);
                                   change();

@@ -51,6 +51,7 @@ class CPreviewPrinter;
 class PrintPreviewWindow;
 class CWarmWriter;
 class ExportController;
+class PageFitter;
 struct PdfOptions;
 class QUrl;
 
@@ -213,6 +214,12 @@ private:
     void StoreLook();
     // The accent list is shown for a style that draws with an accent colour.
     void ShowAccentList();
+    // The page of sheet slot nSlot written to the preview folder and shown.
+    void ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName);
+    // Fits the pages of a style set for paper in the background; made on first use.
+    PageFitter* Fitter();
+    // A fit chose nStep: the preview and an open print preview show the page at it.
+    void StepChosen(int nStep, const QString& sReason);
     void wbPreview_DownloadComplete();
     // The displayed page's context menu: false refuses it.
     bool m_oDoc_oncontextmenu();
@@ -222,6 +229,7 @@ private:
     // sheet and font, this window's own preview folder and the page in it.
     PreviewController m_preview;
     QString m_sAccent = ProjectLook::defaultAccent();
+    PageFitter* m_fitter = nullptr; // a child of the window
     bool m_bAccentsOn = false;
     bool m_bLanguagesOn = false;
     // A new project's language: the window's where it is one of the CV languages.
@@ -279,7 +287,7 @@ public:
     // The print preview of this window; null while none is open.
     PrintPreviewWindow* PrintPreview() const;
     // What the pages show changed (the CV, its style, font or page set-up): an open print
-    // preview follows.
+    // preview follows, and the pages are fitted anew.
     void PagesChanged();
 
 private:
@@ -302,7 +310,7 @@ public:
     // Writes the recovery copy of the unsaved changes now (the timer and the session's end do it
     // too); false when none was written (no changes, the preference off, or a failure).
     bool WriteRecoveryCopy();
-    // How long after the last change the copy is written (EditingPrefs::kRecoveryDelayMs).
+    // How long after the last change the copy is written (Preferences::kRecoveryDelayMs).
     void SetRecoveryDelay(int nMs);
     // The file this window's recovery copy is in ("" when there is none).
     QString RecoveryCopyPath() const;

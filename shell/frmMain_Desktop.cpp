@@ -2,7 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "platform/ErrorHandling.h"
-#include "platform/Settings.h"
+#include "platform/Preferences.h"
 #include "platform/gui/MinMax.h"
 
 #include <QDragEnterEvent>
@@ -18,7 +18,6 @@
 
 namespace {
 const char* const kModule = "frmMain";
-const char* const kPlaceSection = "Window";
 
 // A drag that carries at least one local file (a file manager's text/uri-list).
 bool CarriesLocalFile(const QMimeData* mime) {
@@ -66,14 +65,6 @@ private:
     std::function<void(const QList<QUrl>&)> m_dropped;
 };
 
-int StoredNumber(const char* sKey, bool& bOk) {
-    const QString sValue =
-        GetSetting(SettingsAppName(), QLatin1String(kPlaceSection), QLatin1String(sKey));
-    bool bNumber = false;
-    const int nValue = sValue.toInt(&bNumber);
-    bOk = bOk && bNumber;
-    return nValue;
-}
 } // namespace
 
 void frmMain::SetUpFileDrop() {
@@ -107,11 +98,10 @@ void frmMain::FilesDropped(const QList<QUrl>& urls) {
 
 void frmMain::RestoreWindowPlace() {
     Guard(kModule, "RestoreWindowPlace", [&] {
-        bool bOk = true;
-        const QRect stored(StoredNumber("Left", bOk), StoredNumber("Top", bOk),
-                           StoredNumber("Width", bOk), StoredNumber("Height", bOk));
-        if (!bOk)
+        const std::optional<QRect> place = Preferences::WindowPlace();
+        if (!place)
             return;
+        const QRect stored = *place;
         resize(stored.size().expandedTo(MinMax::MinTrackSize()).boundedTo(MinMax::MaxTrackSize()));
         // A place on a screen that is no longer there (a monitor unplugged) is not taken.
         const QRect title(stored.topLeft(), QSize(qMin(stored.width(), 200), 40));
@@ -130,13 +120,6 @@ void frmMain::SaveWindowPlace() {
         // A minimised or maximised window leaves the place it was last given by the user.
         if (isMinimized() || isMaximized())
             return;
-        const QRect place(pos(), size());
-        UpdateSettingsSection(
-            SettingsAppName(), QLatin1String(kPlaceSection), [&](QMap<QString, QString>& values) {
-                values[QStringLiteral("Left")] = QString::number(place.x());
-                values[QStringLiteral("Top")] = QString::number(place.y());
-                values[QStringLiteral("Width")] = QString::number(place.width());
-                values[QStringLiteral("Height")] = QString::number(place.height());
-            });
+        Preferences::SetWindowPlace(QRect(pos(), size()));
     });
 }

@@ -5,6 +5,7 @@
 #include "document/CCVDOM.h"
 #include "export/CPreviewPrinter.h"
 #include "export/ExportController.h"
+#include "export/PageFitting.h"
 #include "export/PageSetup.h"
 #include "export/PdfFinish.h"
 #include "export/PdfFooter.h"
@@ -57,6 +58,9 @@ ExportController* frmMain::Exports() {
             EnableTbButton(sKey, bEnabled);
         };
         source.pagesChanged = [this] { PagesChanged(); };
+        source.whenFitted = [this](std::function<void()> job) {
+            Fitter()->WhenFitted(std::move(job));
+        };
         m_export = new ExportController(this, std::move(source));
     }
     return m_export;
@@ -213,6 +217,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
 }
 
 void frmMain::PagesChanged() {
+    Fitter()->Changed();
     if (m_pPrintPreview)
         m_pPrintPreview->Refresh();
 }

@@ -3,66 +3,56 @@
 #include "shell/frmMain.h"
 
 #include "dialogs/frmPreferences.h"
-#include "export/PageSetup.h"
-#include "export/WordExport.h"
 #include "platform/CRegistry.h"
-#include "platform/EditingPrefs.h"
 #include "platform/ErrorHandling.h"
-#include "platform/Settings.h"
+#include "platform/Preferences.h"
 #include "shell/FileAssociation.h"
 
 namespace {
 const char* const kModule = "frmMain";
-const char* const kAssociationSection = "FileAssociation";
-const char* const kAssociationKey = ".CVP";
-const char* const kPrintBackground = "Print_Background";
+
+QString OnOff(bool bOn) {
+    return bOn ? QStringLiteral("True") : QStringLiteral("False");
+}
 } // namespace
 
 void frmMain::mnPreferences_Click() {
     Guard(kModule, "mnPreferences_Click", [&] {
         frmPreferences::PrefArray arrPrefs;
-        arrPrefs[frmPreferences::WordTest] =
-            GetSetting(SettingsAppName(), WordSettings::Section(), WordSettings::StartTestKey());
+        arrPrefs[frmPreferences::WordTest] = Preferences::kWordStartTest.Read();
         if (!m_oReg)
             QUILLO_RAISE(QStringLiteral("The registry object does not exist"));
         // The key stays open while the dialog shows: a changed print box is written through it.
-        m_oReg->OpenKey(HKEY_CURRENT_USER, PageSetup::MainKey(), false);
+        m_oReg->OpenKey(HKEY_CURRENT_USER, Preferences::BrowserMainKey(), false);
         arrPrefs[frmPreferences::PrintBackground] = frmPreferences::PrefFromPrintBackground(
-            m_oReg->ReadValue(QLatin1String(kPrintBackground)));
-        arrPrefs[frmPreferences::FileAssociation] = GetSetting(
-            SettingsAppName(), QLatin1String(kAssociationSection), QLatin1String(kAssociationKey));
-        const auto onOff = [](bool bOn) {
-            return bOn ? QStringLiteral("True") : QStringLiteral("False");
-        };
-        arrPrefs[frmPreferences::RecoveryCopies] = onOff(EditingPrefs::RecoveryCopies());
-        arrPrefs[frmPreferences::CheckSpelling] = onOff(EditingPrefs::CheckSpelling());
+            m_oReg->ReadValue(QLatin1String(Preferences::kPrintBackground)));
+        arrPrefs[frmPreferences::FileAssociation] = Preferences::kFileAssociation.Read();
+        arrPrefs[frmPreferences::RecoveryCopies] = OnOff(Preferences::RecoveryCopies());
+        arrPrefs[frmPreferences::CheckSpelling] = OnOff(Preferences::CheckSpelling());
 
         if (frmPreferences::ShowDlg(arrPrefs, this) != frmPreferences::ResultOK)
             return;
 
         const QString& sRecovery = arrPrefs[frmPreferences::RecoveryCopies];
         if (!sRecovery.isEmpty()) {
-            SaveSetting(SettingsAppName(), EditingPrefs::Section(), EditingPrefs::RecoveryKey(),
-                        sRecovery);
+            Preferences::kRecoveryCopies.Write(sRecovery);
             // Switched off, the copy of the changes so far goes too.
-            if (!EditingPrefs::RecoveryCopies())
+            if (!Preferences::RecoveryCopies())
                 DiscardRecoveryCopy();
         }
         const QString& sSpelling = arrPrefs[frmPreferences::CheckSpelling];
         if (!sSpelling.isEmpty()) {
-            SaveSetting(SettingsAppName(), EditingPrefs::Section(), EditingPrefs::SpellCheckKey(),
-                        sSpelling);
+            Preferences::kCheckSpelling.Write(sSpelling);
             ApplySpellingPreference();
         }
 
         // An entry left empty is a box the user did not change: nothing is written for it.
         const QString& sWordTest = arrPrefs[frmPreferences::WordTest];
         if (!sWordTest.isEmpty())
-            SaveSetting(SettingsAppName(), WordSettings::Section(), WordSettings::StartTestKey(),
-                        sWordTest);
+            Preferences::kWordStartTest.Write(sWordTest);
         const QString& sPrint = arrPrefs[frmPreferences::PrintBackground];
         if (!sPrint.isEmpty()) {
-            m_oReg->WriteValue(QLatin1String(kPrintBackground),
+            m_oReg->WriteValue(QLatin1String(Preferences::kPrintBackground),
                                frmPreferences::PrintBackgroundFromPref(sPrint));
             PagesChanged();
         }
@@ -73,8 +63,7 @@ void frmMain::mnPreferences_Click() {
                                    ? AssociateAppFiles(m_oReg->Store())
                                    : UnAssociateAppFiles(*m_oReg);
             if (bDone)
-                SaveSetting(SettingsAppName(), QLatin1String(kAssociationSection),
-                            QLatin1String(kAssociationKey), sAssociate);
+                Preferences::kFileAssociation.Write(sAssociate);
         }
     });
 }

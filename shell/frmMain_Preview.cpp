@@ -10,13 +10,18 @@
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 
+#include "export/PageFitting.h"
 #include "platform/SafeSave.h"
+#include "preview/PrintPreviewWindow.h"
+#include "preview/StyleSheets.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -274,16 +279,63 @@ void frmMain::CreatePreview() {
         if (error.errorCode != 0)
             Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
-        const QString sOutput = TransformCV(nSlot, sFontName);
-
-        // A file that cannot be written is logged there; the view then shows what the file held.
-        TempSave(PreviewController::PageFileName(), sOutput);
-        if (PreviewFolder().isEmpty())
-            QUILLO_RAISE(QStringLiteral("Path not found"));
-        Browser()->Navigate(PreviewFilePath());
+        ShowPreviewPage(nSlot, sFontName);
     });
     // A style or font chosen, a project opened: the print preview follows.
     PagesChanged();
+}
+
+void frmMain::ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName) {
+    const QString sOutput = TransformCV(nSlot, sFontName);
+    // A file that cannot be written is logged there; the view then shows what the file held.
+    TempSave(PreviewController::PageFileName(), sOutput);
+    if (PreviewFolder().isEmpty())
+        QUILLO_RAISE(QStringLiteral("Path not found"));
+    Browser()->Navigate(PreviewFilePath());
+}
+
+PageFitter* frmMain::Fitter() {
+    if (m_fitter)
+        return m_fitter;
+    auto ask = [this]() -> std::optional<PageFitter::Job> {
+        const int nSlot = m_preview.CurrentSheet();
+        // Fitted while someone looks at the pages: the Preview tab or the print preview. The
+        // engine is not started for pages no one sees; visiting the tab fits them.
+        const bool bSeen = (sstEditPages && sstEditPages->currentIndex() == 9) || m_pPrintPreview;
+        if (!IsFittedSheet(nSlot) || !m_oCVDOM || !bSeen)
+            return std::nullopt;
+        PageFitter::Job job;
+        QString sHtml;
+        if (!PrintPreviewPage(sHtml, job.baseUrl, job.options))
+            return std::nullopt;
+        const std::optional<QString> sFontName =
+            m_bFontChosen ? std::optional<QString>(m_preview.FontName()) : std::nullopt;
+        job.page = [this, nSlot, sFontName](int nStep) {
+            QString sPage;
+            Guard(kModule, "FitPages",
+                  [&] { sPage = m_preview.Transform(m_oCVDOM.get(), nSlot, sFontName, nStep); });
+            return sPage;
+        };
+        return job;
+    };
+    m_fitter = new PageFitter(
+        ask, [this](int nStep, const QString& sReason) { StepChosen(nStep, sReason); }, this);
+    return m_fitter;
+}
+
+void frmMain::StepChosen(int nStep, const QString& sReason) {
+    Guard(kModule, "StepChosen", [&] {
+        if (!sReason.isEmpty())
+            QUILLO_RAISE(sReason);
+        if (nStep == m_preview.Step())
+            return;
+        m_preview.SetStep(nStep);
+        ShowPreviewPage(m_preview.CurrentSheet(), m_bFontChosen
+                                                      ? std::optional<QString>(m_preview.FontName())
+                                                      : std::nullopt);
+        if (m_pPrintPreview)
+            m_pPrintPreview->Refresh();
+    });
 }
 
 void frmMain::ApplyCurrentFont(std::optional<QString>& sFontName) {

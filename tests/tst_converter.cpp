@@ -194,6 +194,7 @@ private slots:
     void nonUtf8Names();
     void pageOfThreeMegabytes();
     void batchWritesWhatOneAtATimeWrites();
+    void wordBatchWritesWhatOneAtATimeWrites();
 
 private:
     QString m_sFolder;
@@ -1017,6 +1018,70 @@ void tst_Converter::batchWritesWhatOneAtATimeWrites() {
         QVERIFY2(sBatch.startsWith(QStringLiteral("%PDF")), qPrintable(sName));
         QVERIFY2(sBatch == sAlone, qPrintable(sName));
     }
+}
+
+// One member of a zip package (a DOCX), as Python's zipfile reads it; "" when it cannot.
+QByteArray ZipMember(const QString& sPath, const QString& sMember) {
+    QProcess python;
+    python.setStandardInputFile(QProcess::nullDevice());
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-I"), QStringLiteral("-c"),
+                  QStringLiteral("import sys, zipfile\n"
+                                 "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read("
+                                 "sys.argv[2]))"),
+                  sPath, sMember});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return QByteArray();
+    return python.readAllStandardOutput();
+}
+
+void tst_Converter::wordBatchWritesWhatOneAtATimeWrites() {
+    if (Tool("soffice").isEmpty())
+        QSKIP("LibreOffice Writer is not installed");
+    QTemporaryDir dir;
+    const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
+        XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
+        cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
+        return cv.save(dir.filePath(sAs)).ok;
+    };
+    // Different CVs one after another in one Writer, so that anything one document leaves for
+    // the next shows; a broken and a missing one among them.
+    QVERIFY(copyRenamed("sample.cvp", "Ann First", "a.cvp"));
+    QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
+    QVERIFY(copyRenamed("full6.cvp", "Cem Second", "c.cvp"));
+    QVERIFY(copyRenamed("sample.cvp", "Eve Fifth", "e.cvp"));
+    const QStringList inputs{"a.cvp", "b.cvp", "c.cvp", "missing.cvp", "e.cvp"};
+    const QStringList base{"--export", "docx", "--verbose"};
+    const Run batch = Convert(base + QStringList{"-o", "batch/"} + inputs, dir.path());
+    QStringList aloneLines;
+    for (const QString& sInput : inputs) {
+        const Run alone = Convert(base + QStringList{"-o", "alone/", sInput}, dir.path());
+        QCOMPARE(alone.nExit, sInput.startsWith('b') || sInput.startsWith('m') ? 1 : 0);
+        aloneLines += alone.errLines;
+    }
+    QCOMPARE(batch.nExit, 1);
+    // The same lines in the same order, but for the times they took.
+    static const QRegularExpression time(QStringLiteral("\\([0-9.]+ s\\)$"));
+    QStringList batchLines;
+    for (QString sLine : batch.errLines)
+        batchLines << sLine.replace(QStringLiteral(" -> batch/"), QStringLiteral(" -> alone/"))
+                          .replace(time, QStringLiteral("(s)"));
+    for (QString& sLine : aloneLines)
+        sLine.replace(time, QStringLiteral("(s)"));
+    QCOMPARE(batchLines, aloneLines);
+    const QStringList names = QDir(dir.filePath("batch")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, QStringList({"a.docx", "c.docx", "e.docx"}));
+    QCOMPARE(QDir(dir.filePath("alone")).entryList(QDir::Files, QDir::Name), names);
+    // Each document's text and styles as its own run makes them.
+    for (const QString& sName : names)
+        for (const char* sMember : {"word/document.xml", "word/styles.xml"}) {
+            const QByteArray inBatch =
+                ZipMember(dir.filePath("batch/" + sName), QLatin1String(sMember));
+            QVERIFY2(!inBatch.isEmpty(), qPrintable(sName));
+            QVERIFY2(inBatch == ZipMember(dir.filePath("alone/" + sName), QLatin1String(sMember)),
+                     qPrintable(sName + QLatin1Char(' ') + QLatin1String(sMember)));
+        }
+    QVERIFY(ZipMember(dir.filePath("batch/c.docx"), "word/document.xml").contains("Cem Second"));
 }
 
 void tst_Converter::nonUtf8Names_data() {

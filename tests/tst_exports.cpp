@@ -1,6 +1,7 @@
 // The Web page, plain-text and PDF exports on the real main window: the export buttons, the
 // question, the file dialog, what is written and what is opened.
 #include "document/CCVDOM.h"
+#include "document/ProjectLook.h"
 #include "export/CPreviewPrinter.h"
 #include "export/WordFormats.h"
 #include "platform/Launcher.h"
@@ -15,6 +16,7 @@
 #include "tests/common/LargeCv.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/PaperPdf.h"
 #include "tests/common/WebTest.h"
 
 #include <QComboBox>
@@ -159,6 +161,8 @@ private slots:
     void pdfInTwoStyles();
     void pdfFeetOfTheStylesForPaper_data();
     void pdfFeetOfTheStylesForPaper();
+    void pdfFittedAsTheConverterFits_data();
+    void pdfFittedAsTheConverterFits();
     void pdfMarginsFollowThePageSetUp();
     void pdfBackgroundsFollowPrintBackground_data();
     void pdfBackgroundsFollowPrintBackground();
@@ -424,6 +428,74 @@ void tst_Exports::pdfFeetOfTheStylesForPaper() {
     const QString sText = PdfText(sPath);
     QVERIFY2(sText.contains(QStringLiteral("Alex Q. Sample")), qPrintable(sText.left(200)));
     QCOMPARE(sText.contains(QStringLiteral("Page 1 of ")), feet);
+}
+
+void tst_Exports::pdfFittedAsTheConverterFits_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("Modern") << "Modern" << kModernSheetSlot;
+    QTest::newRow("Classic") << "Classic" << kClassicSheetSlot;
+}
+
+// A CV whose last few lines run onto a second page at the roomiest step: the window's preview
+// shows the step fitting chose, and its PDF export, made at once (before a fit in the background
+// could have ended), is one page shorter and page for page the converter's.
+void tst_Exports::pdfFittedAsTheConverterFits() {
+    QFETCH(QString, style);
+    QFETCH(int, slot);
+    if (!HavePoppler())
+        QSKIP("poppler-utils is not installed");
+    StartWindow();
+    // The window's paper and page set-up.
+    const PdfOptions options = PdfOptionsFor(
+        PageSetup::Read(),
+        QPageSize(DefaultPaper() == QLatin1String("letter") ? QPageSize::Letter : QPageSize::A4));
+    const QUrl base = QUrl::fromLocalFile(m_home->tmpDir() + QLatin1Char('/'));
+    CvRenderer renderer;
+    renderer.LoadStoredSheets();
+    PdfEnd end;
+    const XmlDocument cv =
+        PaperPdf::CvWithShortLastPage(renderer, slot, options.layout, base, &end);
+    QCOMPARE(end.nPages, 2);
+    QVERIFY(EndsNearlyEmpty(end));
+    // Drawn as the window draws it: with what the project keeps of its look.
+    const XslParams look = ProjectLook::Read(cv).SheetParameters();
+    const FitResult fit = FitPages(
+        [&](int nStep) {
+            XslParams parameters = StepParams(nStep);
+            parameters.insert(look.begin(), look.end());
+            return renderer.Render(cv, slot, std::nullopt, parameters).value;
+        },
+        base, options);
+    QVERIFY(fit.ok);
+    QVERIFY(fit.nStep > 0);
+    const QString sCv = OutPath(QStringLiteral("short.cvp"));
+    QVERIFY(cv.save(sCv).ok);
+
+    QProcess converter;
+    converter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    converter.start(QStringLiteral(QUILLO_BINARY_DIR "/quillocv"),
+                    {"--export", "pdf", "--style", style, "-o", OutPath("converter.pdf"), sCv});
+    QVERIFY(converter.waitForFinished(120000));
+    QCOMPARE(converter.exitCode(), 0);
+
+    m_window->OpenRequested(sCv);
+    Choose("cmbStyles", style);
+    QVERIFY(ShowPreview(m_window.get()));
+    AnswerQuestion(m_prompt, 7);
+    m_prompt->queueFile(OutPath(QStringLiteral("window.pdf")));
+    Export(kPdf);
+
+    QCOMPARE(PaperPdf::PdfPageCount(OutPath("window.pdf")), 1);
+    QCOMPARE(PaperPdf::PdfPageCount(OutPath("converter.pdf")), 1);
+    const QList<QImage> window = PdfPages(OutPath("window.pdf"), m_home->cacheDir() + "/window");
+    const QList<QImage> pages = PdfPages(OutPath("converter.pdf"), m_home->cacheDir() + "/conv");
+    QCOMPARE(window.size(), 1);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages.first() == window.first(), "the window's page differs from the converter's");
+    const QString sShown = QString::fromUtf8(ReadAll(m_window->PreviewFilePath()));
+    QVERIFY2(sShown.contains(QStringLiteral("class=\"step%1\"").arg(fit.nStep)),
+             qPrintable(QString::number(fit.nStep)));
 }
 
 void tst_Exports::pdfInTwoStyles() {

@@ -252,6 +252,7 @@ void tst_FullDisk::helperWritesWhenThereIsRoom() {
 void tst_FullDisk::wordExportOnNearlyFullDisk_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("nKilobytesFree");
+    QTest::addColumn<bool>("inSession"); // as the converter's batch runs it
     for (const char* sFormat : {"doc", "docx", "odt"})
         for (const int nFree : {4, 8, 12, 16, 20})
             QTest::newRow(QStringLiteral("%1, %2 KB left")
@@ -259,12 +260,21 @@ void tst_FullDisk::wordExportOnNearlyFullDisk_data() {
                               .arg(nFree)
                               .toLatin1()
                               .constData())
-                << QString::fromLatin1(sFormat) << nFree;
+                << QString::fromLatin1(sFormat) << nFree << false;
+    for (const char* sFormat : {"doc", "docx", "odt"})
+        for (const int nFree : {4, 16})
+            QTest::newRow(QStringLiteral("%1, %2 KB left, in a batch's session")
+                              .arg(QLatin1String(sFormat))
+                              .arg(nFree)
+                              .toLatin1()
+                              .constData())
+                << QString::fromLatin1(sFormat) << nFree << true;
 }
 
 void tst_FullDisk::wordExportOnNearlyFullDisk() {
     QFETCH(QString, format);
     QFETCH(int, nKilobytesFree);
+    QFETCH(bool, inSession);
     WordTools tools = WordTools::Defaults();
     if (tools.sSoffice.isEmpty() || tools.sScript.isEmpty())
         QSKIP("LibreOffice Writer is not installed");
@@ -295,7 +305,9 @@ void tst_FullDisk::wordExportOnNearlyFullDisk() {
     request.sFontName = QStringLiteral("Arial");
     request.sTargetPath = sTarget;
     request.sFilterName = QLatin1String(WordFormatOf(format)->sFilter);
-    const ResultOf<WordExportRun> result = RunWordExport(request, tools, m_writer.get());
+    CWordSession session;
+    const ResultOf<WordExportRun> result =
+        RunWordExport(request, tools, m_writer.get(), inSession ? &session : nullptr);
     QVERIFY2(!result.value.bTimedOut, "a full disk was met only by Writer's time-out");
     if (result.ok) {
         // A whole new document: one a reader can take apart to its last stream.

@@ -497,22 +497,11 @@ void tst_ModernPaper::fittingTakesOffAShortLastPage_data() {
 void tst_ModernPaper::fittingTakesOffAShortLastPage() {
     QFETCH(int, slot);
     QFETCH(int, size);
-    XmlDocument cv = LoadDataCv(QStringLiteral("cv-junior.cvp"));
-    XmlNode comments = cv.elementByTagName(QStringLiteral("comments"), 0);
-    PdfOptions options;
-    options.layout = Layout(QPageSize::PageSizeId(size));
     const QUrl base = QUrl::fromLocalFile(m_home->tmpDir() + QLatin1Char('/'));
-    QStringList added;
     PdfEnd end;
-    for (int n = 1; n <= 40 && end.nPages < 2; ++n) {
-        added << QStringLiteral("Added line %1 of the comments").arg(n);
-        comments.setText(added.join(QLatin1Char('\n')));
-        const QString sHtml = m_renderer.Render(cv, slot, std::nullopt, StepParams(0)).value;
-        QString sReason;
-        const QByteArray pdf = MakeBrowserPdf(sHtml, base, options, sReason);
-        QVERIFY2(!pdf.isEmpty(), qPrintable(sReason));
-        end = MeasurePdfEnd(pdf, options.layout.margins(QPageLayout::Point));
-    }
+    QString sLastLine;
+    const XmlDocument cv = CvWithShortLastPage(
+        m_renderer, slot, Layout(QPageSize::PageSizeId(size)), base, &end, &sLastLine);
     QCOMPARE(end.nPages, 2);
     QVERIFY(EndsNearlyEmpty(end));
     FitResult fit;
@@ -521,7 +510,7 @@ void tst_ModernPaper::fittingTakesOffAShortLastPage() {
     QCOMPARE(PdfPageCount(sPdf), 1);
     QVERIFY(fit.nStep > 0);
     QVERIFY(fit.sHtml.contains(QStringLiteral("class=\"step%1\"").arg(fit.nStep)));
-    QVERIFY(PdfText(sPdf).contains(added.last()));
+    QVERIFY(PdfText(sPdf).contains(sLastLine));
     // Nothing to take off: a CV that fills its pages keeps the roomiest step.
     FitResult full;
     QVERIFY(!Pdf(LoadDataCv(QStringLiteral("full6.cvp")), slot, QPageSize::PageSizeId(size), &full)

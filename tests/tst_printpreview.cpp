@@ -410,9 +410,9 @@ void tst_PrintPreview::escCloseKeepsTheGeometry() {
     const QSize size = preview->size();
     QTest::keyClick(preview, Qt::Key_Escape);
     QVERIFY(WaitUntil([&] { return preview.isNull(); }, 5000));
-    QVERIFY(!GetSetting(SettingsAppName(), PrintPreviewWindow::SettingsSection(),
-                        PrintPreviewWindow::GeometryKey())
-                 .isEmpty());
+    QVERIFY(
+        !GetSetting(SettingsAppName(), QStringLiteral("PrintPreview"), QStringLiteral("Geometry"))
+             .isEmpty());
     preview = OpenPreview(m_window.get());
     QVERIFY(preview);
     QCOMPARE(preview->size(), size);

@@ -694,18 +694,20 @@ void TestSheets::fragments_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("fragment");
     QTest::newRow("Plain: work and home phone share a line")
-        << kPlain << "Work:0121 555 0199&nbsp;&nbsp;&nbsp;Home:0121 555 0143<br>";
+        << kPlain
+        << "Work:<bdi>0121 555 0199</bdi>&nbsp;&nbsp;&nbsp;Home:<bdi>0121 555 0143</bdi><br>";
     QTest::newRow("Plain: a line break in the source after Email:")
         << kPlain
-        << "Mobile:07700 900412&nbsp;&nbsp;&nbsp;Email:\n<a "
-           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><br><br>";
+        << "Mobile:<bdi>07700 900412</bdi>&nbsp;&nbsp;&nbsp;Email:\n<bdi><a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a></bdi><br><br>";
     QTest::newRow("Plain: headings end in a blank") << kPlain << "OBJECTIVE: <br>An experienced";
     QTest::newRow("Simple: the contact block")
         << kSimple
-        << "DOB:&nbsp;14 March 1984<br><br>27 Linden Grove,&nbsp;Harborne,&nbsp;Birmingham,&nbsp;"
-           "B17 9QT<br>Work:0121 555 0199<span class=\"hspace5\"></span>Home:0121 555 0143<br>"
-           "Mobile:07700 900412<span class=\"hspace5\"></span>Email:<a "
-           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><br>";
+        << "DOB:&nbsp;<bdi>14 March 1984</bdi><br><br>27 Linden Grove,&nbsp;Harborne,&nbsp;"
+           "Birmingham,&nbsp;B17 9QT<br>Work:<bdi>0121 555 0199</bdi><span "
+           "class=\"hspace5\"></span>Home:<bdi>0121 555 0143</bdi><br>Mobile:<bdi>07700 "
+           "900412</bdi><span class=\"hspace5\"></span>Email:<bdi><a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a></bdi><br>";
     QTest::newRow("Simple: an education entry")
         << kSimple
         << "&bull;&nbsp;MEng Computer Science, First Class<br>University of Warwick<br>2002 - 2006"
@@ -716,12 +718,13 @@ void TestSheets::fragments_data() {
            "&amp; Price Systems Ltd<br>";
     QTest::newRow("Elegant: the contact footer")
         << kElegant
-        << "27 Linden Grove,&nbsp;Harborne,&nbsp;Birmingham,&nbsp;B17 9QT<br> Home Phone:0121 555 "
-           "0143<span class=\"hspace15\"></span> Work Phone:0121 555 0199<br> "
-           "Email:<a href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a><span "
-           "class=\"hspace15\"></span> Mobile:07700 900412";
+        << "27 Linden Grove,&nbsp;Harborne,&nbsp;Birmingham,&nbsp;B17 9QT<br> Home "
+           "Phone:<bdi>0121 555 0143</bdi><span class=\"hspace15\"></span> Work Phone:<bdi>0121 "
+           "555 0199</bdi><br> Email:<bdi><a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a></bdi><span "
+           "class=\"hspace15\"></span> Mobile:<bdi>07700 900412</bdi>";
     QTest::newRow("Elegant: a referee")
-        << kElegant << " Phone:0121 555 0100<br> Email:<a href=\"mailto:a.forsyth";
+        << kElegant << " Phone:<bdi>0121 555 0100</bdi><br> Email:<bdi><a href=\"mailto:a.forsyth";
     QTest::newRow("Elegant: 20 px after every education entry, the last too, then 30 px")
         << kElegant
         << "Studied part time alongside work.<br></td></tr><tr class=\"vspace20\"><td "
@@ -733,8 +736,9 @@ void TestSheets::fragments_data() {
         << kGrey1 << "<div class=\"head5\">Professional Experience</div><br>";
     QTest::newRow("Grey1: phones on the right")
         << kGrey1
-        << " Homephone:0121 555 0143<br> Mobile:07700 900412<br> Workphone:0121 555 0199<br> "
-           "Email:<a href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a>";
+        << " Homephone:<bdi>0121 555 0143</bdi><br> Mobile:<bdi>07700 900412</bdi><br> "
+           "Workphone:<bdi>0121 555 0199</bdi><br> Email:<bdi><a "
+           "href=\"mailto:c.holloway@example.org\">c.holloway@example.org</a></bdi>";
     QTest::newRow("Grey2: the bullet")
         << kGrey2 << "&bull;&nbsp;C++ and Qt desktop development<br>";
     QTest::newRow("Grey2: the heading between rules")
@@ -748,7 +752,9 @@ void TestSheets::fragments_data() {
     QTest::newRow("Italics: personal details")
         << kItalics << "<td class=\"head7\"> Personal <br> Details</td>";
     QTest::newRow("Italics: a line break in the source after Work:")
-        << kItalics << " Home:0121 555 0143<br> Work:\n0121 555 0199<br> Mobile:07700 900412<br>";
+        << kItalics
+        << " Home:<bdi>0121 555 0143</bdi><br> Work:\n<bdi>0121 555 0199</bdi><br> "
+           "Mobile:<bdi>07700 900412</bdi><br>";
     QTest::newRow("Text: phones share lines")
         << kText
         << " Work:0121 555 0199   Home:0121 555 0143\nMobile:07700 900412   "

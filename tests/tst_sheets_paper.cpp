@@ -91,6 +91,8 @@ private slots:
     void linePitchOfTheStandIns();
     void emojiInBoldText_data();
     void emojiInBoldText();
+    void rightToLeftValueAfterAFixedWord_data();
+    void rightToLeftValueAfterAFixedWord();
 };
 
 void tst_SheetsPaper::linesOfAFieldOnPaper_data() {
@@ -321,6 +323,60 @@ void tst_SheetsPaper::emojiInBoldText() {
     const QImage page = PdfPage(sPdf, m_home->tmpDir(), 100);
     QVERIFY(!page.isNull());
     QVERIFY2(ColouredPixels(page) > 20, qPrintable(QString::number(ColouredPixels(page))));
+}
+
+void tst_SheetsPaper::rightToLeftValueAfterAFixedWord_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("fixed"); // the fixed word before the value, as it prints
+    QTest::addColumn<QString>("word");  // the value's right-to-left word
+    const QString sHebrew = QStringLiteral("\u05D1\u05D9\u05E0\u05D5\u05D0\u05E8");
+    for (int nSlot = 0; nSlot < kStyleCount; ++nSlot) {
+        // Elegant shows no date of birth: its footer's mobile number follows a fixed word too.
+        const bool bElegant = nSlot == 2;
+        QTest::addRow("%s", kStyles[nSlot].sName)
+            << nSlot << QString::fromLatin1(bElegant ? "mobile" : "dob")
+            << QString::fromLatin1(bElegant ? "MOBILE:" : "DOB:") << sHebrew;
+    }
+    QTest::newRow("Grey1, Arabic") << 3 << "dob"
+                                   << "DOB:" << QStringLiteral("\u064A\u0646\u0627\u064A\u0631");
+}
+
+// "DOB: 17 <month> 1990" with the month in a right-to-left script: the value reads right to left
+// as a whole (1990, the month, 17 from the left) after the fixed word, which stays first.
+void tst_SheetsPaper::rightToLeftValueAfterAFixedWord() {
+    QFETCH(int, slot);
+    QFETCH(QString, field);
+    QFETCH(QString, fixed);
+    QFETCH(QString, word);
+    XmlDocument cv = LoadDataCv(QStringLiteral("sheets/junior.cvp"));
+    cv.elementByTagName(field, 0).setText(QStringLiteral("17 %1 1990").arg(word));
+    const QString sPdf = Pdf(slot, cv);
+    QVERIFY(!sPdf.isEmpty());
+    const QList<Word> words = PdfWords(sPdf);
+    QString sReversed = word;
+    std::reverse(sReversed.begin(), sReversed.end());
+    const Word* month = FindWord(words, word);
+    if (!month)
+        month = FindWord(words, sReversed);
+    QVERIFY(month);
+    // The line's words from the left, as they stand on the page.
+    QList<Word> line;
+    for (const Word& other : words)
+        if (other.nPage == month->nPage &&
+            qAbs(other.box.center().y() - month->box.center().y()) < month->box.height() / 2)
+            line << other;
+    std::sort(line.begin(), line.end(),
+              [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const Word& other : line)
+        texts << (other.sText == sReversed ? word : other.sText);
+    const QString sLine = texts.join(QLatin1Char(' '));
+    const int nFixed = sLine.indexOf(fixed, 0, Qt::CaseInsensitive);
+    const int nYear = sLine.indexOf(QStringLiteral("1990"));
+    const int nMonth = sLine.indexOf(word);
+    const int nDay = sLine.indexOf(QStringLiteral("17"), nMonth);
+    QVERIFY2(nFixed >= 0 && nFixed < nYear && nYear < nMonth && nMonth < nDay, qPrintable(sLine));
 }
 
 QUILLO_WEB_TEST_MAIN(tst_SheetsPaper)

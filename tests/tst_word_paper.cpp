@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -49,7 +50,8 @@ QString StylePage(int nSlot, const QString& sFontKey, const QString* pAddress = 
 
 // One paragraph of the document as Writer reads it back.
 struct Paragraph {
-    QString sCell; // "" in the body
+    QString sTable; // "" in the body
+    QString sCell;  // "" in the body
     int nVAlign = 0;
     qint64 nParaBack = -1;
     qint64 nCellBack = -1;
@@ -59,6 +61,8 @@ struct Paragraph {
     QString sText;
     QList<double> sizes; // of each run, in the runs' order
     QStringList runs;
+    // The paragraph's and its cell's top and bottom rules: each [outer, inner, gap] in 1/100 mm.
+    QList<QJsonArray> rules;
 };
 
 } // namespace
@@ -106,7 +110,11 @@ private:
                 continue;
             const QJsonObject record = QJsonDocument::fromJson(line).object();
             Paragraph paragraph;
+            paragraph.sTable = record.value(QStringLiteral("table")).toString();
             paragraph.sCell = record.value(QStringLiteral("cell")).toString();
+            for (const char* sKey : {"rules", "cellRules"})
+                for (const QJsonValue& rule : record.value(QLatin1String(sKey)).toArray())
+                    paragraph.rules << rule.toArray();
             paragraph.nVAlign = record.value(QStringLiteral("valign")).toInt();
             paragraph.nParaBack = qint64(record.value(QStringLiteral("paraBack")).toDouble());
             paragraph.nCellBack = qint64(record.value(QStringLiteral("cellBack")).toDouble(-1));
@@ -193,6 +201,8 @@ private slots:
     void documentLooksLikeThePreview();
     void nameMarginsAndDirection_data();
     void nameMarginsAndDirection();
+    void bandsAndRulesInEveryFormat_data();
+    void bandsAndRulesInEveryFormat();
 };
 
 void tst_WordPaper::initTestCase() {
@@ -406,6 +416,67 @@ void tst_WordPaper::nameMarginsAndDirection() {
     }
     QVERIFY(bArabic);
     QVERIFY(bLatin);
+}
+
+void tst_WordPaper::bandsAndRulesInEveryFormat_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("shaded"); // paragraphs and cells with a background
+    QTest::addColumn<int>("rules");  // paragraphs and cells with a rule above or below
+    // Grey1: the name's cell and the seven headings' bands, and the closing rule; Grey2: a rule
+    // above and below each heading and the closing one; Italics: the rules between sections.
+    for (const char* sFormat : {"docx", "odt"}) {
+        QTest::addRow("Grey1, .%s", sFormat) << 3 << sFormat << 8 << 1;
+        QTest::addRow("Grey2, .%s", sFormat) << 4 << sFormat << 0 << 15;
+        QTest::addRow("Italics, .%s", sFormat) << 5 << sFormat << 0 << 8;
+    }
+}
+
+// Each format keeps the page's bands and rules alike: as many shaded paragraphs and cells, as many
+// rules, and each rule's lines no thinner than Word's thinnest (a quarter point).
+void tst_WordPaper::bandsAndRulesInEveryFormat() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(int, slot);
+    QFETCH(QString, format);
+    QFETCH(int, shaded);
+    QFETCH(int, rules);
+    const QString sPage = m_home->tmpDir() + QStringLiteral("/cv-word.htm");
+    QVERIFY(WriteAll(sPage, StylePage(slot, QString()).toUtf8()));
+    WordExportRequest request;
+    request.sPagePath = sPage;
+    request.sFontName = QLatin1String(kStyles[slot].sFontName);
+    request.sTargetPath = m_home->tmpDir() + QStringLiteral("/cv.") + format;
+    request.sFilterName =
+        QLatin1String(format == QLatin1String("docx") ? "MS Word 2007 XML" : "writer8");
+    CWordExport exporter;
+    QSignalSpy finished(&exporter, &CWordExport::Finished);
+    QVERIFY(exporter.Start(request));
+    QVERIFY(finished.wait(kWriterTimeout));
+    QVERIFY(finished.first().first().value<ResultOf<WordExportRun>>().ok);
+
+    const QList<Paragraph> paragraphs = ReadBack(request.sTargetPath);
+    QVERIFY2(paragraphs.size() > 20, "the document could not be read back");
+    QSet<QString> shadedCells;
+    int nShaded = 0, nRules = 0;
+    for (const Paragraph& paragraph : paragraphs) {
+        if (paragraph.nCellBack != -1)
+            shadedCells << paragraph.sTable + QLatin1Char('.') + paragraph.sCell;
+        nShaded += paragraph.nParaBack != -1;
+        bool bRuled = false;
+        for (const QJsonArray& rule : paragraph.rules) {
+            if (rule.at(0).toInt() == 0)
+                continue;
+            bRuled = true;
+            const QByteArray lines = QJsonDocument(rule).toJson(QJsonDocument::Compact);
+            QVERIFY2(rule.at(0).toInt() >= 9, lines.constData());
+            if (rule.at(1).toInt() != 0)
+                QVERIFY2(rule.at(1).toInt() >= 9 && rule.at(2).toInt() >= 9, lines.constData());
+        }
+        nRules += bRuled;
+    }
+    QCOMPARE(nShaded + int(shadedCells.size()), shaded);
+    QCOMPARE(nRules, rules);
 }
 
 QTEST_GUILESS_MAIN(tst_WordPaper)

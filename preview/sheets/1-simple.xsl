@@ -21,6 +21,8 @@
      filled from being shown when the user has only touched the space bar. -->
 <xsl:strip-space elements="*"/>
 
+<!-- A value after a fixed word (DOB:, Email:) is isolated in a bdi: one typed in a
+     right-to-left script keeps its own order and leaves the fixed word where it is. -->
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
      blank), each web address in it as a link. -->
 <xsl:template name="field">
@@ -147,17 +149,17 @@ tr { page-break-inside: avoid; break-inside: avoid; }
 <tr>
 <td colspan="2" align="center">
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:value-of select="$word-dob"/><xsl:text disable-output-escaping="yes">&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:value-of select="$word-dob"/><xsl:text disable-output-escaping="yes">&amp;nbsp;</xsl:text><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template></bdi><br/><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template></xsl:if>
 <xsl:if test="address2 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template></xsl:if>
 <xsl:if test="address3 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template></xsl:if>
 <xsl:if test="address4 != ''"><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template></xsl:if>
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != ''"><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:value-of select="$word-work"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><span class="hspace5"></span></xsl:if>
-<xsl:if test="homephone != ''"><xsl:value-of select="$word-home"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
+<xsl:if test="workphone != ''"><xsl:value-of select="$word-work"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template></bdi><span class="hspace5"></span></xsl:if>
+<xsl:if test="homephone != ''"><xsl:value-of select="$word-home"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></bdi></xsl:if>
 <xsl:if test="workphone != '' or homephone != ''"><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><span class="hspace5"></span></xsl:if>
-<xsl:if test="email != ''"><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
+<xsl:if test="mobile != ''"><xsl:value-of select="$word-mobile"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></bdi><span class="hspace5"></span></xsl:if>
+<xsl:if test="email != ''"><xsl:value-of select="$word-email"/><bdi><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></bdi></xsl:if>
 <xsl:if test="mobile != '' or email != ''"><br/></xsl:if>
 </xsl:for-each>
 </td>

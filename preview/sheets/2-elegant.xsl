@@ -21,6 +21,8 @@
      filled from being shown when the user has only touched the space bar. -->
 <xsl:strip-space elements="*"/>
 
+<!-- A value after a fixed word (DOB:, Email:) is isolated in a bdi: one typed in a
+     right-to-left script keeps its own order and leaves the fixed word where it is. -->
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
      blank), each web address in it as a link. -->
 <xsl:template name="field">
@@ -232,8 +234,8 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="phone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="phone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-phone"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="phone"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><bdi><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></bdi><br/></xsl:if>
 <xsl:if test="comments != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="comments"/></xsl:call-template><br/></xsl:if>
 </td>
 </tr>
@@ -263,10 +265,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><xsl:text disable-output-escaping="yes">,&amp;nbsp;</xsl:text></xsl:if>
 <xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><span class="hspace15"></span></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-work-phone"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><span class="hspace15"></span></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home-phone"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></bdi><span class="hspace15"></span></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-work-phone"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><bdi><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></bdi><span class="hspace15"></span></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></bdi></xsl:if>
 </xsl:for-each>
 </td>
 </tr>

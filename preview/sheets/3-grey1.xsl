@@ -31,6 +31,8 @@
 <xsl:text disable-output-escaping="yes">&amp;bull;  &amp;nbsp;</xsl:text>
 </xsl:template>
 
+<!-- A value after a fixed word (DOB:, Email:) is isolated in a bdi: one typed in a
+     right-to-left script keeps its own order and leaves the fixed word where it is. -->
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
      blank), each web address in it as a link. -->
 <xsl:template name="field">
@@ -166,7 +168,7 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <tr><td colspan="2" align="center" class="head5"><xsl:call-template name="field"><xsl:with-param name="text" select="name"/></xsl:call-template></td></tr>
 </xsl:if>
 <xsl:if test="dob != ''">
-<tr><td colspan="2" align="left"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/></td></tr>
+<tr><td colspan="2" align="left"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template></bdi><br/></td></tr>
 </xsl:if>
 </xsl:for-each>
 
@@ -181,10 +183,10 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 </td>
 <td align="right">
 <xsl:for-each select="cv/personal">
-<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-homephone"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-workphone"/><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-homephone"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-workphone"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><bdi><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></bdi></xsl:if>
 </xsl:for-each>
 </td>
 </tr>

@@ -46,6 +46,8 @@
 <xsl:text disable-output-escaping="yes">&amp;bull;&amp;nbsp;</xsl:text>
 </xsl:template>
 
+<!-- A value after a fixed word (DOB:, Email:) is isolated in a bdi: one typed in a
+     right-to-left script keeps its own order and leaves the fixed word where it is. -->
 <!-- A field's text: each line break typed into it as a line break (HTML shows a bare one as a
      blank), each web address in it as a link. -->
 <xsl:template name="field">
@@ -182,17 +184,17 @@ tr, tbody { page-break-inside: avoid; break-inside: avoid; }
 <td></td>
 <td>
 <xsl:for-each select="cv/personal">
-<xsl:if test="dob != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template><br/><br/></xsl:if>
+<xsl:if test="dob != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-dob"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="dob"/></xsl:call-template></bdi><br/><br/></xsl:if>
 <xsl:if test="address1 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address1"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address2 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address2"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address3 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address3"/></xsl:call-template><br/></xsl:if>
 <xsl:if test="address4 != ''"><xsl:call-template name="field"><xsl:with-param name="text" select="address4"/></xsl:call-template><br/></xsl:if>
 <br/>
-<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home"/><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template><br/></xsl:if>
+<xsl:if test="homephone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-home"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="homephone"/></xsl:call-template></bdi><br/></xsl:if>
 <xsl:if test="workphone != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-work"/><xsl:text>
-</xsl:text><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template><br/></xsl:if>
-<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template><br/></xsl:if>
+</xsl:text><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="workphone"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="mobile != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-mobile"/><bdi><xsl:call-template name="field"><xsl:with-param name="text" select="mobile"/></xsl:call-template></bdi><br/></xsl:if>
+<xsl:if test="email != ''"><xsl:text> </xsl:text><xsl:value-of select="$word-email"/><bdi><xsl:call-template name="email"><xsl:with-param name="text" select="email"/></xsl:call-template></bdi><br/></xsl:if>
 </xsl:for-each>
 </td>
 </tr>

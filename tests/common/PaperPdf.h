@@ -2,8 +2,10 @@
 // their text, the words' places, the document's information and fonts.
 #pragma once
 
+#include "export/PageFitting.h"
 #include "export/PageSetup.h"
 #include "platform/XmlDocument.h"
+#include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/TestFiles.h"
@@ -171,6 +173,34 @@ inline XmlDocument LoadDataCv(const QString& sName) {
     XmlDocument cv;
     if (!cv.load(QStringLiteral(QUILLO_TEST_DATA "/") + sName))
         qFatal("%s does not parse", qPrintable(sName));
+    return cv;
+}
+
+// The junior CV of the tests' data grown line by line in its comments until, at the roomiest
+// step of the style of nSlot, a few lines run onto a second page of layout. *pEnd gets how that
+// PDF ends and *pLastLine the line added last; the CV as it then is.
+inline XmlDocument CvWithShortLastPage(const CvRenderer& renderer, int nSlot,
+                                       const QPageLayout& layout, const QUrl& baseUrl, PdfEnd* pEnd,
+                                       QString* pLastLine = nullptr) {
+    XmlDocument cv = LoadDataCv(QStringLiteral("cv-junior.cvp"));
+    XmlNode comments = cv.elementByTagName(QStringLiteral("comments"), 0);
+    PdfOptions options;
+    options.layout = layout;
+    QStringList added;
+    PdfEnd end;
+    for (int n = 1; n <= 40 && end.nPages < 2; ++n) {
+        added << QStringLiteral("Added line %1 of the comments").arg(n);
+        comments.setText(added.join(QLatin1Char('\n')));
+        const QString sHtml = renderer.Render(cv, nSlot, std::nullopt, StepParams(0)).value;
+        QString sReason;
+        const QByteArray pdf = MakeBrowserPdf(sHtml, baseUrl, options, sReason);
+        if (pdf.isEmpty())
+            break;
+        end = MeasurePdfEnd(pdf, layout.margins(QPageLayout::Point));
+    }
+    *pEnd = end;
+    if (pLastLine)
+        *pLastLine = added.last();
     return cv;
 }
 

@@ -6,8 +6,10 @@
 # ("table" and "cell" are "" for the body; a run is its text, size in points and weight).
 # With --info after DOCUMENT, one JSON object instead: the document's title and author and the
 # margins of its first page ("margins": [left, top, right, bottom] in 1/100 mm).
-# Paragraphs also carry "writingMode" (1: right to left), "style" (the paragraph style's name),
-# "keep" (kept with the next paragraph) and "split" (may be split across pages).
+# Paragraphs also carry "rules" (their top and bottom borders, each [outer, inner, gap] in
+# 1/100 mm; a cell's own are "cellRules"), "writingMode" (1: right to left), "style" (the
+# paragraph style's name), "keep" (kept with the next paragraph) and "split" (may be split across
+# pages).
 # Usage: readback.py SOFFICE PROFILE_FOLDER DOCUMENT [--info]
 
 import json
@@ -25,6 +27,14 @@ def prop(name, value):
     p.Name = name
     p.Value = value
     return p
+
+
+RULES = ("TopBorder", "BottomBorder")
+
+
+def lines(border):
+    # A rule as its lines' widths and the gap between them (1/100 mm); [0, 0, 0] for none.
+    return [border.OuterLineWidth, border.InnerLineWidth, border.LineDistance]
 
 
 def paragraphs(text, table, cell, out):
@@ -47,10 +57,12 @@ def paragraphs(text, table, cell, out):
         record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs,
                   "writingMode": element.WritingMode, "keep": element.ParaKeepTogether,
                   "style": element.ParaStyleName, "split": element.ParaSplit}
+        record["rules"] = [lines(element.getPropertyValue(side)) for side in RULES]
         if cell:
             owner = text
             record["valign"] = owner.getPropertyValue("VertOrient")
             record["cellBack"] = owner.getPropertyValue("BackColor")
+            record["cellRules"] = [lines(owner.getPropertyValue(side)) for side in RULES]
         out.append(record)
 
 
