@@ -24,6 +24,8 @@
 class CCVDOM;
 class BoxSpelling;
 class CJewelButton;
+class SectionEditors;
+class SectionPages;
 class HistoryCommands;
 class CommandBars;
 class CListSectionCtrls;
@@ -86,9 +88,6 @@ public:
 
     // ---- layout ----
     void Form_Resize();
-    void SetPictureBoxes(qint16 nPageHeight);
-    // Puts the browser view in place of the preview placeholder (the window owns it then).
-    void SetPreviewView(QWidget* view);
 
     // The document's change event: the project now holds unsaved changes.
     void m_oCVDOM_OnDOMChange();
@@ -97,50 +96,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Construction of the pages (frmMain.cpp).
+    // Construction of the pages and the table of editors (frmMain.cpp, frmMain_Sections.cpp).
     void BuildPages();
-    // The panels, boxes and labels of a section, and the option, Add and Remove buttons of a
-    // list section, all from its row of the sections table.
-    void BuildSectionPage(const CVSections::Section& section);
-    void BuildSetButtons(const CVSections::Section& section);
-    void BuildRefereeScrollBar(const CVSections::Section& section);
     void ConnectSectionHandlers();
-
-    // Layout helpers (frmMain_Layout.cpp).
-    // Places tab nTab's frame (or the preview) at its position within the tab control.
-    void PlaceTabContent(int nTab);
     // Twips from the top of the window's area under the menu bar to the top of m_pClient.
     double ClientTopTwips() const;
-    // A design rectangle in twips at the layout's scale, in pixels.
-    QRect ScaledRect(double left, double top, double width, double height) const;
-    // Scrolls the referee fields so that the box taking the focus, with its label, shows.
-    void ScrollRefereeIntoView(QWidget* focused);
-
-    // Handlers of the section controls (frmMain_Sections.cpp). Each logs a failure under the
-    // name of the control that raised it: cmdEduAdd98_Click, optRefSet_Click, txtEmp_Change.
-    // The Add and Remove buttons of a list section, of either kind.
-    void AddSet(CVSections::Id id, bool bXP);
-    void RemoveSet(CVSections::Id id, bool bXP);
-    // Option button nIndex (1 to 6) became checked: shows entry nIndex - 1.
-    void SelectSet(CVSections::Id id, int nIndex);
-    // Box nIndex of the section changed: its whole text goes into the document.
-    void TextChanged(CVSections::Id id, int nIndex);
-    void vscRef_Change();
-    // The editor of the section, or null; ListEditor: only a list section's.
-    SectionEditor* Editor(CVSections::Id id) const { return m_editors[id].get(); }
-    CListSectionCtrls* ListEditor(CVSections::Id id) const;
-    void ResetRefereeScroll();
 
     // ---- project state ----
     bool m_bChanged = false;
     // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
     ProjectFile m_file;
     QString m_sTempPath;
-    bool m_bLoadingGUI = false;
-    bool m_bLoadingSet = false;
     bool m_bIsXP = true;
     bool m_bStylesOn = false;
     bool m_bFontsOn = false;
@@ -149,35 +117,13 @@ private:
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
     std::unique_ptr<CCVDOM> m_oCVDOM;
-    // The section editors, in CVSections::Id order (m_oPersonalCtrls ... m_oRfenceCtrls).
-    std::unique_ptr<SectionEditor> m_editors[CVSections::kCount];
-
-    // ---- controls (object names as in the window's design, e.g. "txtEdu_2") ----
+    // The section pages with their controls, and the table of the eight section editors.
+    std::unique_ptr<SectionPages> m_pages;
+    std::unique_ptr<SectionEditors> m_editors;
     QWidget* m_pClient = nullptr;         // the central widget; the tab control stands in it
-    QList<QFrame*> lnUnderToolBar;        // 0 and 1
-    CSectionTabs* sstEditPages = nullptr; // a QTabWidget
-    QList<QFrame*> fraEdit;               // 0 to 8
-    QWidget* wbPreview = nullptr;
-    QList<QWidget*> m_tabPages; // the page widget of each of the ten tabs
+    CSectionTabs* sstEditPages = nullptr; // a QTabWidget, the pages'
     // The layout's scale for the window's font, taken when the window is made.
     LayoutScale m_scale;
-    // Sizes that Form_Resize last gave the frames and the preview, in twips.
-    double m_dPageWidth = 0, m_dPageHeight = 0, m_dPreviewWidth = 0, m_dPreviewHeight = 0;
-
-    QScrollBar* vscRef = nullptr; // scrolls the fields of the section whose row says bScrolled
-    CVSections::Id m_scrolled = CVSections::Referees;
-
-    // The controls of each section, in CVSections::Id order (pbEduOuter, txtEdu_0, ...).
-    struct SectionControls {
-        QList<QWidget*> outer, inner; // one panel pair per tab of the section
-        QList<CTextBox*> boxes;       // box i shows field i of the section's table row
-        QList<QLabel*> labels;        // label i belongs to box i
-        // A list section's buttons; element 0 is option button 1.
-        QList<QRadioButton*> options;
-        QPushButton *add98 = nullptr, *remove98 = nullptr;
-        CJewelButton *addXP = nullptr, *removeXP = nullptr;
-    };
-    SectionControls m_sections[CVSections::kCount];
 
     // ---- preview ----
     // The style and font lists, the stored sheets and the page (shell/frmMain_Preview.cpp; the
@@ -491,8 +437,6 @@ private:
     // The save question of New and Open: false when the command must stop (Cancel, or a Yes
     // whose save did not write the project).
     bool AskToSaveChanges();
-    // Drops the eight editors; each empties its own boxes as it goes.
-    void ReleaseEditors();
     // The emptied window, a fresh document and the eight editors with their first entries, for
     // New and ResetProject; a failure is left to the caller's guard.
     void BuildEmptyProject();

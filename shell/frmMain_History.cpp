@@ -9,9 +9,10 @@
 #include "sections/BoxSpelling.h"
 #include "sections/CTextBox.h"
 #include "sections/HistoryCommands.h"
-#include "sections/SectionEditor.h"
+#include "sections/SectionEditors.h"
 #include "sections/SpellChecker.h"
 #include "shell/CommandBars.h"
+#include "shell/SectionPages.h"
 
 #include <QAction>
 #include <QScopedValueRollback>
@@ -62,14 +63,8 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
         if (section.nSecondPanelFrom >= 0 && nBox >= section.nSecondPanelFrom)
             ++nTab;
         sstEditPages->setCurrentIndex(nTab);
-        {
-            // Both loading guards stay raised while the boxes are refilled from the document.
-            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
-            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
-            if (SectionEditor* editor = Editor(id))
-                editor->Refresh(nEntry);
-        }
-        if (CTextBox* box = m_sections[id].boxes.value(nBox < 0 ? 0 : nBox)) {
+        m_editors->Refresh(id, nEntry);
+        if (CTextBox* box = m_pages->Of(id).boxes.value(nBox < 0 ? 0 : nBox)) {
             box->setFocus();
             box->setSelStart(int(box->text().size()));
         }
@@ -189,9 +184,9 @@ void frmMain::SetUpSpelling() {
         // Only the boxes of prose are checked (the rows' bSpelled fields), every word of them.
         QList<CTextBox*> prose;
         for (const CVSections::Section& section : CVSections::All())
-            for (int i = 0; i < m_sections[section.id].boxes.size(); ++i)
+            for (int i = 0; i < m_pages->Of(section.id).boxes.size(); ++i)
                 if (section.fields.value(i).bSpelled)
-                    prose << m_sections[section.id].boxes.at(i);
+                    prose << m_pages->Of(section.id).boxes.at(i);
         m_spelling = std::make_unique<BoxSpelling>(SpellingLanguage(), prose);
     });
 }

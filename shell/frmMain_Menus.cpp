@@ -5,6 +5,7 @@
 #include "sections/BoxClipboard.h"
 #include "sections/CTextBox.h"
 #include "shell/CommandBars.h"
+#include "shell/SectionPages.h"
 
 #include <QComboBox>
 
@@ -71,7 +72,7 @@ QWidget* frmMain::TabFocusControl(int nTab) const {
         if (nPanel < 0 || nPanel >= section.panels.size())
             continue;
         const CTextBox* box =
-            m_sections[section.id].boxes.value(section.panels.at(nPanel).nFocusBox);
+            m_pages->Of(section.id).boxes.value(section.panels.at(nPanel).nFocusBox);
         return box ? box->widget() : nullptr;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "preview/CvRenderer.h"
 #include "sections/BoxSpelling.h"
 #include "sections/CTextBox.h"
+#include "shell/SectionPages.h"
 #include "shell/frmMain.h"
 
 #include "export/PageFitting.h"
@@ -28,14 +29,14 @@ const char* const kModule = "frmMain";
 } // namespace
 
 CBrowserView* frmMain::Browser() {
-    auto* view = qobject_cast<CBrowserView*>(wbPreview);
+    auto* view = qobject_cast<CBrowserView*>(m_pages->PreviewView());
     if (!view) {
         // The view itself is cheap; the web engine behind it starts when a page is shown.
         view = new CBrowserView;
         connect(view, &CBrowserView::DownloadComplete, this,
                 [this](bool) { wbPreview_DownloadComplete(); });
-        SetPreviewView(view);
-        if (wbPreview != view) {
+        m_pages->SetPreviewView(view);
+        if (m_pages->PreviewView() != view) {
             delete view;
             QUILLO_RAISE(QStringLiteral("The preview has no place in the window"));
         }

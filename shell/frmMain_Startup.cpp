@@ -13,6 +13,7 @@
 #include "platform/gui/MinMax.h"
 #include "platform/gui/mSetIcons.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ void frmMain::Form_Initialize() {
     Guard(kModule, "Form_Initialize", [&] { m_bIsXP = IsXPOrGreater(); });
     Guard(kModule, "Form_Initialize", [&] { sstEditPages->setCurrentIndex(0); });
     Guard(kModule, "Form_Initialize", [&] { SetUpTempFolder(); });
-    Guard(kModule, "Form_Initialize", [&] { m_bLoadingGUI = false; });
+    Guard(kModule, "Form_Initialize", [&] { m_editors->SetLoadingGUI(false); });
     Guard(kModule, "Form_Initialize", [&] { LoadTemplateList(); });
     Guard(kModule, "Form_Initialize", [&] { LoadFontList(); });
     Guard(kModule, "Form_Initialize", [&] { LoadAccentList(); });
@@ -146,7 +147,7 @@ void frmMain::Form_Unload(qint16&) {
         if (m_export)
             m_export->StopWriter();
     });
-    Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
+    Guard(kModule, "Form_Unload", [&] { m_editors->ReleaseAll(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
     Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });
     Guard(kModule, "Form_Unload", [&] {
