@@ -20,16 +20,9 @@ CTextBox::CTextBox(QLineEdit* box) : QObject(box), m_pWidget(box), m_pLine(box) 
 CTextBox::CTextBox(QPlainTextEdit* box) : QObject(box), m_pWidget(box), m_pPlain(box) {
     // Tab moves on to the next control, as in every other box of the page.
     box->setTabChangesFocus(true);
-    // The tall box also reports a change of formatting only (the spelling underline): that is
-    // no change of its text, and must not mark the project changed.
-    m_sPlainText = box->toPlainText();
-    connect(box, &QPlainTextEdit::textChanged, this, [this] {
-        const QString sText = m_pPlain->toPlainText();
-        if (sText == m_sPlainText)
-            return;
-        m_sPlainText = sText;
-        emit changed();
-    });
+    // Its spelling underline is painted over the text, never written into the document, so
+    // every change reported is one of the text: no copy of it is compared at each key.
+    connect(box, &QPlainTextEdit::textChanged, this, &CTextBox::changed);
     box->installEventFilter(this);
 }
 

@@ -69,5 +69,4 @@ private:
     QLineEdit* m_pLine = nullptr;
     QPlainTextEdit* m_pPlain = nullptr;
     bool m_bDiscardEnter = false;
-    QString m_sPlainText; // the tall box's text as last reported
 };

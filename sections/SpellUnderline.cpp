@@ -12,8 +12,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSyntaxHighlighter>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -34,26 +35,20 @@ QTextCharFormat MisspeltFormat() {
     return format;
 }
 
-// The tall boxes: each changed block is checked as the document lays it out again.
-class PlainHighlighter : public QSyntaxHighlighter {
-public:
-    // Lives as long as the underline that owns it, so the flag it reads is always there.
-    PlainHighlighter(QObject* owner, SpellChecker* checker, const bool& bActive)
-        : QSyntaxHighlighter(owner), m_checker(checker), m_bActive(bActive) {}
+// Extends a document position back to the start of the word it falls in (the checker's words
+// never span white space, so a stretch cut at white space is checked as the whole text is).
+int WordStartBefore(const QTextDocument* document, int nPos) {
+    while (nPos > 0 && !document->characterAt(nPos - 1).isSpace())
+        --nPos;
+    return nPos;
+}
 
-protected:
-    void highlightBlock(const QString& sText) override {
-        if (!m_bActive || !m_checker)
-            return;
-        static const QTextCharFormat format = MisspeltFormat();
-        for (const SpellChecker::Word& word : m_checker->Misspelt(sText))
-            setFormat(word.nStart, word.nLength, format);
-    }
-
-private:
-    SpellChecker* m_checker;
-    const bool& m_bActive;
-};
+int WordEndAfter(const QTextDocument* document, int nPos) {
+    const int nEnd = document->characterCount() - 1;
+    while (nPos < nEnd && !document->characterAt(nPos).isSpace())
+        ++nPos;
+    return nPos;
+}
 } // namespace
 
 SpellUnderline::SpellUnderline(CTextBox* box, SpellChecker* checker)
@@ -63,8 +58,20 @@ SpellUnderline::SpellUnderline(CTextBox* box, SpellChecker* checker)
     m_pLine = qobject_cast<QLineEdit*>(widget);
     m_pPlain = qobject_cast<QPlainTextEdit*>(widget);
     if (m_pPlain) {
-        m_highlighter = new PlainHighlighter(this, checker, m_bActive);
-        m_highlighter->setDocument(m_pPlain->document());
+        // The underline is painted over the text, never part of its layout: a key costs the
+        // check of the lines in view, however long the box's text.
+        m_plainTimer = new QTimer(this);
+        m_plainTimer->setSingleShot(true);
+        m_plainTimer->setInterval(0);
+        connect(m_plainTimer, &QTimer::timeout, this, &SpellUnderline::UnderlineInView);
+        connect(m_pPlain, &QPlainTextEdit::textChanged, m_plainTimer, qOverload<>(&QTimer::start));
+        // Scrolled (the box moves its bar without the bar's own signal) or shown anew.
+        connect(m_pPlain, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+            if (dy != 0 || rect.contains(m_pPlain->viewport()->rect()))
+                m_plainTimer->start();
+        });
+        m_pPlain->viewport()->installEventFilter(this);
+        m_plainTimer->start();
     } else if (m_pLine) {
         m_lineTimer = new QTimer(this);
         m_lineTimer->setSingleShot(true);
@@ -90,10 +97,52 @@ void SpellUnderline::setActive(bool bActive) {
 }
 
 void SpellUnderline::Recheck() {
-    if (m_highlighter)
-        m_highlighter->rehighlight();
+    if (m_plainTimer)
+        m_plainTimer->start();
     else if (m_lineTimer)
         m_lineTimer->start();
+}
+
+bool SpellUnderline::eventFilter(QObject* watched, QEvent* event) {
+    // Other lines come into view.
+    if (m_pPlain && watched == m_pPlain->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_plainTimer->start();
+    return QObject::eventFilter(watched, event);
+}
+
+void SpellUnderline::UnderlineInView() {
+    Guard(kModule, "UnderlineInView", [&] {
+        if (!m_pPlain)
+            return;
+        QList<QTextEdit::ExtraSelection> underlines;
+        if (m_bActive && m_checker && !m_pPlain->document()->isEmpty()) {
+            const QTextDocument* document = m_pPlain->document();
+            // A line more at either end: the lines cut by the view's edges are taken whole.
+            const int nLine = m_pPlain->fontMetrics().lineSpacing();
+            const QRect view = m_pPlain->viewport()->rect().adjusted(0, -nLine, 0, nLine);
+            const int nFrom =
+                WordStartBefore(document, m_pPlain->cursorForPosition(view.topLeft()).position());
+            const int nTo =
+                WordEndAfter(document, m_pPlain->cursorForPosition(view.bottomRight()).position());
+            QTextCursor stretch(m_pPlain->document());
+            stretch.setPosition(nFrom);
+            stretch.setPosition(nTo, QTextCursor::KeepAnchor);
+            // Paragraphs come as U+2029, white space to the checker as the line breaks were.
+            static const QTextCharFormat format = MisspeltFormat();
+            for (const SpellChecker::Word& word : m_checker->Misspelt(stretch.selectedText())) {
+                QTextEdit::ExtraSelection underline;
+                underline.cursor = QTextCursor(m_pPlain->document());
+                underline.cursor.setPosition(nFrom + word.nStart);
+                underline.cursor.setPosition(nFrom + word.nStart + word.nLength,
+                                             QTextCursor::KeepAnchor);
+                underline.format = format;
+                underlines << underline;
+            }
+        }
+        if (!underlines.isEmpty() || !m_pPlain->extraSelections().isEmpty())
+            m_pPlain->setExtraSelections(underlines);
+    });
 }
 
 void SpellUnderline::UnderlineLine() {

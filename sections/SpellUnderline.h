@@ -1,4 +1,4 @@
-// Spelling in one box: a red wavy line under each misspelt word, and the box's context menu
+// Spelling in one box: a red wavy line under each misspelt word in view, and the box's context menu
 // with the suggestions, "Add to Dictionary" and "Ignore All" above its usual entries.
 #pragma once
 
@@ -10,7 +10,6 @@ class CTextBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QSyntaxHighlighter;
 class QTimer;
 class SpellChecker;
 
@@ -35,8 +34,13 @@ signals:
     // A word was added to the dictionary or ignored: every box checks again.
     void wordsChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowMenu(const QPoint& pos);
+    // The tall box's underlines: the words of the lines in view.
+    void UnderlineInView();
     // The line box's underlines, set after its text changed (never inside its own change).
     void UnderlineLine();
     // The character position at pos in the box.
@@ -49,7 +53,7 @@ private:
     SpellChecker* m_checker;
     QLineEdit* m_pLine = nullptr;
     QPlainTextEdit* m_pPlain = nullptr;
-    QSyntaxHighlighter* m_highlighter = nullptr;
+    QTimer* m_plainTimer = nullptr;
     QTimer* m_lineTimer = nullptr;
     bool m_bActive = true;
 };

@@ -56,8 +56,11 @@ void frmMain::BuildPages() {
 
 void frmMain::m_oCVDOM_OnDOMChange() {
     Guard("frmMain", "m_oCVDOM_OnDOMChange", [&] {
-        m_bChanged = true;
-        SetFormCaption(m_file.Path(), true);
+        // The mark is set by the first change, not again at every key.
+        if (!m_bChanged) {
+            m_bChanged = true;
+            SetFormCaption(m_file.Path(), true);
+        }
         // The recovery copy follows the last change by a quiet spell.
         m_recovery.ChangeMade();
         PagesChanged();

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 
 namespace {
@@ -29,10 +30,9 @@ bool HasDictionary(const QString& sName) {
 
 QStringList Underlined(const QPlainTextEdit* edit) {
     QStringList words;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
+    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
+        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << underline.cursor.selectedText();
     return words;
 }
 

@@ -277,28 +277,40 @@ void tst_SheetsPaper::linePitchOfTheStandIns_data() {
     QTest::addColumn<QString>("font");
     QTest::addColumn<double>("pitch"); // the original's line height over its size
     QTest::addColumn<double>("size");  // points
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("lines"); // the first words of three lines that follow each other
+    const QStringList address = {"Elm", "Leeds", "LS1"};
     // Each original's ascent, descent and line gap over its em.
-    QTest::newRow("Tahoma") << "Tahoma" << (2049.0 + 423) / 2048 << 10.0;
-    QTest::newRow("Verdana") << "Verdana" << (2059.0 + 430) / 2048 << 8.0;
-    QTest::newRow("Arial") << "Arial" << (1854.0 + 434 + 67) / 2048 << 10.0;
-    QTest::newRow("Times New Roman") << "Times New Roman" << (1825.0 + 443 + 87) / 2048 << 10.0;
+    QTest::newRow("Tahoma") << "Tahoma" << (2049.0 + 423) / 2048 << 10.0 << 0 << address;
+    QTest::newRow("Verdana") << "Verdana" << (2059.0 + 430) / 2048 << 8.0 << 0 << address;
+    QTest::newRow("Arial") << "Arial" << (1854.0 + 434 + 67) / 2048 << 10.0 << 0 << address;
+    QTest::newRow("Times New Roman")
+        << "Times New Roman" << (1825.0 + 443 + 87) / 2048 << 10.0 << 0 << address;
+    // Garamond's ascent and descent over its em as its PDF font descriptor gives them (862 and
+    // 263 thousandths; no line gap known): the classic line of 1.12 to 1.15 em.
+    QTest::newRow("Garamond") << "Garamond" << (862.0 + 263) / 1000 << 12.0 << 0 << address;
+    QTest::newRow("Garamond in Elegant")
+        << "" << (862.0 + 263) / 1000 << 12.0 << 2 << QStringList{"Wrote", "Fixed", "Mentored"};
 }
 
-// The distance from one line to the next of the Plain page's address is the line height of the
-// font the stand-in stands for, within 5 %.
+// The distance from one line to the next (the Plain page's address, Elegant's duties) is the line
+// height of the font the stand-in stands for, within 5 %.
 void tst_SheetsPaper::linePitchOfTheStandIns() {
     QFETCH(QString, font);
     QFETCH(double, pitch);
     QFETCH(double, size);
-    const QString sPdf = Pdf(0, LoadDataCv(QStringLiteral("sheets/junior.cvp")), font);
+    QFETCH(int, slot);
+    QFETCH(QStringList, lines);
+    const QString sPdf = Pdf(slot, LoadDataCv(QStringLiteral("sheets/junior.cvp")), font);
     QVERIFY(!sPdf.isEmpty());
     const QList<Word> words = PdfWords(sPdf);
-    const Word* street = FindWord(words, QStringLiteral("Elm"));
-    const Word* town = FindWord(words, QStringLiteral("Leeds"));
-    const Word* code = FindWord(words, QStringLiteral("LS1"));
-    QVERIFY(street && town && code);
-    for (const double nStep :
-         {town->box.top() - street->box.top(), code->box.top() - town->box.top()}) {
+    QList<const Word*> starts;
+    for (const QString& sWord : lines) {
+        starts << FindWord(words, sWord);
+        QVERIFY2(starts.last(), qPrintable(sWord));
+    }
+    for (int i = 1; i < starts.size(); ++i) {
+        const double nStep = starts[i]->box.top() - starts[i - 1]->box.top();
         const double nRatio = nStep / (size * pitch);
         QVERIFY2(nRatio > 0.95 && nRatio < 1.05,
                  qPrintable(QStringLiteral("%1 pt from line to line, %2 of the original's")

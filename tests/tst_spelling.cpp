@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -80,10 +81,9 @@ bool ShowsRed(QWidget* widget) {
 // The stretches of the tall box that carry the spelling underline.
 QStringList Underlined(const QPlainTextEdit* edit) {
     QStringList words;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
+    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
+        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << underline.cursor.selectedText();
     return words;
 }
 } // namespace
@@ -107,6 +107,7 @@ private slots:
     void thePreferenceTurnsCheckingOff();
     void lineBoxesAreUnderlinedWithoutDisturbingTheText();
     void underliningAnOpenedProjectChangesNothing();
+    void aLongBoxUnderlinesTheLinesInView();
     void aWordAddedWhileTheListLoadsKeepsTheOthers();
     void aLongWordListLoadsAfterTheWindowAnswers();
 };
@@ -373,6 +374,35 @@ void tst_Spelling::underliningAnOpenedProjectChangesNothing() {
     QTest::qWait(50);
     QVERIFY(!m_window->IsChanged());
     QCOMPARE(m_window->History().Stack().count(), 0);
+}
+
+// A key costs the check of the lines in view, however long the text: words further down are
+// underlined once they are scrolled into view, and every key there is seen at once.
+void tst_Spelling::aLongBoxUnderlinesTheLinesInView() {
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_window->Spelling());
+    if (!m_window->Spelling()->Language().startsWith(QLatin1String("en")))
+        QSKIP("the locale's dictionary is not English");
+    auto* edit = Drive::Child<QPlainTextEdit>(m_window.get(), "txtObj");
+    auto* tabs = Drive::Child<QTabWidget>(m_window.get(), "sstEditPages");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(edit))
+            tabs->setCurrentIndex(i);
+    QString sText = QStringLiteral("To lead experiance\n");
+    for (int i = 0; i < 400; ++i)
+        sText += QStringLiteral("Managed a team of five engineers\n");
+    sText += QStringLiteral("Recieved awards");
+    edit->setPlainText(sText);
+    edit->moveCursor(QTextCursor::Start);
+    QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+    edit->moveCursor(QTextCursor::End);
+    QTRY_COMPARE(Underlined(edit), QStringList{"Recieved"});
+    QTest::keyClicks(edit, QStringLiteral(" flurbish"));
+    QTRY_COMPARE(Underlined(edit), (QStringList{"Recieved", "flurbish"}));
+    edit->moveCursor(QTextCursor::Start);
+    QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
 }
 
 void tst_Spelling::aWordAddedWhileTheListLoadsKeepsTheOthers() {

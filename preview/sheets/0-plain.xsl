@@ -100,6 +100,7 @@
 .verdana { font-family: Verdana, sans-serif; font-size: 8pt; color: #000000; }
 .calibri { font-family: Calibri, sans-serif; font-size: 11pt; color: #000000; }
 .cambria { font-family: Cambria, serif; font-size: 10pt; color: #000000; }
+/* A line typed in a right-to-left script runs right to left, from the right. */
 td { unicode-bidi: plaintext; }
 /* A word longer than its column breaks inside it: the page is never scaled down to fit it. */
 td { overflow-wrap: anywhere; }
@@ -108,15 +109,15 @@ a { color: inherit; text-decoration: none; }
 /* Wine's Tahoma, which stands in for Tahoma, sets its lines at the size of the font, so that
    they touch: Tahoma's own line pitch. */
 table.tahoma { line-height: 1.2; }
-/* A line typed in a right-to-left script runs right to left, from the right. */
 /* On paper only: an entry, and a heading with what follows it, move to the next page whole. */
 @media print {
 /* Nothing is left after the last line to begin a page of its own: no bottom margin, no
    spacer that nothing follows; the closing rule stays with what it closes. */
 body { margin-bottom: 0; }
-/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
-   prints no tops of letters at the foot of the page before. */
-.garamond { line-height: 1.2; }
+/* EB Garamond's own line is one em, and its tall letters reach its top: Garamond's pitch,
+   1.125 em, leaves room above them, so a line that starts a page prints no tops of letters at
+   the foot of the page before. */
+.garamond { line-height: 1.125; }
 .keep { page-break-inside: avoid; break-inside: avoid; }
 }
 </style>

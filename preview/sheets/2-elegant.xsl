@@ -136,9 +136,10 @@ table.tahoma { line-height: 1.2; }
    spacer that nothing follows; the closing rule stays with what it closes. */
 body { margin-bottom: 0; }
 tbody.end { display: none; }
-/* EB Garamond draws its tall letters above its line: with more room a line that starts a page
-   prints no tops of letters at the foot of the page before. */
-.garamond { line-height: 1.2; }
+/* EB Garamond's own line is one em, and its tall letters reach its top: Garamond's pitch,
+   1.125 em, leaves room above them, so a line that starts a page prints no tops of letters at
+   the foot of the page before. */
+.garamond { line-height: 1.125; }
 body > table { display: block; }
 body > table > tbody { display: table; width: 100%; }
 tr, tbody { page-break-inside: avoid; break-inside: avoid; }
