@@ -4,6 +4,7 @@
 #include "platform/FontConfig.h"
 #include "platform/ProcessGuard.h"
 #include "platform/SafeSave.h"
+#include "platform/UiLanguage.h"
 #include "platform/gui/WidgetPrompt.h"
 #include "shell/CommandLine.h"
 #include "shell/splash.h"
@@ -12,8 +13,22 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 
 #include <unistd.h>
+
+namespace {
+
+// A message before the window's application: a small application of its own, so that the
+// message is in the user's language.
+int EndEarly(int argc, char* argv[], const std::function<QString()>& message, int nCode) {
+    QCoreApplication core(argc, argv);
+    const UiTranslations translations;
+    std::fputs(qPrintable(message()), stderr);
+    return nCode;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // While there is one thread: the guard that ends the web engine's processes with ours.
@@ -33,17 +48,23 @@ int main(int argc, char* argv[]) {
     if (IsConverterCommandLine(args))
         return RunConverter(argc, argv);
     // The window's command line and its display are checked before Qt would abort on either.
-    const WindowCommandLine line = ParseWindowCommandLine(args);
-    if (!line.ok) {
-        std::fprintf(stderr, "quillocv: %s\nTry 'quillocv --help' for more information.\n",
-                     qPrintable(line.error));
-        return 2;
-    }
-    const QString sNoDisplay = MissingDisplay(PlatformArgument(args));
-    if (!sNoDisplay.isEmpty()) {
-        std::fprintf(stderr, "quillocv: %s\n", qPrintable(sNoDisplay));
-        return 1;
-    }
+    if (!ParseWindowCommandLine(args).ok)
+        return EndEarly(
+            argc, argv,
+            [&args] {
+                return QCoreApplication::translate(
+                           "CommandLine",
+                           "quillocv: %1\nTry 'quillocv --help' for more information.\n")
+                    .arg(ParseWindowCommandLine(args).error);
+            },
+            2);
+    if (!MissingDisplay(PlatformArgument(args)).isEmpty())
+        return EndEarly(
+            argc, argv,
+            [&args] {
+                return QStringLiteral("quillocv: %1\n").arg(MissingDisplay(PlatformArgument(args)));
+            },
+            1);
     // The web engine's start-up information goes to the error log when asked for, not to the
     // terminal; the engine's views share one GL context, set before the application.
     InstallEngineMessageFilter();
@@ -54,6 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quillocv"));
+    const UiTranslations translations;
     InstallWidgetPrompt();
     if (!Main())
         return 1;

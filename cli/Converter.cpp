@@ -14,11 +14,13 @@
 #include "platform/NativeNames.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
+#include "platform/UiLanguage.h"
 #include "platform/XmlDocument.h"
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +47,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The converter's texts, in the user's language.
+struct ConverterTexts {
+    Q_DECLARE_TR_FUNCTIONS(Converter)
+};
 
 // The output formats and the ending each gives its files.
 struct OutputFormat {
@@ -192,7 +199,7 @@ private:
         if (sFormat == QLatin1String("cvp")) {
             const Result saved = cv.save(sTarget);
             if (!saved.ok)
-                return saved.reason.isEmpty() ? QStringLiteral("the project cannot be written")
+                return saved.reason.isEmpty() ? ConverterTexts::tr("the project cannot be written")
                                               : saved.reason;
             return QString();
         }
@@ -225,7 +232,7 @@ private:
                                                     pdfEnded(result.ok ? QString() : result.reason);
                                                 });
             if (!bStarted)
-                return QStringLiteral("Another PDF is being made");
+                return ConverterTexts::tr("Another PDF is being made");
             return std::nullopt;
         }
         return ToWord(page.value, sTarget,
@@ -302,29 +309,29 @@ private:
                            ? read.reason.mid(sInput.size() + 2)
                            : read.reason;
             if (!cv.loadXML(read.value.cvXml))
-                return QStringLiteral("the CV read from it is no XML");
+                return ConverterTexts::tr("the CV read from it is no XML");
             QStringList parts;
             for (const QString& sPart : read.value.leftOut)
                 parts << JsonResume::PartInWords(sPart);
             if (!parts.isEmpty())
-                notes << QStringLiteral("not imported: ") + parts.join(QStringLiteral(", "));
+                notes << ConverterTexts::tr("not imported: ") + parts.join(QStringLiteral(", "));
             return QString();
         }
         if (!QFileInfo(sInput).isFile())
-            return QStringLiteral("the file does not exist");
+            return ConverterTexts::tr("the file does not exist");
         if (!cv.load(sInput))
-            return QStringLiteral("not a CV project: ") + cv.parseError().reason.trimmed();
+            return ConverterTexts::tr("not a CV project: ") + cv.parseError().reason.trimmed();
         if (cv.documentElement().nodeName() != QLatin1String("cv"))
-            return QStringLiteral("not a CV project: its top element is not cv");
+            return ConverterTexts::tr("not a CV project: its top element is not cv");
         return QString();
     }
 
     QString ToWord(const QString& sPage, const QString& sTarget, const QString& sName,
                    const QString& sFontName) {
         if (m_tools.sSoffice.isEmpty())
-            return QStringLiteral("LibreOffice Writer is not installed");
+            return ConverterTexts::tr("LibreOffice Writer is not installed");
         if (!m_temp.isValid())
-            return QStringLiteral("no temporary folder for Writer's page");
+            return ConverterTexts::tr("no temporary folder for Writer's page");
         const QString sPagePath = m_temp.filePath(QStringLiteral("cv.htm"));
         const Result written = SaveWholeFile(sPagePath, sPage.toUtf8());
         if (!written.ok)
@@ -350,7 +357,7 @@ private:
         QFile::remove(sPagePath);
         if (result.ok)
             return QString();
-        return result.reason.isEmpty() ? QStringLiteral("Writer could not store it")
+        return result.reason.isEmpty() ? ConverterTexts::tr("Writer could not store it")
                                        : result.reason;
     }
 
@@ -381,13 +388,13 @@ public:
             return QString();
         QFile input;
         if (!input.open(stdin, QIODevice::ReadOnly)) {
-            sError = QStringLiteral("standard input cannot be read");
+            sError = ConverterTexts::tr("standard input cannot be read");
             return QString();
         }
         const QString sPath = m_dir.filePath(QStringLiteral("stdin.") + sEnding);
         const Result saved = SaveWholeFile(sPath, input.readAll());
         if (!saved.ok)
-            sError = QStringLiteral("standard input cannot be kept: ") + saved.reason;
+            sError = ConverterTexts::tr("standard input cannot be kept: ") + saved.reason;
         return saved.ok ? sPath : QString();
     }
     // Where the output for standard output is made.
@@ -400,20 +407,20 @@ public:
     QString WriteOutput(const QString& sPath) {
         QFile made(sPath);
         if (!made.open(QIODevice::ReadOnly))
-            return QStringLiteral("the output cannot be read back: ") + made.errorString();
+            return ConverterTexts::tr("the output cannot be read back: ") + made.errorString();
         const QByteArray bytes = made.readAll();
         made.close();
         QFile::remove(sPath);
         const bool bWritten = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
                                   size_t(bytes.size()) &&
                               std::fflush(stdout) == 0;
-        return bWritten ? QString() : QStringLiteral("standard output cannot be written");
+        return bWritten ? QString() : ConverterTexts::tr("standard output cannot be written");
     }
 
 private:
     bool Ready(QString& sError) const {
         if (!m_dir.isValid())
-            sError = QStringLiteral("no temporary folder for standard input and output");
+            sError = ConverterTexts::tr("no temporary folder for standard input and output");
         return m_dir.isValid();
     }
     QTemporaryDir m_dir;
@@ -447,7 +454,7 @@ QStringList Targets(const ConverterOptions& options, QString& sError) {
         !options.ToStandardOutput() && (options.inputs.size() > 1 || IsFolder(options.sOutput) ||
                                         options.sOutput.endsWith(QLatin1Char('/')));
     if (!options.sOutput.isEmpty() && bIntoFolder && !MakeFolders(options.sOutput)) {
-        sError = QStringLiteral("the output folder %1 cannot be made").arg(options.sOutput);
+        sError = ConverterTexts::tr("the output folder %1 cannot be made").arg(options.sOutput);
         return {};
     }
     for (const QString& sInput : options.inputs) {
@@ -500,9 +507,10 @@ public:
         const int fd = ::open(NativeName(sPath).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0)
-            return errno == EEXIST ? QStringLiteral("%1 exists; --force replaces it").arg(sShown)
-                                   : QStringLiteral("%1 cannot be made: %2")
-                                         .arg(sShown, QString::fromLocal8Bit(std::strerror(errno)));
+            return errno == EEXIST
+                       ? ConverterTexts::tr("%1 exists; --force replaces it").arg(sShown)
+                       : ConverterTexts::tr("%1 cannot be made: %2")
+                             .arg(sShown, QString::fromLocal8Bit(std::strerror(errno)));
         ::close(fd);
         m_sPath = sPath;
         FileId(sPath, &m_nDevice, &m_nInode);
@@ -530,12 +538,13 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
     if (!bStdin) {
         const QString sWhyNot = WhyNotReadable(sSource, kMaxInputBytes);
         if (!sWhyNot.isEmpty())
-            return sWhyNot + QStringLiteral(" (- reads standard input)");
+            return sWhyNot + ConverterTexts::tr(" (- reads standard input)");
     }
     if (sTarget == QFileInfo(sSource).absoluteFilePath() || SameFile(sTarget, sSource))
-        return QStringLiteral("the output %1 would replace the input").arg(sShown);
+        return ConverterTexts::tr("the output %1 would replace the input").arg(sShown);
     if (written.contains(sTarget))
-        return QStringLiteral("the output %1 was already written from another input").arg(sShown);
+        return ConverterTexts::tr("the output %1 was already written from another input")
+            .arg(sShown);
     if (!Exists(sTarget) || options.ToStandardOutput())
         return QString();
     const bool bFolder = IsFolder(sTarget);
@@ -543,9 +552,9 @@ QString WhyNotConvert(const ConverterOptions& options, const QString& sSource, b
     if (!bFolder && !sWhyNot.isEmpty())
         return QStringLiteral("%1: %2").arg(sShown, sWhyNot);
     if (!options.bForce)
-        return QStringLiteral("%1 exists; --force replaces it").arg(sShown);
+        return ConverterTexts::tr("%1 exists; --force replaces it").arg(sShown);
     if (bFolder)
-        return QStringLiteral("%1 is a folder").arg(sShown);
+        return ConverterTexts::tr("%1 is a folder").arg(sShown);
     return QString();
 }
 
@@ -561,8 +570,8 @@ public:
         const RegularFileRead read = ReadRegularFile(sInput, kMaxInputBytes);
         if (read.kind != RegularFileRead::Read) {
             sError = read.kind == RegularFileRead::Missing
-                         ? QStringLiteral("the file does not exist")
-                         : read.reason + QStringLiteral(" (- reads standard input)");
+                         ? ConverterTexts::tr("the file does not exist")
+                         : read.reason + ConverterTexts::tr(" (- reads standard input)");
             return QString();
         }
         const bool bJson =
@@ -585,7 +594,7 @@ public:
     static QString PutInPlace(const QString& sMade, const QString& sTarget) {
         QFile made(sMade);
         if (!made.open(QIODevice::ReadOnly))
-            return QStringLiteral("the output cannot be read back: ") + made.errorString();
+            return ConverterTexts::tr("the output cannot be read back: ") + made.errorString();
         const QByteArray bytes = made.readAll();
         made.close();
         QFile::remove(sMade);
@@ -643,8 +652,8 @@ QString NoRoomOnPage(const ConverterOptions& options) {
     if (options.sFormat != QLatin1String("pdf") ||
         PageSetup::LeavesRoomToPrint(PdfPageSetUp(options).layout))
         return QString();
-    return QStringLiteral("the margins leave less than %1 inch of the page to print on; choose "
-                          "smaller margins with --margins")
+    return ConverterTexts::tr("the margins leave less than %1 inch of the page to print on; choose "
+                              "smaller margins with --margins")
         .arg(PageSetup::kMinPrintableInches);
 }
 
@@ -674,18 +683,18 @@ bool Tell(const Job& job, const ConverterOptions& options, Progress& progress,
           QSet<QString>& written) {
     if (!options.bQuiet)
         for (const QString& sNote : job.notes)
-            progress.Line(QStringLiteral("quillocv: %1: note: %2").arg(job.sInput, sNote));
+            progress.Line(ConverterTexts::tr("quillocv: %1: note: %2").arg(job.sInput, sNote));
     if (!job.sReason.isEmpty()) {
         progress.Line(QStringLiteral("quillocv: %1: %2").arg(job.sInput, job.sReason));
         return false;
     }
     written.insert(job.sTarget);
     if (options.bVerbose)
-        progress.Line(
-            QStringLiteral("quillocv: %1 -> %2 (%3 s)")
-                .arg(job.sInput,
-                     options.ToStandardOutput() ? QStringLiteral("standard output") : job.sShown,
-                     QString::number(double(job.nMs) / 1000.0, 'f', 2)));
+        progress.Line(ConverterTexts::tr("quillocv: %1 -> %2 (%3 s)")
+                          .arg(job.sInput,
+                               options.ToStandardOutput() ? ConverterTexts::tr("standard output")
+                                                          : job.sShown,
+                               QString::number(double(job.nMs) / 1000.0, 'f', 2)));
     return true;
 }
 
@@ -728,7 +737,7 @@ int Run(const ConverterOptions& options) {
     };
     for (int i = 0; i < options.inputs.size(); ++i) {
         auto job = std::make_unique<Job>();
-        job->sInput = i == nStdin ? QStringLiteral("standard input") : options.inputs[i];
+        job->sInput = i == nStdin ? ConverterTexts::tr("standard input") : options.inputs[i];
         job->sTarget = QFileInfo(targets[i]).absoluteFilePath();
         job->sShown = targets[i];
         // An output another input is still making is told first: it then counts as written.
@@ -838,7 +847,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
         }
         if (sArg == QLatin1String("--import")) {
             if (bImport || !options.sFormat.isEmpty())
-                return fail(QStringLiteral("--import and --export may be given only once"));
+                return fail(ConverterTexts::tr("--import and --export may be given only once"));
             bImport = true;
             options.sFormat = QStringLiteral("cvp");
             continue;
@@ -858,20 +867,21 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
             QStringLiteral("--paper"),   QStringLiteral("--from"),   QStringLiteral("--accent"),
             QStringLiteral("--language")};
         if (!withValue.contains(sArg))
-            return fail(QStringLiteral("unknown option %1").arg(args[i]));
+            return fail(ConverterTexts::tr("unknown option %1").arg(args[i]));
         if (!bInline) {
             if (i + 1 >= args.size())
-                return fail(QStringLiteral("%1 needs a value").arg(sArg));
+                return fail(ConverterTexts::tr("%1 needs a value").arg(sArg));
             sValue = args[++i];
         }
         if (sArg == QLatin1String("--export")) {
             if (bImport || !options.sFormat.isEmpty())
-                return fail(QStringLiteral("--import and --export may be given only once"));
+                return fail(ConverterTexts::tr("--import and --export may be given only once"));
             const OutputFormat* format = OutputFormatOf(sValue.toLower());
             if (!format || sValue.toLower() == QLatin1String("cvp"))
-                return fail(QStringLiteral("unknown format \"%1\"; the formats are html, txt, pdf, "
-                                           "doc, docx, odt and json")
-                                .arg(sValue));
+                return fail(
+                    ConverterTexts::tr("unknown format \"%1\"; the formats are html, txt, pdf, "
+                                       "doc, docx, odt and json")
+                        .arg(sValue));
             options.sFormat = QLatin1String(format->sName);
         } else if (sArg == QLatin1String("--style")) {
             options.nStyle = -1;
@@ -879,7 +889,7 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
                 if (sValue.compare(QLatin1String(kStyles[n].sName), Qt::CaseInsensitive) == 0)
                     options.nStyle = n;
             if (options.nStyle < 0)
-                return fail(QStringLiteral("unknown style \"%1\"; the styles are %2")
+                return fail(ConverterTexts::tr("unknown style \"%1\"; the styles are %2")
                                 .arg(sValue, StyleNames()));
         } else if (sArg == QLatin1String("--font")) {
             options.sFont.clear();
@@ -887,70 +897,72 @@ ParsedCommandLine ParseConverterCommandLine(const QStringList& args) {
                 if (sValue.compare(QLatin1String(font.sName), Qt::CaseInsensitive) == 0)
                     options.sFont = QLatin1String(font.sName);
             if (options.sFont.isEmpty())
-                return fail(QStringLiteral("unknown font \"%1\"; the fonts are %2")
+                return fail(ConverterTexts::tr("unknown font \"%1\"; the fonts are %2")
                                 .arg(sValue, FontNames()));
         } else if (sArg == QLatin1String("--accent")) {
             const int nAccent = AccentPosition(sValue);
             if (nAccent < 0)
                 return fail(
-                    QStringLiteral("unknown accent colour \"%1\"; the accent colours are %2")
+                    ConverterTexts::tr("unknown accent colour \"%1\"; the accent colours are %2")
                         .arg(sValue, AccentNames()));
             options.sAccent = QLatin1String(kAccents[nAccent].sName);
         } else if (sArg == QLatin1String("--language")) {
             const int nLanguage = CvLanguagePosition(sValue);
             if (nLanguage < 0)
-                return fail(QStringLiteral("unknown language \"%1\"; the languages are %2")
+                return fail(ConverterTexts::tr("unknown language \"%1\"; the languages are %2")
                                 .arg(sValue, LanguageCodes()));
             options.sLanguage = CvLanguageCode(nLanguage);
         } else if (sArg == QLatin1String("--margins")) {
             bool bNumber = false;
             const double nInches = QLocale::c().toDouble(sValue.trimmed(), &bNumber);
             if (!bNumber || nInches < 0 || !std::isfinite(nInches))
-                return fail(QStringLiteral("--margins needs a number of inches, 0 or more, not "
-                                           "\"%1\"")
+                return fail(ConverterTexts::tr("--margins needs a number of inches, 0 or more, not "
+                                               "\"%1\"")
                                 .arg(sValue));
             options.nMarginsInches = nInches;
         } else if (sArg == QLatin1String("--from")) {
             options.sFrom = sValue.toLower();
             if (options.sFrom != QLatin1String("cvp") && options.sFrom != QLatin1String("json"))
-                return fail(QStringLiteral("unknown input format \"%1\"; --from takes cvp or json")
-                                .arg(sValue));
+                return fail(
+                    ConverterTexts::tr("unknown input format \"%1\"; --from takes cvp or json")
+                        .arg(sValue));
         } else if (sArg == QLatin1String("--paper")) {
             options.sPaper = sValue.toLower();
             if (options.sPaper != QLatin1String("a4") && options.sPaper != QLatin1String("letter"))
-                return fail(QStringLiteral("unknown paper \"%1\"; the papers are a4 and letter")
+                return fail(ConverterTexts::tr("unknown paper \"%1\"; the papers are a4 and letter")
                                 .arg(sValue));
         } else {
             if (bOutputGiven)
-                return fail(QStringLiteral("-o may be given only once"));
+                return fail(ConverterTexts::tr("-o may be given only once"));
             if (sValue.isEmpty())
-                return fail(QStringLiteral("-o needs a path"));
+                return fail(ConverterTexts::tr("-o needs a path"));
             bOutputGiven = true;
             options.sOutput = sValue;
         }
     }
     if (options.sFormat.isEmpty())
-        return fail(QStringLiteral("--export FORMAT or --import is needed"));
+        return fail(ConverterTexts::tr("--export FORMAT or --import is needed"));
     if (options.inputs.isEmpty())
-        return fail(QStringLiteral("no input file"));
+        return fail(ConverterTexts::tr("no input file"));
     const QString sStandard = QStringLiteral("-");
     if (options.inputs.count(sStandard) > 1)
-        return fail(QStringLiteral("standard input (-) can be read only once"));
+        return fail(ConverterTexts::tr("standard input (-) can be read only once"));
     if (options.ToStandardOutput() && options.inputs.size() > 1)
-        return fail(QStringLiteral("-o - (standard output) takes one input only"));
+        return fail(ConverterTexts::tr("-o - (standard output) takes one input only"));
     if (options.inputs.contains(sStandard) && options.sOutput.isEmpty())
         return fail(
-            QStringLiteral("standard input (-) needs -o PATH, or -o - for standard output"));
+            ConverterTexts::tr("standard input (-) needs -o PATH, or -o - for standard output"));
     if (options.bQuiet && options.bVerbose)
-        return fail(QStringLiteral("--quiet and --verbose do not go together"));
+        return fail(ConverterTexts::tr("--quiet and --verbose do not go together"));
     if (bImport && options.sFrom == QLatin1String("cvp"))
-        return fail(QStringLiteral("--import reads JSON Resume: --from cvp does not go with it"));
+        return fail(
+            ConverterTexts::tr("--import reads JSON Resume: --from cvp does not go with it"));
     parsed.ok = true;
     return parsed;
 }
 
 QString ConverterUsage() {
-    return QStringLiteral(
+    return ConverterTexts::tr(
                "Usage: quillocv [FILE...]\n"
                "       quillocv --export FORMAT [--style NAME] [--font NAME] [-o PATH] [--force] "
                "FILE...\n"
@@ -998,26 +1010,48 @@ QString ConverterUsage() {
         .arg(StyleNames(), FontNames(), AccentNames(), LanguageCodes());
 }
 
+namespace {
+
+// The answer to a command line that needs no pages (a usage error, --help, --version), printed
+// when bPrint; -1 when there is work to do.
+int AnswerWithoutPages(const QStringList& args, bool bPrint) {
+    const auto answer = [bPrint](FILE* stream, const QString& sText, int nCode) {
+        if (bPrint)
+            Print(stream, sText);
+        return nCode;
+    };
+    const ParsedCommandLine parsed = ParseConverterCommandLine(args);
+    if (!parsed.ok)
+        return answer(
+            stderr,
+            ConverterTexts::tr("quillocv: %1\nTry 'quillocv --help' for more information.\n")
+                .arg(parsed.error),
+            2);
+    if (parsed.options.mode == ConverterOptions::Help)
+        return answer(stdout, ConverterUsage(), 0);
+    if (parsed.options.mode == ConverterOptions::Version)
+        return answer(stdout,
+                      QStringLiteral("quillocv (Quillo CV - Resume) %1\n")
+                          .arg(QStringLiteral(QUILLO_VERSION)),
+                      0);
+    return -1;
+}
+
+} // namespace
+
 int RunConverter(int argc, char* argv[]) {
     QStringList args;
     // File names are used byte for byte as given, UTF-8 or not.
     for (int i = 1; i < argc; ++i)
         args << NameFromNative(QByteArray(argv[i]));
+    if (AnswerWithoutPages(args, false) >= 0) {
+        // Texts only: a small application of its own for the translations, and no display.
+        int nArgs = argc;
+        QCoreApplication texts(nArgs, argv);
+        const UiTranslations translations;
+        return AnswerWithoutPages(args, true);
+    }
     const ParsedCommandLine parsed = ParseConverterCommandLine(args);
-    if (!parsed.ok) {
-        Print(stderr, QStringLiteral("quillocv: %1\nTry 'quillocv --help' for more information.\n")
-                          .arg(parsed.error));
-        return 2;
-    }
-    if (parsed.options.mode == ConverterOptions::Help) {
-        Print(stdout, ConverterUsage());
-        return 0;
-    }
-    if (parsed.options.mode == ConverterOptions::Version) {
-        Print(stdout, QStringLiteral("quillocv (Quillo CV - Resume) %1\n")
-                          .arg(QStringLiteral(QUILLO_VERSION)));
-        return 0;
-    }
     // No display needed: without one the pages are drawn off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -1031,5 +1065,6 @@ int RunConverter(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloCV"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    const UiTranslations translations;
     return Run(parsed.options);
 }

@@ -15,6 +15,11 @@
 #include <QResource>
 
 namespace {
+
+// The help's texts, in the user's language.
+struct HtmlHelpTexts {
+    Q_DECLARE_TR_FUNCTIONS(HtmlHelp)
+};
 const char* const kHelpFileName = "qlcv.rcc";
 const char* const kContentsFile = "contents.txt";
 const char* const kDefaultFirstPage = "index.html";
@@ -90,7 +95,7 @@ QString HelpFilePath() {
 }
 
 QString HtmlHelp_CannotOpenText(const QString& helpFile) {
-    return QStringLiteral("Cannot open the help file \"%1\".").arg(helpFile);
+    return HtmlHelpTexts::tr("Cannot open the help file \"%1\".").arg(helpFile);
 }
 
 quintptr HtmlHelp_DisplayTopic(QWidget* owner, const QString& helpFile) {

@@ -18,7 +18,7 @@ QPointer<frmAbout>& OpenAbout() {
 
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner), m_lblCopyright(new QLabel(this)), m_lblTitle(new QLabel(this)),
-      m_lblVersion(new QLabel(this)), m_cmdOK(new QPushButton(QStringLiteral("OK"), this)) {
+      m_lblVersion(new QLabel(this)), m_cmdOK(new QPushButton(tr("OK"), this)) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixedDialog::MakeFixed(this);
@@ -26,7 +26,7 @@ frmAbout::frmAbout(QWidget* owner)
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAccessibleName(QStringLiteral("OK"));
+    m_cmdOK->setAccessibleName(tr("OK"));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     Form_Load();
@@ -35,7 +35,7 @@ frmAbout::frmAbout(QWidget* owner)
 void frmAbout::Form_Load() {
     Guard("frmAbout", "Form_Load", [&] {
         FixedDialog::ApplyProgramIcon(this);
-        setWindowTitle(QStringLiteral("About Quillo CV - Resume"));
+        setWindowTitle(tr("About Quillo CV - Resume"));
         m_lblVersion->setText(VersionText());
         m_lblTitle->setText(QStringLiteral("Quillo CV - Resume BETA"));
         m_lblCopyright->setText(CopyrightText());
@@ -52,14 +52,14 @@ void frmAbout::Form_Load() {
 QString frmAbout::VersionText() {
     // The build's version is the one source: written once, in the project's CMake declaration.
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(QUILLO_VERSION));
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(version.majorVersion())
         .arg(version.minorVersion())
         .arg(version.microVersion());
 }
 
 QString frmAbout::CopyrightText() {
-    return QStringLiteral("Copyright \u00A9 2026 Halvern Software. All rights reserved.");
+    return tr("Copyright \u00A9 2026 Halvern Software. All rights reserved.");
 }
 
 void frmAbout::cmdOK_Click() {

@@ -21,14 +21,14 @@ QPointer<frmEmail>& ContactWindow() {
 
 frmEmail::frmEmail(QWidget* owner)
     : QDialog(owner), m_lblEmail(new QLabel(this)), m_HyperLink1(new QLabel(this)),
-      m_cmdOK(new QPushButton(QStringLiteral("OK"), this)) {
+      m_cmdOK(new QPushButton(tr("OK"), this)) {
     setObjectName(QStringLiteral("frmEmail"));
     FixedDialog::MakeFixed(this);
-    setWindowTitle(QStringLiteral("Contact Us"));
+    setWindowTitle(tr("Contact Us"));
 
     m_lblEmail->setObjectName(QStringLiteral("lblEmail"));
     m_lblEmail->setText(
-        QStringLiteral("We welcome your comments and suggestions. Email us by clicking the link:"));
+        tr("We welcome your comments and suggestions. Email us by clicking the link:"));
     m_lblEmail->setWordWrap(true);
     m_lblEmail->setAccessibleName(m_lblEmail->text());
 
@@ -48,7 +48,7 @@ frmEmail::frmEmail(QWidget* owner)
     connect(m_HyperLink1, &QLabel::linkActivated, this, [this] { HyperLink1_Click(); });
 
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAccessibleName(QStringLiteral("OK"));
+    m_cmdOK->setAccessibleName(tr("OK"));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &frmEmail::cmdOK_Click);
 

@@ -9,20 +9,19 @@
 #include <QPushButton>
 
 frmExportMsg::frmExportMsg(QWidget* owner)
-    : QDialog(owner), m_lblMsg(new QLabel(QStringLiteral("Open file after saving?"), this)),
-      m_cmdYes(new QPushButton(QStringLiteral("&Yes"), this)),
-      m_cmdNo(new QPushButton(QStringLiteral("&No"), this)) {
+    : QDialog(owner), m_lblMsg(new QLabel(tr("Open file after saving?"), this)),
+      m_cmdYes(new QPushButton(tr("&Yes"), this)), m_cmdNo(new QPushButton(tr("&No"), this)) {
     setObjectName(QStringLiteral("frmExportMsg"));
     FixedDialog::MakeFixed(this);
     FixedDialog::ApplyProgramIcon(this);
-    setWindowTitle(QStringLiteral("Export file"));
+    setWindowTitle(tr("Export file"));
     m_lblMsg->setObjectName(QStringLiteral("lblMsg"));
     m_lblMsg->setAccessibleName(m_lblMsg->text());
     m_cmdYes->setObjectName(QStringLiteral("cmdYes"));
-    m_cmdYes->setAccessibleName(QStringLiteral("Yes"));
+    m_cmdYes->setAccessibleName(tr("Yes"));
     m_cmdYes->setDefault(true);
     m_cmdNo->setObjectName(QStringLiteral("cmdNo"));
-    m_cmdNo->setAccessibleName(QStringLiteral("No"));
+    m_cmdNo->setAccessibleName(tr("No"));
     connect(m_cmdYes, &QPushButton::clicked, this, &frmExportMsg::cmdYes_Click);
     connect(m_cmdNo, &QPushButton::clicked, this, &frmExportMsg::cmdNo_Click);
     FixedDialog::Place(m_cmdYes, 577, 465, 1095, 325);

@@ -1,6 +1,7 @@
 // The export question: whether to open the exported file once it is saved.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -26,17 +27,26 @@ public:
     void cmdNo_Click();
 
     // The captions of each export's question.
-    static QString WebCaption() { return QStringLiteral("Export as Web page file"); }
+    static QString WebCaption() {
+        return QCoreApplication::translate("frmExportMsg", "Export as Web page file");
+    }
     static QString WebMessage() {
-        return QStringLiteral("Open file in your web browser after saving?");
+        return QCoreApplication::translate("frmExportMsg",
+                                           "Open file in your web browser after saving?");
     }
-    static QString TextCaption() { return QStringLiteral("Export as text file"); }
+    static QString TextCaption() {
+        return QCoreApplication::translate("frmExportMsg", "Export as text file");
+    }
     static QString TextMessage() {
-        return QStringLiteral("Open text file in your text editor after saving?");
+        return QCoreApplication::translate("frmExportMsg",
+                                           "Open text file in your text editor after saving?");
     }
-    static QString WordCaption() { return QStringLiteral("Export as Word file"); }
+    static QString WordCaption() {
+        return QCoreApplication::translate("frmExportMsg", "Export as Word file");
+    }
     static QString WordMessage() {
-        return QStringLiteral("Open file in LibreOffice Writer after saving?");
+        return QCoreApplication::translate("frmExportMsg",
+                                           "Open file in LibreOffice Writer after saving?");
     }
 
 private:

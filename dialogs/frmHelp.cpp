@@ -56,33 +56,33 @@ frmHelp::frmHelp(const QString& sHelpFile, const QList<Page>& pages, QWidget* ow
     FixedDialog::ApplyProgramIcon(this);
 
     m_tlbHelp->setObjectName(QStringLiteral("tlbHelp"));
-    m_tlbHelp->setAccessibleName(QStringLiteral("Help navigation"));
+    m_tlbHelp->setAccessibleName(tr("Help navigation"));
     m_tlbHelp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_tlbHelp->setMovable(false);
-    QAction* cmdHome = m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                            QStringLiteral("&Contents"));
+    QAction* cmdHome =
+        m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Contents"));
     QAction* cmdBack =
-        m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
-    QAction* cmdForward = m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                               QStringLiteral("&Forward"));
+        m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
+    QAction* cmdForward =
+        m_tlbHelp->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
     cmdHome->setObjectName(QStringLiteral("cmdHome"));
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
-    cmdHome->setToolTip(QStringLiteral("Show the first page of the help"));
-    cmdBack->setToolTip(QStringLiteral("Show the previous page"));
-    cmdForward->setToolTip(QStringLiteral("Show the next page"));
+    cmdHome->setToolTip(tr("Show the first page of the help"));
+    cmdBack->setToolTip(tr("Show the previous page"));
+    cmdForward->setToolTip(tr("Show the next page"));
     cmdBack->setShortcut(QKeySequence::Back);
     cmdForward->setShortcut(QKeySequence::Forward);
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
 
     m_lstContents->setObjectName(QStringLiteral("lstContents"));
-    m_lstContents->setAccessibleName(QStringLiteral("Help topics"));
+    m_lstContents->setAccessibleName(tr("Help topics"));
     for (const Page& page : m_pages)
         m_lstContents->addItem(page.second);
 
     m_txtHelpPage->setObjectName(QStringLiteral("txtHelpPage"));
-    m_txtHelpPage->setAccessibleName(QStringLiteral("Help page"));
+    m_txtHelpPage->setAccessibleName(tr("Help page"));
     // Pages come only from the help file; a link that leads elsewhere is not followed.
     m_txtHelpPage->setOpenExternalLinks(false);
     m_txtHelpPage->setOpenLinks(false);
@@ -119,7 +119,7 @@ frmHelp::frmHelp(const QString& sHelpFile, const QList<Page>& pages, QWidget* ow
 }
 
 QString frmHelp::WindowTitle() {
-    return QStringLiteral("Quillo CV - Resume Help");
+    return tr("Quillo CV - Resume Help");
 }
 
 QUrl frmHelp::FirstPage() const {

@@ -21,14 +21,19 @@ struct BoxDesign {
     double left, top, width, height;
 };
 const BoxDesign kBoxes[frmPreferences::kPrefCount] = {
-    {"Test for LibreOffice Writer at next startup", "Test for LibreOffice Writer at next startup",
-     120, 120, 3360, 255},
-    {"Print background shading", "Print background shading", 120, 465, 2775, 255},
-    {"Associate .cvp files with this program", "Associate .cvp files with this program", 120, 825,
-     3135, 255},
-    {"Save recovery copies of unsaved changes", "Save recovery copies of unsaved changes", 120,
-     1185, 3255, 255},
-    {"Check spelling as you type", "Check spelling as you type", 120, 1545, 2775, 255},
+    {QT_TRANSLATE_NOOP("frmPreferences", "Test for LibreOffice Writer at next startup"),
+     QT_TRANSLATE_NOOP("frmPreferences", "Test for LibreOffice Writer at next startup"), 120, 120,
+     3360, 255},
+    {QT_TRANSLATE_NOOP("frmPreferences", "Print background shading"),
+     QT_TRANSLATE_NOOP("frmPreferences", "Print background shading"), 120, 465, 2775, 255},
+    {QT_TRANSLATE_NOOP("frmPreferences", "Associate .cvp files with this program"),
+     QT_TRANSLATE_NOOP("frmPreferences", "Associate .cvp files with this program"), 120, 825, 3135,
+     255},
+    {QT_TRANSLATE_NOOP("frmPreferences", "Save recovery copies of unsaved changes"),
+     QT_TRANSLATE_NOOP("frmPreferences", "Save recovery copies of unsaved changes"), 120, 1185,
+     3255, 255},
+    {QT_TRANSLATE_NOOP("frmPreferences", "Check spelling as you type"),
+     QT_TRANSLATE_NOOP("frmPreferences", "Check spelling as you type"), 120, 1545, 2775, 255},
 };
 } // namespace
 
@@ -43,25 +48,24 @@ QString frmPreferences::DictionariesText(const QStringList& dictionaries) {
             }
     }
     if (names.isEmpty())
-        return QStringLiteral("Spelling dictionaries installed: none");
-    return QStringLiteral("Spelling dictionaries installed: %1. A CV in another language is "
-                          "checked in English.")
+        return tr("Spelling dictionaries installed: none");
+    return tr("Spelling dictionaries installed: %1. A CV in another language is "
+              "checked in English.")
         .arg(names.join(QStringLiteral(", ")));
 }
 
 frmPreferences::frmPreferences(QWidget* owner)
-    : QDialog(owner), m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
-      m_lblDictionaries(new QLabel(this)) {
+    : QDialog(owner), m_cmdOK(new QPushButton(tr("OK"), this)),
+      m_cmdCancel(new QPushButton(tr("Cancel"), this)), m_lblDictionaries(new QLabel(this)) {
     setObjectName(QStringLiteral("frmPreferences"));
     FixedDialog::MakeFixed(this);
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     for (int nIndex = 0; nIndex < kPrefCount; ++nIndex) {
-        auto* box = new QCheckBox(QString::fromUtf8(kBoxes[nIndex].caption), this);
+        auto* box = new QCheckBox(tr(kBoxes[nIndex].caption), this);
         // One name per box, as in a control array: chkPref_0, chkPref_1, ...
         box->setObjectName(QStringLiteral("chkPref_%1").arg(nIndex));
         box->setProperty("Index", nIndex);
-        box->setAccessibleName(QString::fromUtf8(kBoxes[nIndex].accessibleName));
+        box->setAccessibleName(tr(kBoxes[nIndex].accessibleName));
         // Only the user's own clicks count; the dialog's setting of a box is no change.
         connect(box, &QCheckBox::clicked, this, [this, nIndex] { chkPref_Click(nIndex); });
         m_chkPref[nIndex] = box;
@@ -69,13 +73,13 @@ frmPreferences::frmPreferences(QWidget* owner)
     // Which CV languages the spelling can check: read only, from the system's dictionaries.
     m_lblDictionaries->setObjectName(QStringLiteral("lblDictionaries"));
     m_lblDictionaries->setWordWrap(true);
-    m_lblDictionaries->setAccessibleName(QStringLiteral("Spelling dictionaries"));
+    m_lblDictionaries->setAccessibleName(tr("Spelling dictionaries"));
     m_lblDictionaries->setText(DictionariesText(SpellChecker::InstalledDictionaries()));
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAccessibleName(QStringLiteral("OK"));
+    m_cmdOK->setAccessibleName(tr("OK"));
     m_cmdOK->setDefault(true);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    m_cmdCancel->setAccessibleName(tr("Cancel"));
     connect(m_cmdOK, &QPushButton::clicked, this, &frmPreferences::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmPreferences::cmdCancel_Click);
     Form_Load();

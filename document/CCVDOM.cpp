@@ -7,17 +7,25 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <cstdlib>
+
+namespace {
+// The texts of this file, in the user's language.
+struct CCVDOMTexts {
+    Q_DECLARE_TR_FUNCTIONS(CCVDOM)
+};
+} // namespace
 
 namespace {
 const char* const kModule = "CCVDOM";
 
 QString WriteFailureText() {
-    return QStringLiteral("Unable to write data to project file, which is possibly corrupted. You "
-                          "may need to create a new project.");
+    return CCVDOMTexts::tr("Unable to write data to project file, which is possibly corrupted. You "
+                           "may need to create a new project.");
 }
 QString SaveDeniedText() {
-    return QStringLiteral(
+    return CCVDOMTexts::tr(
         "The program is unable to save to this file; please use another file name or location.");
 }
 // Any other failed save: the file and the system's own words for what went wrong.
@@ -26,8 +34,8 @@ QString SaveFailedText(const QString& sPath, QString sReason) {
     while (sReason.endsWith(QLatin1Char('.')))
         sReason.chop(1);
     if (sReason.isEmpty())
-        sReason = QStringLiteral("the file could not be written");
-    return QStringLiteral("Unable to save %1: %2.").arg(sPath, sReason);
+        sReason = CCVDOMTexts::tr("the file could not be written");
+    return CCVDOMTexts::tr("Unable to save %1: %2.").arg(sPath, sReason);
 }
 QString NotSetText() {
     return QStringLiteral("Object variable or With block variable not set");
@@ -118,7 +126,7 @@ void CCVDOM::RemoveChildlessSet(const QString& sSetName, const QString& /*sNode*
 void CCVDOM::LoadTheXML(const QString& sData) {
     // No handler of its own and no change event: loading the template does not mark a change.
     if (!m_oDomDoc.loadXML(sData) && m_oDomDoc.parseError().errorCode != 0) {
-        Prompt::MsgBox(QStringLiteral("Unable to load XML from file"), Prompt::OKOnly);
+        Prompt::MsgBox(CCVDOMTexts::tr("Unable to load XML from file"), Prompt::OKOnly);
         if (s_fnEndProgram)
             s_fnEndProgram();
     }

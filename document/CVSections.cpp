@@ -1,6 +1,8 @@
 // The table of the CV's sections.
 #include "document/CVSections.h"
 
+#include <QCoreApplication>
+
 namespace CVSections {
 
 namespace {
@@ -8,7 +10,15 @@ namespace {
 constexpr int kLine = 325; // a one-line box
 constexpr int kTall = 725; // a box of a few lines
 
-const char* const kOrdinals[kMaxSets] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+const char* const kOrdinals[kMaxSets] = {
+    QT_TRANSLATE_NOOP("CVSections", "first"), QT_TRANSLATE_NOOP("CVSections", "second"),
+    QT_TRANSLATE_NOOP("CVSections", "third"), QT_TRANSLATE_NOOP("CVSections", "fourth"),
+    QT_TRANSLATE_NOOP("CVSections", "fifth"), QT_TRANSLATE_NOOP("CVSections", "sixth")};
+
+// The texts of the sections' editors, in the user's language.
+struct CVSectionsTexts {
+    Q_DECLARE_TR_FUNCTIONS(CVSections)
+};
 
 Section PersonalRow() {
     Section s;
@@ -20,16 +30,16 @@ Section PersonalRow() {
     s.nTab = 0;
     s.sContainer = QStringLiteral("cv");
     s.sEntry = QStringLiteral("personal");
-    s.fields = {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
-                {QStringLiteral("dob"), QStringLiteral("Date of Birth:"), kLine},
-                {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
-                {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
-                {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
-                {QStringLiteral("address4"), QStringLiteral("Address Line 4:"), kLine},
-                {QStringLiteral("homephone"), QStringLiteral("Home Phone No:"), kLine},
-                {QStringLiteral("workphone"), QStringLiteral("Work Phone No:"), kLine},
-                {QStringLiteral("mobile"), QStringLiteral("Mobile:"), kLine},
-                {QStringLiteral("email"), QStringLiteral("Email Address:"), kLine}};
+    s.fields = {{QStringLiteral("name"), CVSectionsTexts::tr("Name:"), kLine},
+                {QStringLiteral("dob"), CVSectionsTexts::tr("Date of Birth:"), kLine},
+                {QStringLiteral("address1"), CVSectionsTexts::tr("Address Line 1:"), kLine},
+                {QStringLiteral("address2"), CVSectionsTexts::tr("Address Line 2:"), kLine},
+                {QStringLiteral("address3"), CVSectionsTexts::tr("Address Line 3:"), kLine},
+                {QStringLiteral("address4"), CVSectionsTexts::tr("Address Line 4:"), kLine},
+                {QStringLiteral("homephone"), CVSectionsTexts::tr("Home Phone No:"), kLine},
+                {QStringLiteral("workphone"), CVSectionsTexts::tr("Work Phone No:"), kLine},
+                {QStringLiteral("mobile"), CVSectionsTexts::tr("Mobile:"), kLine},
+                {QStringLiteral("email"), CVSectionsTexts::tr("Email Address:"), kLine}};
     // The file keeps the e-mail address before the mobile number.
     s.created = {QStringLiteral("name"),      QStringLiteral("dob"),
                  QStringLiteral("address1"),  QStringLiteral("address2"),
@@ -39,7 +49,8 @@ Section PersonalRow() {
     s.nLabelWidth = 2500;
     s.nBoxWidth = -1;
     s.nSecondPanelFrom = 6;
-    s.tabCaptions = {QStringLiteral("Name, DOB, Address"), QStringLiteral("Contact Details")};
+    s.tabCaptions = {CVSectionsTexts::tr("Name, DOB, Address"),
+                     CVSectionsTexts::tr("Contact Details")};
     s.panels = {Panel{4700, 10000, 0}, Panel{3200, 10000, 6}};
     return s;
 }
@@ -61,11 +72,11 @@ Section CvFieldRow(Id id, const QString& sStem, const char* sModule, int nTab) {
 Section ObjectiveRow() {
     Section s = CvFieldRow(Objective, QStringLiteral("Obj"), "CObjCtrls", 2);
     s.fields = {
-        {QStringLiteral("objective"), QStringLiteral("Career Objective:"), kTall, kSpelled}};
+        {QStringLiteral("objective"), CVSectionsTexts::tr("Career Objective:"), kTall, kSpelled}};
     s.created = {QStringLiteral("objective")};
     s.nLabelWidth = 2500;
     s.bEnterDiscarded = true;
-    s.tabCaptions = {QStringLiteral("Objective")};
+    s.tabCaptions = {CVSectionsTexts::tr("Objective")};
     s.panels = {Panel{1300, 100, 0}};
     return s;
 }
@@ -73,12 +84,12 @@ Section ObjectiveRow() {
 Section ReferencesRow() {
     Section s = CvFieldRow(References, QStringLiteral("Rfence"), "CRfenceCtrls", 8);
     s.fields = {{QStringLiteral("references"),
-                 QStringLiteral("Reference message - eg. Written references are available "
-                                "on request."),
+                 CVSectionsTexts::tr("Reference message - eg. Written references are available "
+                                     "on request."),
                  kLine, kSpelled}};
     s.created = {QStringLiteral("references")};
     s.nLabelWidth = 5500;
-    s.tabCaptions = {QStringLiteral("References")};
+    s.tabCaptions = {CVSectionsTexts::tr("References")};
     s.panels = {Panel{1300, 100, 0}};
     return s;
 }
@@ -103,18 +114,19 @@ Section EducationRow() {
     s.sEntry = QStringLiteral("education");
     s.sCounted = QStringLiteral("education");
     s.fields = {
-        {QStringLiteral("qualification"), QStringLiteral("Qualification gained:"), kLine, kSpelled},
-        {QStringLiteral("institution"), QStringLiteral("University or Educational Institution:"),
-         kLine},
-        {QStringLiteral("dates"), QStringLiteral("Dates Attended - eg. 1996 -1999:"), kLine},
-        {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+        {QStringLiteral("qualification"), CVSectionsTexts::tr("Qualification gained:"), kLine,
+         kSpelled},
+        {QStringLiteral("institution"),
+         CVSectionsTexts::tr("University or Educational Institution:"), kLine},
+        {QStringLiteral("dates"), CVSectionsTexts::tr("Dates Attended - eg. 1996 -1999:"), kLine},
+        {QStringLiteral("comments"), CVSectionsTexts::tr("Comments:"), kTall, kSpelled}};
     s.created = {QStringLiteral("institution"), QStringLiteral("dates"),
                  QStringLiteral("qualification"), QStringLiteral("comments")};
     s.bEnterDiscarded = true;
-    s.sItem = QStringLiteral("'Education' set");
-    s.sAdd98Tip = QStringLiteral("Add an 'Education' set");
+    s.sItem = CVSectionsTexts::tr("'Education' set");
+    s.sAdd98Tip = CVSectionsTexts::tr("Add an 'Education' set");
     s.nFullStopOption = 2;
-    s.tabCaptions = {QStringLiteral("Education")};
+    s.tabCaptions = {CVSectionsTexts::tr("Education")};
     s.panels = {Panel{3600, 100, 0}};
     return s;
 }
@@ -127,16 +139,17 @@ Section EmploymentRow() {
     // Counting employer fields rather than entries is intended: one employer per entry.
     s.sCounted = QStringLiteral("employer");
     s.fields = {
-        {QStringLiteral("position"), QStringLiteral("Position:"), kLine, kSpelled},
-        {QStringLiteral("employer"), QStringLiteral("Employer's Name:"), kLine},
-        {QStringLiteral("dates"), QStringLiteral("Dates Employed: - eg. 1996 - 1999"), kLine},
-        {QStringLiteral("duties"), QStringLiteral("Duties && Responsibilities:"), 1075, kSpelled},
-        {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+        {QStringLiteral("position"), CVSectionsTexts::tr("Position:"), kLine, kSpelled},
+        {QStringLiteral("employer"), CVSectionsTexts::tr("Employer's Name:"), kLine},
+        {QStringLiteral("dates"), CVSectionsTexts::tr("Dates Employed: - eg. 1996 - 1999"), kLine},
+        {QStringLiteral("duties"), CVSectionsTexts::tr("Duties && Responsibilities:"), 1075,
+         kSpelled},
+        {QStringLiteral("comments"), CVSectionsTexts::tr("Comments:"), kTall, kSpelled}};
     s.created = {QStringLiteral("employer"), QStringLiteral("dates"), QStringLiteral("position"),
                  QStringLiteral("duties"), QStringLiteral("comments")};
     s.bEnterDiscarded = true;
-    s.sItem = QStringLiteral("'Employment' set");
-    s.tabCaptions = {QStringLiteral("Employment")};
+    s.sItem = CVSectionsTexts::tr("'Employment' set");
+    s.tabCaptions = {CVSectionsTexts::tr("Employment")};
     s.panels = {Panel{5000, 100, 0}};
     return s;
 }
@@ -155,9 +168,9 @@ Section SkillsRow() {
     Section s =
         ChildlessRow(Skills, QStringLiteral("Skill"), "CSkillCtrls", 5, QStringLiteral("skill"));
     s.sContainer = QStringLiteral("skillsets");
-    s.fields = {{QStringLiteral("skill"), QStringLiteral("Skill:"), kLine, kSpelled}};
-    s.sItem = QStringLiteral("'Skill'");
-    s.tabCaptions = {QStringLiteral("Skills")};
+    s.fields = {{QStringLiteral("skill"), CVSectionsTexts::tr("Skill:"), kLine, kSpelled}};
+    s.sItem = CVSectionsTexts::tr("'Skill'");
+    s.tabCaptions = {CVSectionsTexts::tr("Skills")};
     return s;
 }
 
@@ -165,9 +178,9 @@ Section InterestsRow() {
     Section s =
         ChildlessRow(Interests, QStringLiteral("Int"), "CIntCtrls", 6, QStringLiteral("interest"));
     s.sContainer = QStringLiteral("intsets");
-    s.fields = {{QStringLiteral("interest"), QStringLiteral("Interest:"), kLine, kSpelled}};
-    s.sItem = QStringLiteral("'Interest'");
-    s.tabCaptions = {QStringLiteral("Interests")};
+    s.fields = {{QStringLiteral("interest"), CVSectionsTexts::tr("Interest:"), kLine, kSpelled}};
+    s.sItem = CVSectionsTexts::tr("'Interest'");
+    s.tabCaptions = {CVSectionsTexts::tr("Interests")};
     return s;
 }
 
@@ -176,23 +189,23 @@ Section RefereesRow() {
     s.sContainer = QStringLiteral("refsets");
     s.sEntry = QStringLiteral("referee");
     s.sCounted = QStringLiteral("referee");
-    s.fields = {{QStringLiteral("name"), QStringLiteral("Name:"), kLine},
-                {QStringLiteral("title"), QStringLiteral("Title:"), kLine},
-                {QStringLiteral("organization"), QStringLiteral("Organization:"), kLine},
-                {QStringLiteral("address1"), QStringLiteral("Address Line 1:"), kLine},
-                {QStringLiteral("address2"), QStringLiteral("Address Line 2:"), kLine},
-                {QStringLiteral("address3"), QStringLiteral("Address Line 3:"), kLine},
-                {QStringLiteral("phone"), QStringLiteral("Phone/Fax:"), kLine},
-                {QStringLiteral("email"), QStringLiteral("Email:"), kLine},
-                {QStringLiteral("comments"), QStringLiteral("Comments:"), kTall, kSpelled}};
+    s.fields = {{QStringLiteral("name"), CVSectionsTexts::tr("Name:"), kLine},
+                {QStringLiteral("title"), CVSectionsTexts::tr("Title:"), kLine},
+                {QStringLiteral("organization"), CVSectionsTexts::tr("Organization:"), kLine},
+                {QStringLiteral("address1"), CVSectionsTexts::tr("Address Line 1:"), kLine},
+                {QStringLiteral("address2"), CVSectionsTexts::tr("Address Line 2:"), kLine},
+                {QStringLiteral("address3"), CVSectionsTexts::tr("Address Line 3:"), kLine},
+                {QStringLiteral("phone"), CVSectionsTexts::tr("Phone/Fax:"), kLine},
+                {QStringLiteral("email"), CVSectionsTexts::tr("Email:"), kLine},
+                {QStringLiteral("comments"), CVSectionsTexts::tr("Comments:"), kTall, kSpelled}};
     s.created = {
         QStringLiteral("name"),     QStringLiteral("title"),    QStringLiteral("organization"),
         QStringLiteral("address1"), QStringLiteral("address2"), QStringLiteral("address3"),
         QStringLiteral("phone"),    QStringLiteral("email"),    QStringLiteral("comments")};
     s.bEnterDiscarded = true;
     s.bScrolled = true;
-    s.sItem = QStringLiteral("'Reference' set");
-    s.tabCaptions = {QStringLiteral("Referees")};
+    s.sItem = CVSectionsTexts::tr("'Reference' set");
+    s.tabCaptions = {CVSectionsTexts::tr("Referees")};
     s.panels = {Panel{kFollowsPage, 10000, 0}};
     return s;
 }
@@ -227,7 +240,8 @@ QString Section::OptionName(int nButton) const {
 }
 
 QString Section::OptionTip(int nButton) const {
-    QString sTip = QStringLiteral("View %1 %2").arg(QLatin1String(kOrdinals[nButton - 1]), sItem);
+    QString sTip =
+        CVSectionsTexts::tr("View %1 %2").arg(CVSectionsTexts::tr(kOrdinals[nButton - 1]), sItem);
     if (nButton == nFullStopOption)
         sTip += QLatin1Char('.');
     return sTip;
@@ -246,11 +260,11 @@ QString Section::RemoveName(bool bXP) const {
 QString Section::AddTip(bool bXP) const {
     if (!bXP && !sAdd98Tip.isEmpty())
         return sAdd98Tip;
-    return QStringLiteral("Add %1").arg(sItem);
+    return CVSectionsTexts::tr("Add %1").arg(sItem);
 }
 
 QString Section::RemoveTip() const {
-    return QStringLiteral("Remove last %1").arg(sItem);
+    return CVSectionsTexts::tr("Remove last %1").arg(sItem);
 }
 
 const QList<Section>& All() {

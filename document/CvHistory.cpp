@@ -3,9 +3,17 @@
 
 #include "document/CCVDOM.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <QUndoCommand>
+
+namespace {
+// The texts of this file, in the user's language.
+struct CvHistoryTexts {
+    Q_DECLARE_TR_FUNCTIONS(CvHistory)
+};
+} // namespace
 
 namespace {
 constexpr int kTypingId = 1;
@@ -58,7 +66,7 @@ public:
         : m_history(history), m_id(id), m_nEntry(nEntry), m_nBox(nBox),
           m_sBefore(std::move(sBefore)), m_sAfter(std::move(sAfter)), m_nRun(history.m_nTypingRun),
           m_nLastKey(Now()) {
-        setText(QStringLiteral("Typing"));
+        setText(CvHistoryTexts::tr("Typing"));
     }
 
     int id() const override { return kTypingId; }
@@ -105,8 +113,8 @@ public:
     EntryStep(CvHistory& history, CVSections::Id id, int nEntry, bool bAdded, QStringList texts)
         : m_history(history), m_id(id), m_nEntry(nEntry), m_bAdded(bAdded),
           m_texts(std::move(texts)) {
-        setText((bAdded ? QStringLiteral("Add ") : QStringLiteral("Remove ")) +
-                CvHistory::EntryName(id));
+        setText((bAdded ? CvHistoryTexts::tr("Add %1") : CvHistoryTexts::tr("Remove %1"))
+                    .arg(CvHistory::EntryName(id)));
     }
 
     void undo() override {
@@ -190,7 +198,7 @@ QStringList CvHistory::EntryTexts(const CCVDOM& doc, CVSections::Id id, int nEnt
 }
 
 QString CvHistory::EntryName(CVSections::Id id) {
-    return CVSections::Of(id).tabCaptions.value(0) + QStringLiteral(" Set");
+    return tr("%1 Set").arg(CVSections::Of(id).tabCaptions.value(0));
 }
 
 void CvHistory::Applied(CVSections::Id id, int nEntry, int nBox) {

@@ -5,6 +5,7 @@
 #include "document/CvLanguage.h"
 #include "document/ProjectLook.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,13 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+
+namespace {
+// The texts of this file, in the user's language.
+struct JsonResumeTexts {
+    Q_DECLARE_TR_FUNCTIONS(JsonResume)
+};
+} // namespace
 
 namespace JsonResume {
 
@@ -430,78 +438,78 @@ void ReadRow(const Row& row, const CVSections::Section& section, Reader& reader,
 // A top-level part as a whole: "the volunteer work".
 QString PartWords(const QString& sName) {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("basics"), QStringLiteral("the personal details")},
-        {QStringLiteral("work"), QStringLiteral("the jobs")},
-        {QStringLiteral("volunteer"), QStringLiteral("the volunteer work")},
-        {QStringLiteral("education"), QStringLiteral("the education")},
-        {QStringLiteral("awards"), QStringLiteral("the awards")},
-        {QStringLiteral("certificates"), QStringLiteral("the certificates")},
-        {QStringLiteral("publications"), QStringLiteral("the publications")},
-        {QStringLiteral("skills"), QStringLiteral("the skills")},
-        {QStringLiteral("languages"), QStringLiteral("the languages")},
-        {QStringLiteral("interests"), QStringLiteral("the interests")},
-        {QStringLiteral("references"), QStringLiteral("the referees")},
-        {QStringLiteral("projects"), QStringLiteral("the projects")},
-        {QStringLiteral("referencesNote"), QStringLiteral("the references message")}};
-    return words.value(sName, QStringLiteral("the part \"%1\"").arg(sName));
+        {QStringLiteral("basics"), JsonResumeTexts::tr("the personal details")},
+        {QStringLiteral("work"), JsonResumeTexts::tr("the jobs")},
+        {QStringLiteral("volunteer"), JsonResumeTexts::tr("the volunteer work")},
+        {QStringLiteral("education"), JsonResumeTexts::tr("the education")},
+        {QStringLiteral("awards"), JsonResumeTexts::tr("the awards")},
+        {QStringLiteral("certificates"), JsonResumeTexts::tr("the certificates")},
+        {QStringLiteral("publications"), JsonResumeTexts::tr("the publications")},
+        {QStringLiteral("skills"), JsonResumeTexts::tr("the skills")},
+        {QStringLiteral("languages"), JsonResumeTexts::tr("the languages")},
+        {QStringLiteral("interests"), JsonResumeTexts::tr("the interests")},
+        {QStringLiteral("references"), JsonResumeTexts::tr("the referees")},
+        {QStringLiteral("projects"), JsonResumeTexts::tr("the projects")},
+        {QStringLiteral("referencesNote"), JsonResumeTexts::tr("the references message")}};
+    return words.value(sName, JsonResumeTexts::tr("the part \"%1\"").arg(sName));
 }
 
 // One entry of a top-level list, counted from 1: "job 1".
 QString EntryWords(const QString& sList, int nIndex) {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("work"), QStringLiteral("job")},
-        {QStringLiteral("volunteer"), QStringLiteral("volunteer role")},
-        {QStringLiteral("education"), QStringLiteral("education entry")},
-        {QStringLiteral("awards"), QStringLiteral("award")},
-        {QStringLiteral("certificates"), QStringLiteral("certificate")},
-        {QStringLiteral("publications"), QStringLiteral("publication")},
-        {QStringLiteral("skills"), QStringLiteral("skill")},
-        {QStringLiteral("languages"), QStringLiteral("language")},
-        {QStringLiteral("interests"), QStringLiteral("interest")},
-        {QStringLiteral("references"), QStringLiteral("referee")},
-        {QStringLiteral("projects"), QStringLiteral("project")}};
+        {QStringLiteral("work"), JsonResumeTexts::tr("job")},
+        {QStringLiteral("volunteer"), JsonResumeTexts::tr("volunteer role")},
+        {QStringLiteral("education"), JsonResumeTexts::tr("education entry")},
+        {QStringLiteral("awards"), JsonResumeTexts::tr("award")},
+        {QStringLiteral("certificates"), JsonResumeTexts::tr("certificate")},
+        {QStringLiteral("publications"), JsonResumeTexts::tr("publication")},
+        {QStringLiteral("skills"), JsonResumeTexts::tr("skill")},
+        {QStringLiteral("languages"), JsonResumeTexts::tr("language")},
+        {QStringLiteral("interests"), JsonResumeTexts::tr("interest")},
+        {QStringLiteral("references"), JsonResumeTexts::tr("referee")},
+        {QStringLiteral("projects"), JsonResumeTexts::tr("project")}};
     const auto found = words.constFind(sList);
     if (found != words.constEnd())
         return QStringLiteral("%1 %2").arg(found.value()).arg(nIndex + 1);
-    return QStringLiteral("item %1 of %2").arg(nIndex + 1).arg(PartWords(sList));
+    return JsonResumeTexts::tr("item %1 of %2").arg(nIndex + 1).arg(PartWords(sList));
 }
 
 // A key inside an entry: "web address"; a key the schema does not name stays as written.
 QString KeyWords(const QString& sKey) {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("url"), QStringLiteral("web address")},
-        {QStringLiteral("description"), QStringLiteral("description")},
-        {QStringLiteral("location"), QStringLiteral("location")},
-        {QStringLiteral("address"), QStringLiteral("address")},
-        {QStringLiteral("profiles"), QStringLiteral("profiles")},
-        {QStringLiteral("image"), QStringLiteral("picture")},
-        {QStringLiteral("label"), QStringLiteral("title")},
-        {QStringLiteral("summary"), QStringLiteral("summary")},
-        {QStringLiteral("highlights"), QStringLiteral("highlights")},
-        {QStringLiteral("keywords"), QStringLiteral("keywords")},
-        {QStringLiteral("startDate"), QStringLiteral("start date")},
-        {QStringLiteral("endDate"), QStringLiteral("end date")},
-        {QStringLiteral("dates"), QStringLiteral("dates")},
-        {QStringLiteral("studyType"), QStringLiteral("kind of study")},
-        {QStringLiteral("area"), QStringLiteral("subject")},
-        {QStringLiteral("score"), QStringLiteral("score")},
-        {QStringLiteral("courses"), QStringLiteral("courses")},
-        {QStringLiteral("name"), QStringLiteral("name")},
-        {QStringLiteral("position"), QStringLiteral("position")},
-        {QStringLiteral("phone"), QStringLiteral("phone number")},
-        {QStringLiteral("workPhone"), QStringLiteral("work phone number")},
-        {QStringLiteral("mobile"), QStringLiteral("mobile number")},
-        {QStringLiteral("email"), QStringLiteral("e-mail address")},
-        {QStringLiteral("dateOfBirth"), QStringLiteral("date of birth")},
-        {QStringLiteral("city"), QStringLiteral("city")},
-        {QStringLiteral("region"), QStringLiteral("region")},
-        {QStringLiteral("postalCode"), QStringLiteral("postal code")},
-        {QStringLiteral("countryCode"), QStringLiteral("country code")},
-        {QStringLiteral("level"), QStringLiteral("level")},
-        {QStringLiteral("reference"), QStringLiteral("reference")},
-        {QStringLiteral("title"), QStringLiteral("title")},
-        {QStringLiteral("organization"), QStringLiteral("organisation")},
-        {QStringLiteral("referencesNote"), QStringLiteral("references message")}};
+        {QStringLiteral("url"), JsonResumeTexts::tr("web address")},
+        {QStringLiteral("description"), JsonResumeTexts::tr("description")},
+        {QStringLiteral("location"), JsonResumeTexts::tr("location")},
+        {QStringLiteral("address"), JsonResumeTexts::tr("address")},
+        {QStringLiteral("profiles"), JsonResumeTexts::tr("profiles")},
+        {QStringLiteral("image"), JsonResumeTexts::tr("picture")},
+        {QStringLiteral("label"), JsonResumeTexts::tr("title")},
+        {QStringLiteral("summary"), JsonResumeTexts::tr("summary")},
+        {QStringLiteral("highlights"), JsonResumeTexts::tr("highlights")},
+        {QStringLiteral("keywords"), JsonResumeTexts::tr("keywords")},
+        {QStringLiteral("startDate"), JsonResumeTexts::tr("start date")},
+        {QStringLiteral("endDate"), JsonResumeTexts::tr("end date")},
+        {QStringLiteral("dates"), JsonResumeTexts::tr("dates")},
+        {QStringLiteral("studyType"), JsonResumeTexts::tr("kind of study")},
+        {QStringLiteral("area"), JsonResumeTexts::tr("subject")},
+        {QStringLiteral("score"), JsonResumeTexts::tr("score")},
+        {QStringLiteral("courses"), JsonResumeTexts::tr("courses")},
+        {QStringLiteral("name"), JsonResumeTexts::tr("name")},
+        {QStringLiteral("position"), JsonResumeTexts::tr("position")},
+        {QStringLiteral("phone"), JsonResumeTexts::tr("phone number")},
+        {QStringLiteral("workPhone"), JsonResumeTexts::tr("work phone number")},
+        {QStringLiteral("mobile"), JsonResumeTexts::tr("mobile number")},
+        {QStringLiteral("email"), JsonResumeTexts::tr("e-mail address")},
+        {QStringLiteral("dateOfBirth"), JsonResumeTexts::tr("date of birth")},
+        {QStringLiteral("city"), JsonResumeTexts::tr("city")},
+        {QStringLiteral("region"), JsonResumeTexts::tr("region")},
+        {QStringLiteral("postalCode"), JsonResumeTexts::tr("postal code")},
+        {QStringLiteral("countryCode"), JsonResumeTexts::tr("country code")},
+        {QStringLiteral("level"), JsonResumeTexts::tr("level")},
+        {QStringLiteral("reference"), JsonResumeTexts::tr("reference")},
+        {QStringLiteral("title"), JsonResumeTexts::tr("title")},
+        {QStringLiteral("organization"), JsonResumeTexts::tr("organisation")},
+        {QStringLiteral("referencesNote"), JsonResumeTexts::tr("references message")}};
     return words.value(sKey, QStringLiteral("\"%1\"").arg(sKey));
 }
 
@@ -658,13 +666,14 @@ ResultOf<ImportedCv> Read(const QByteArray& json) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.reason = QStringLiteral("It is not JSON: %1 at character %2.")
+        result.reason = JsonResumeTexts::tr("It is not JSON: %1 at character %2.")
                             .arg(parseError.errorString())
                             .arg(parseError.offset);
         return result;
     }
     if (!document.isObject()) {
-        result.reason = QStringLiteral("It is not a JSON Resume: its top level is not an object.");
+        result.reason =
+            JsonResumeTexts::tr("It is not a JSON Resume: its top level is not an object.");
         return result;
     }
     const QJsonObject root = document.object();
@@ -672,7 +681,8 @@ ResultOf<ImportedCv> Read(const QByteArray& json) {
     for (const QString& sKey : kTopKeys)
         bKnown = bKnown || root.contains(sKey);
     if (!bKnown) {
-        result.reason = QStringLiteral("It is not a JSON Resume: it has none of its sections.");
+        result.reason =
+            JsonResumeTexts::tr("It is not a JSON Resume: it has none of its sections.");
         return result;
     }
     // The sections' shapes: an object for basics, lists of objects for the rest.
@@ -687,16 +697,16 @@ ResultOf<ImportedCv> Read(const QByteArray& json) {
             for (const QJsonValue& item : value.toArray())
                 bShape = bShape && (item.isObject() || item.isNull());
         if (!bShape) {
-            result.reason = QStringLiteral("It is not a JSON Resume: \"%1\" is not %2.")
-                                .arg(sPlace, bObject ? QStringLiteral("an object")
-                                                     : QStringLiteral("a list of objects"));
+            result.reason = JsonResumeTexts::tr("It is not a JSON Resume: \"%1\" is not %2.")
+                                .arg(sPlace, bObject ? JsonResumeTexts::tr("an object")
+                                                     : JsonResumeTexts::tr("a list of objects"));
             return result;
         }
     }
 
     XmlDocument cv;
     if (!cv.loadXML(CCVDOM::EmptyTemplate())) {
-        result.reason = QStringLiteral("The empty CV cannot be read.");
+        result.reason = JsonResumeTexts::tr("The empty CV cannot be read.");
         return result;
     }
     XmlNode cvRoot = cv.documentElement();
@@ -778,15 +788,16 @@ ResultOf<ImportedCv> ReadFile(const QString& sPath) {
     ResultOf<ImportedCv> result;
     const QFileInfo info(sPath);
     if (!info.isFile()) {
-        result.reason = QStringLiteral("%1: the file does not exist.").arg(sPath);
+        result.reason = JsonResumeTexts::tr("%1: the file does not exist.").arg(sPath);
         return result;
     }
     if (info.size() > kMaxFileBytes) {
-        result.reason = QStringLiteral("%1: the file is too large for a JSON Resume (%2 bytes; "
-                                       "at most %3).")
-                            .arg(sPath)
-                            .arg(info.size())
-                            .arg(kMaxFileBytes);
+        result.reason =
+            JsonResumeTexts::tr("%1: the file is too large for a JSON Resume (%2 bytes; "
+                                "at most %3).")
+                .arg(sPath)
+                .arg(info.size())
+                .arg(kMaxFileBytes);
         return result;
     }
     QFile file(sPath);
@@ -797,7 +808,8 @@ ResultOf<ImportedCv> ReadFile(const QString& sPath) {
     // Read with the limit once more: the file may have grown since it was looked at.
     const QByteArray data = file.read(kMaxFileBytes + 1);
     if (data.size() > kMaxFileBytes) {
-        result.reason = QStringLiteral("%1: the file is too large for a JSON Resume.").arg(sPath);
+        result.reason =
+            JsonResumeTexts::tr("%1: the file is too large for a JSON Resume.").arg(sPath);
         return result;
     }
     result = Read(data);
@@ -836,16 +848,17 @@ QString PartInWords(const QString& sPath) {
             sPhrase = nIndex >= 0 ? EntryWords(sName, nIndex) : PartWords(sName);
             continue;
         }
-        sPhrase = QStringLiteral("the %1 of %2").arg(KeyWords(sName), sPhrase);
+        sPhrase = JsonResumeTexts::tr("the %1 of %2").arg(KeyWords(sName), sPhrase);
         if (nIndex >= 0)
-            sPhrase = QStringLiteral("item %1 of %2").arg(nIndex + 1).arg(sPhrase);
+            sPhrase = JsonResumeTexts::tr("item %1 of %2").arg(nIndex + 1).arg(sPhrase);
     }
     return sPhrase + sTail;
 }
 
 QString LeftOutMessage(const QStringList& leftOut) {
-    QString sText = QStringLiteral("These parts of the JSON Resume have no place in the CV and "
-                                   "were not imported:");
+    QString sText =
+        JsonResumeTexts::tr("These parts of the JSON Resume have no place in the CV and "
+                            "were not imported:");
     for (const QString& sPart : leftOut)
         sText += QStringLiteral("\n- ") + PartInWords(sPart);
     return sText;

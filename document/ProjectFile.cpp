@@ -7,8 +7,16 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <sys/stat.h>
+
+namespace {
+// The texts of this file, in the user's language.
+struct ProjectFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+};
+} // namespace
 
 bool FileStamp::operator==(const FileStamp& other) const {
     return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode &&
@@ -52,7 +60,8 @@ FileStamp FileStamp::FromText(const QByteArray& text) {
 }
 
 const QString& ProjectFile::Filter() {
-    static const QString filter = QStringLiteral("CV Project (*.cvp)|*.cvp|All Files (*.*)|*.*");
+    static const QString filter =
+        ProjectFileTexts::tr("CV Project (*.cvp)|*.cvp|All Files (*.*)|*.*");
     return filter;
 }
 
@@ -69,7 +78,7 @@ QString ProjectFile::ShownName(const QString& sPath) {
 bool ProjectFile::MayReplace(const QString& sTyped, const QString& sPath) {
     if (sPath == sTyped || !QFileInfo::exists(sPath))
         return true;
-    return Prompt::MsgBox(QStringLiteral("%1 already exists. Do you want to replace it?")
+    return Prompt::MsgBox(ProjectFileTexts::tr("%1 already exists. Do you want to replace it?")
                               .arg(QFileInfo(sPath).fileName()),
                           Prompt::YesNo, Prompt::Exclamation,
                           Prompt::DefaultButton2) == Prompt::Yes;
@@ -129,8 +138,8 @@ bool ProjectFile::MayOverwrite() const {
     if (!onDisk.bExists || onDisk == m_stamp)
         return true;
     const int nAnswer =
-        Prompt::MsgBox(QStringLiteral("%1 has been changed by another program since it was "
-                                      "opened. Replace it with your version?")
+        Prompt::MsgBox(ProjectFileTexts::tr("%1 has been changed by another program since it was "
+                                            "opened. Replace it with your version?")
                            .arg(ShownName(m_sPath)),
                        Prompt::YesNo, Prompt::Exclamation, Prompt::DefaultButton2);
     return nAnswer == Prompt::Yes;

@@ -4,33 +4,44 @@
 #include "document/ProjectFile.h"
 #include "platform/Prompt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+
+namespace {
+// The texts of this file, in the user's language.
+struct RecoveryOfferTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryOffer)
+};
+} // namespace
 
 namespace RecoveryOffer {
 
 namespace {
 QString CopyName(const QString& sProjectPath) {
     const QString sName = sProjectPath.mid(sProjectPath.lastIndexOf(QLatin1Char('/')) + 1);
-    return sName.isEmpty() ? QStringLiteral("Unsaved project") : sName;
+    return sName.isEmpty() ? RecoveryOfferTexts::tr("Unsaved project") : sName;
 }
 
 int AskAboutAll(const QList<RecoveryStore::LeftCopy>& left) {
     constexpr int kNamed = 10;
     QStringList names;
     for (int i = 0; i < left.size() && i < kNamed; ++i)
-        names << CopyName(left[i].sProjectPath) +
-                     (ChangedSince(left[i]) ? QStringLiteral(" (changed since)") : QString());
+        names << CopyName(left[i].sProjectPath) + (ChangedSince(left[i])
+                                                       ? RecoveryOfferTexts::tr(" (changed since)")
+                                                       : QString());
     if (left.size() > kNamed)
-        names << QStringLiteral("and %1 more").arg(left.size() - kNamed);
+        names << RecoveryOfferTexts::tr("and %1 more").arg(left.size() - kNamed);
     Prompt::MessageRequest request;
-    request.text = QStringLiteral("Quillo CV - Resume closed without saving your changes to these "
-                                  "projects:\n\n%1\n\nRecover them?")
-                       .arg(names.join(QLatin1Char('\n')));
+    request.text =
+        RecoveryOfferTexts::tr("Quillo CV - Resume closed without saving your changes to these "
+                               "projects:\n\n%1\n\nRecover them?")
+            .arg(names.join(QLatin1Char('\n')));
     request.buttons = Prompt::YesNoCancel;
     request.icon = Prompt::Question;
-    request.buttonTexts = {QStringLiteral("Recover all"), QStringLiteral("Discard all"),
-                           QStringLiteral("One by one")};
+    request.buttonTexts = {RecoveryOfferTexts::tr("Recover all"),
+                           RecoveryOfferTexts::tr("Discard all"),
+                           RecoveryOfferTexts::tr("One by one")};
     return Prompt::Show(request);
 }
 
@@ -58,11 +69,13 @@ bool ChangedSince(const RecoveryStore::LeftCopy& copy) {
 QString OfferText(const RecoveryStore::LeftCopy& copy) {
     const QString sName = CopyName(copy.sProjectPath);
     const QString sClosed =
-        QStringLiteral("Quillo CV - Resume closed without saving your changes to %1. ").arg(sName);
+        RecoveryOfferTexts::tr("Quillo CV - Resume closed without saving your changes to %1. ")
+            .arg(sName);
     if (ChangedSince(copy))
         return sClosed +
-               QStringLiteral("%1 has been changed since. Recover your changes anyway?").arg(sName);
-    return sClosed + QStringLiteral("Recover them?");
+               RecoveryOfferTexts::tr("%1 has been changed since. Recover your changes anyway?")
+                   .arg(sName);
+    return sClosed + RecoveryOfferTexts::tr("Recover them?");
 }
 
 void Offer(const Recover& recover) {
@@ -92,10 +105,11 @@ void TellSetAside(const QList<RecoveryStore::SetAside>& setAside) {
     constexpr int kNamed = 5;
     QStringList lines;
     for (int i = 0; i < setAside.size() && i < kNamed; ++i)
-        lines << QStringLiteral("The recovery copy of %1 cannot be read; it has been kept as %2.")
+        lines << RecoveryOfferTexts::tr(
+                     "The recovery copy of %1 cannot be read; it has been kept as %2.")
                      .arg(CopyName(setAside[i].sProjectPath), setAside[i].sKeptAs);
     if (setAside.size() > kNamed)
-        lines << QStringLiteral(
+        lines << RecoveryOfferTexts::tr(
                      "%1 more recovery copies cannot be read; they have been kept in %2.")
                      .arg(setAside.size() - kNamed)
                      .arg(QFileInfo(setAside[kNamed].sKeptAs).path());

@@ -19,7 +19,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+// The texts of this file, in the user's language.
+struct PreviewPrinterTexts {
+    Q_DECLARE_TR_FUNCTIONS(CPreviewPrinter)
+};
+} // namespace
 
 namespace {
 // The browser draws the page into the printer at this resolution: sharp on paper, yet a page
@@ -36,7 +44,7 @@ bool IsLoading(QWidget* view) {
 
 // The browser makes no page at all within margins that leave no room, and never says so.
 QString NoRoomReason() {
-    return QStringLiteral("The margins leave less than %1 inch of the page to print on")
+    return PreviewPrinterTexts::tr("The margins leave less than %1 inch of the page to print on")
         .arg(PageSetup::kMinPrintableInches);
 }
 } // namespace
@@ -114,7 +122,7 @@ bool CPreviewPrinter::Print(QWidget* view, Done done) {
     ApplyBackgrounds(view);
     WhenLoaded(view, [this] {
         if (!m_pView) {
-            Finish(false, QStringLiteral("The preview is gone"));
+            Finish(false, PreviewPrinterTexts::tr("The preview is gone"));
             return;
         }
         // The page is laid out by the browser on the printer's page, within its margins, as
@@ -141,7 +149,7 @@ void CPreviewPrinter::SetRasteriseFiles(bool bRasterise) {
 
 void CPreviewPrinter::PrintPdf(const QByteArray& browserPdf) {
     if (browserPdf.isEmpty()) {
-        Finish(false, QStringLiteral("The page could not be printed"));
+        Finish(false, PreviewPrinterTexts::tr("The page could not be printed"));
         return;
     }
     QPrinter* printer = Printer();
@@ -177,7 +185,8 @@ void CPreviewPrinter::RasterisePdf(const QByteArray& pdf) {
     const QString sPdf = folder->filePath(QStringLiteral("page.pdf"));
     QFile file(sPdf);
     if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
-        Finish(false, QStringLiteral("The page cannot be kept for printing in %1").arg(sTemp));
+        Finish(false,
+               PreviewPrinterTexts::tr("The page cannot be kept for printing in %1").arg(sTemp));
         return;
     }
     file.close();
@@ -188,7 +197,7 @@ void CPreviewPrinter::RasterisePdf(const QByteArray& pdf) {
                 process->deleteLater();
                 if (status != QProcess::NormalExit || nExitCode != 0) {
                     Finish(false,
-                           QStringLiteral("pdftoppm could not draw the pages (%1)")
+                           PreviewPrinterTexts::tr("pdftoppm could not draw the pages (%1)")
                                .arg(QString::fromUtf8(process->readAllStandardError()).trimmed()));
                     return;
                 }
@@ -213,7 +222,7 @@ void CPreviewPrinter::PaintPages(const QString& sFolder) {
                b.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt();
     });
     if (pages.isEmpty()) {
-        Finish(false, QStringLiteral("No page was drawn for printing"));
+        Finish(false, PreviewPrinterTexts::tr("No page was drawn for printing"));
         return;
     }
     QPrinter* printer = Printer();
@@ -235,20 +244,22 @@ void CPreviewPrinter::PaintPages(const QString& sFolder) {
     if (painter.isActive())
         painter.end();
     printer->setFullPage(bFullPage);
-    Finish(bOk, bOk ? QString() : QStringLiteral("The pages could not be sent to the printer"));
+    Finish(bOk,
+           bOk ? QString() : PreviewPrinterTexts::tr("The pages could not be sent to the printer"));
 }
 
 void CPreviewPrinter::PrintThroughBrowser() {
     // Without a way to draw the pages here, the browser prints them itself.
     if (!m_pView) {
-        Finish(false, QStringLiteral("The preview is gone"));
+        Finish(false, PreviewPrinterTexts::tr("The preview is gone"));
         return;
     }
     QPointer<CPreviewPrinter> self(this);
     // The printer must outlive the job: it is the run's own and lives as long as this.
     Web()->Print(m_pView, Printer(), [self](bool bOk) {
         if (self)
-            self->Finish(bOk, bOk ? QString() : QStringLiteral("The page could not be printed"));
+            self->Finish(bOk, bOk ? QString()
+                                  : PreviewPrinterTexts::tr("The page could not be printed"));
     });
 }
 
@@ -263,7 +274,7 @@ bool CPreviewPrinter::PrintToPdf(QWidget* view, const QString& sPath, Done done,
     QPointer<QWidget> pView(view);
     WhenLoaded(view, [this, pView, sPath, info] {
         if (!pView) {
-            Finish(false, QStringLiteral("The preview is gone"));
+            Finish(false, PreviewPrinterTexts::tr("The preview is gone"));
             return;
         }
         PdfOptions options;
@@ -281,7 +292,7 @@ bool CPreviewPrinter::PrintToPdf(QWidget* view, const QString& sPath, Done done,
             m_pPdf->ExportPage(Web()->PageOf(pView), sPath, options,
                                [this](const Result& result) { Finish(result.ok, result.reason); });
         if (!bStarted)
-            Finish(false, QStringLiteral("The page could not be made into a PDF"));
+            Finish(false, PreviewPrinterTexts::tr("The page could not be made into a PDF"));
     });
     return true;
 }

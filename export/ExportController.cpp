@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/gui/CBusyCursor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -22,16 +23,25 @@
 #include <QWidget>
 
 namespace {
+// The texts of this file, in the user's language.
+struct ExportControllerTexts {
+    Q_DECLARE_TR_FUNCTIONS(ExportController)
+};
+} // namespace
+
+namespace {
 // The commands are the window's: their failures are logged under its name and procedures.
 const char* const kModule = "frmMain";
 
 const QString kWebFilter =
-    QStringLiteral("Web page, complete (*.htm,*.html)|*.html|All Files (*.*)|*.*");
-const QString kTextFilter = QStringLiteral("Text file (*.txt)|*.txt|All Files (*.*)|*.*");
-const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)|*.pdf|All Files (*.*)|*.*");
+    ExportControllerTexts::tr("Web page, complete (*.htm,*.html)|*.html|All Files (*.*)|*.*");
+const QString kTextFilter =
+    ExportControllerTexts::tr("Text file (*.txt)|*.txt|All Files (*.*)|*.*");
+const QString kPdfFilter =
+    ExportControllerTexts::tr("PDF document (*.pdf)|*.pdf|All Files (*.*)|*.*");
 
-const QString kPdfCaption = QStringLiteral("Export as PDF file");
-const QString kPdfMessage = QStringLiteral("Open file in your PDF viewer after saving?");
+const QString kPdfCaption = ExportControllerTexts::tr("Export as PDF file");
+const QString kPdfMessage = ExportControllerTexts::tr("Open file in your PDF viewer after saving?");
 
 // A failure that arrives after its procedure has returned (the end of a job) is logged under
 // that procedure's name all the same.
@@ -75,7 +85,7 @@ void ExportController::ExportWeb() {
     if (sPath.isEmpty())
         return;
     if (Launcher::CopyLocalFile(m_source.pagePath(), sPath) != 0) {
-        Prompt::MsgBox(QStringLiteral("Unable to export as Web page."), Prompt::OKOnly);
+        Prompt::MsgBox(ExportControllerTexts::tr("Unable to export as Web page."), Prompt::OKOnly);
         return;
     }
     // Whether the browser started is not looked at.
@@ -97,7 +107,8 @@ void ExportController::ExportText() {
     if (!bSaved)
         return;
     if (nAnswer == Prompt::Yes && !Launcher::OpenInTextEditor(sPath))
-        Prompt::MsgBox(QStringLiteral("Unable to open your text editor"), Prompt::OKOnly);
+        Prompt::MsgBox(ExportControllerTexts::tr("Unable to open your text editor"),
+                       Prompt::OKOnly);
 }
 
 bool ExportController::SaveText(const QString& sPath, const QString& sText) {
@@ -109,7 +120,8 @@ bool ExportController::SaveText(const QString& sPath, const QString& sText) {
         QString sReason = saved.reason.trimmed();
         while (sReason.endsWith(QLatin1Char('.')))
             sReason.chop(1);
-        Prompt::MsgBox(QStringLiteral("Unable to save %1.").arg(sReason), Prompt::OKOnly);
+        Prompt::MsgBox(ExportControllerTexts::tr("Unable to save %1.").arg(sReason),
+                       Prompt::OKOnly);
         QUILLO_RAISE(saved.reason);
     }
     return true;
@@ -245,13 +257,15 @@ void ExportController::ExportPdf() {
             m_source.view(), sPath,
             [nAnswer, sPath](bool bOk, const QString& sReason) {
                 if (!bOk) {
-                    Prompt::MsgBox(QStringLiteral("Unable to export as PDF file."), Prompt::OKOnly);
+                    Prompt::MsgBox(ExportControllerTexts::tr("Unable to export as PDF file."),
+                                   Prompt::OKOnly);
                     LogLate("PdfExportRequested", sReason);
                     return;
                 }
                 if (nAnswer == Prompt::Yes && !Launcher::OpenInPdfViewer(sPath))
                     LogLate("PdfExportRequested",
-                            QStringLiteral("No PDF viewer could be started on %1").arg(sPath));
+                            ExportControllerTexts::tr("No PDF viewer could be started on %1")
+                                .arg(sPath));
             },
             CvPdfInfo(m_source.cvName(), sPath));
     });
@@ -304,7 +318,7 @@ void ExportController::Print() {
         SetPageFeet();
         printer->Print(m_source.view(), [](bool bOk, const QString& sReason) {
             if (!bOk) {
-                Prompt::MsgBox(QStringLiteral("Unable to print."), Prompt::OKOnly);
+                Prompt::MsgBox(ExportControllerTexts::tr("Unable to print."), Prompt::OKOnly);
                 LogLate("mnuPrint_Click", sReason);
             }
         });

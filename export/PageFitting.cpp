@@ -5,7 +5,15 @@
 #include "preview/StyleSheets.h"
 #include "preview/WebEngine.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+
+namespace {
+// The texts of this file, in the user's language.
+struct PageFittingTexts {
+    Q_DECLARE_TR_FUNCTIONS(PageFitting)
+};
+} // namespace
 
 QByteArray MakeBrowserPdf(const QString& sHtml, const QUrl& baseUrl, const PdfOptions& options,
                           QString& sReason) {
@@ -24,7 +32,7 @@ QByteArray MakeBrowserPdf(const QString& sHtml, const QUrl& baseUrl, const PdfOp
             loop.quit();
         });
     if (!bStarted) {
-        sReason = QStringLiteral("The PDF could not be started");
+        sReason = PageFittingTexts::tr("The PDF could not be started");
         return QByteArray();
     }
     if (!bEnded)
@@ -61,7 +69,7 @@ FitResult FitPages(const StepPage& page, const QUrl& baseUrl, const PdfOptions& 
         tried.nStep = nStep;
         tried.sHtml = page(nStep);
         if (tried.sHtml.isEmpty()) {
-            tried.reason = QStringLiteral("The page could not be made");
+            tried.reason = PageFittingTexts::tr("The page could not be made");
             return nStep == 0 ? tried : first;
         }
         tried.pdf = MakeBrowserPdf(tried.sHtml, baseUrl, options, tried.reason);

@@ -4,8 +4,16 @@
 #include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRectF>
+
+namespace {
+// The texts of this file, in the user's language.
+struct PageSetupTexts {
+    Q_DECLARE_TR_FUNCTIONS(PageSetup)
+};
+} // namespace
 
 namespace PageSetup {
 
@@ -116,8 +124,8 @@ bool LeavesRoomToPrint(const QPageLayout& layout) {
 }
 
 QString NoRoomToPrintText() {
-    return QStringLiteral("The margins leave less than 1 inch of the page to print on; please "
-                          "choose smaller margins.");
+    return PageSetupTexts::tr("The margins leave less than 1 inch of the page to print on; please "
+                              "choose smaller margins.");
 }
 
 } // namespace PageSetup

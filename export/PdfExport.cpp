@@ -5,9 +5,18 @@
 
 #include "preview/WebEngine.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+namespace {
+// The texts of this file, in the user's language.
+struct PdfExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(PdfExport)
+};
+} // namespace
 
 PdfOptions PdfOptionsFor(const PageSetup::Values& values, const QPageSize& pageSize) {
     PdfOptions options;
@@ -88,7 +97,7 @@ bool PdfExporter::LoadOwnPage(const QString& sPath, const PdfOptions& options, D
         engine->OnLoadFinished(page, this, [this, connection, page, sPath, options](bool bOk) {
             QObject::disconnect(*connection);
             if (!bOk) {
-                Finish(Result::Failed(QStringLiteral("The page could not be loaded")));
+                Finish(Result::Failed(PdfExportTexts::tr("The page could not be loaded")));
                 return;
             }
             Print(page, sPath, options);
@@ -105,9 +114,16 @@ QString PdfExporter::WritePageFile(const QString& sHtml, const QUrl& baseUrl, QS
         return QString();
     }
     const QString sPagePath = m_pPageFolder->filePath(QStringLiteral("page.htm"));
-    const Result saved = SaveWholeFile(sPagePath, PdfPageFileBytes(sHtml, baseUrl));
-    sReason = saved.reason;
-    return saved.ok ? sPagePath : QString();
+    // A private file read once at once: written plainly, without the sync to disk a saved file
+    // gets, which in a batch stalled the thread every page's events go through.
+    QFile page(sPagePath);
+    const QByteArray bytes = PdfPageFileBytes(sHtml, baseUrl);
+    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        page.write(bytes) != bytes.size() || !page.flush()) {
+        sReason = page.errorString();
+        return QString();
+    }
+    return sPagePath;
 }
 
 bool PdfExporter::LoadText(const QString& sHtml, const QUrl& baseUrl, const QString& sPath,
@@ -122,7 +138,7 @@ bool PdfExporter::LoadText(const QString& sHtml, const QUrl& baseUrl, const QStr
         // Told from the event loop, as a load that fails is.
         Start(std::move(done));
         const Result failed = Result::Failed(
-            QStringLiteral("The page could not be written for the PDF: %1").arg(sReason));
+            PdfExportTexts::tr("The page could not be written for the PDF: %1").arg(sReason));
         QMetaObject::invokeMethod(
             this, [this, failed] { Finish(failed); }, Qt::QueuedConnection);
         return true;
@@ -158,7 +174,7 @@ void PdfExporter::Print(QObject* page, const QString& sPath, const PdfOptions& o
                 return;
             if (pdf.isEmpty()) {
                 self->Finish(
-                    Result::Failed(QStringLiteral("The page could not be made into a PDF")));
+                    Result::Failed(PdfExportTexts::tr("The page could not be made into a PDF")));
                 return;
             }
             const QByteArray finished = FinishedPdf(pdf, options);
@@ -205,7 +221,7 @@ Result ExportPdf(const QString& sHtml, const QUrl& baseUrl, const QString& sPath
             loop.quit();
         });
     if (!bStarted)
-        return Result::Failed(QStringLiteral("Another PDF is being made"));
+        return Result::Failed(PdfExportTexts::tr("Another PDF is being made"));
     if (!bEnded)
         loop.exec();
     return result;

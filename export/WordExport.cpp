@@ -33,6 +33,13 @@
 #include <unistd.h>
 
 namespace {
+// The texts of this file, in the user's language.
+struct WordExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(WordExport)
+};
+} // namespace
+
+namespace {
 
 // The page's margins for the script: left, top, right and bottom in inches.
 QString MarginsArgument(const QMarginsF& margins) {
@@ -118,7 +125,7 @@ namespace {
 bool ReadVersionAnswer(const QString& soffice, QProcess& process, bool bStarted, bool bFinished) {
     if (!bStarted)
         QUILLO_RAISE(
-            QStringLiteral("%1 cannot be started: %2").arg(soffice, process.errorString()));
+            WordExportTexts::tr("%1 cannot be started: %2").arg(soffice, process.errorString()));
     if (!bFinished)
         QUILLO_RAISE(QStringLiteral("%1 --version gave no answer within %2 s")
                          .arg(soffice)
@@ -193,7 +200,7 @@ bool WordIsInstalled() {
     Guard(kModule, "WordIsInstalled", [&] {
         const QString soffice = FindSoffice();
         if (soffice.isEmpty())
-            QUILLO_RAISE(QStringLiteral("LibreOffice (soffice) is not on the search path"));
+            QUILLO_RAISE(WordExportTexts::tr("LibreOffice (soffice) is not on the search path"));
         QProcess process;
         StartInOwnGroup(process);
         process.setStandardInputFile(QProcess::nullDevice());
@@ -307,10 +314,10 @@ public:
     // "" when every stream can be read whole; else why not.
     QString Check() {
         if (m_bytes.size() < 512)
-            return QStringLiteral("its header is incomplete");
+            return WordExportTexts::tr("its header is incomplete");
         const int nShift = int(Le16(0x1E));
         if (nShift != 9 && nShift != 12)
-            return QStringLiteral("its header is incomplete");
+            return WordExportTexts::tr("its header is incomplete");
         m_nSector = qint64(1) << nShift;
         m_nMiniSector = qint64(1) << Le16(0x20);
         QString sWhyNot = ReadFat();
@@ -373,12 +380,12 @@ private:
             nDifat = Le32(difat, 4 * nEntries);
         }
         if (nFatCount == 0 || quint32(fatSectors.size()) != nFatCount)
-            return QStringLiteral("its allocation table is incomplete");
+            return WordExportTexts::tr("its allocation table is incomplete");
         qint64 nLastUsed = -1;
         for (const quint32 nFat : fatSectors) {
             const QByteArray fat = Sector(nFat);
             if (fat.isEmpty())
-                return QStringLiteral("its allocation table is cut off");
+                return WordExportTexts::tr("its allocation table is cut off");
             for (qsizetype i = 0; i < fat.size(); i += 4) {
                 m_fat << Le32(fat, i);
                 if (m_fat.last() != 0xFFFFFFFFu)
@@ -386,7 +393,7 @@ private:
             }
         }
         if ((nLastUsed + 2) * m_nSector > m_bytes.size())
-            return QStringLiteral("it is cut off after %1 bytes").arg(m_bytes.size());
+            return WordExportTexts::tr("it is cut off after %1 bytes").arg(m_bytes.size());
         return QString();
     }
 
@@ -396,12 +403,12 @@ private:
                 m_fat, Le32(m_bytes, 0x30), [this](quint32 n) { return SectorInFile(n); },
                 &chain) ||
             chain.isEmpty())
-            return QStringLiteral("its directory is cut off");
+            return WordExportTexts::tr("its directory is cut off");
         for (const quint32 n : chain)
             m_directory += Sector(n);
         // The first entry is the root, which holds the small streams.
         if (uchar(m_directory[0x42]) != 5)
-            return QStringLiteral("its directory has no root");
+            return WordExportTexts::tr("its directory has no root");
         return QString();
     }
 
@@ -426,7 +433,7 @@ private:
             quint64 nSize = Le32(m_directory, nAt + 0x78);
             if (!bVersion3)
                 nSize |= quint64(Le32(m_directory, nAt + 0x7C)) << 32;
-            const QString sCutOff = QStringLiteral("its stream %1 is cut off").arg(sName);
+            const QString sCutOff = WordExportTexts::tr("its stream %1 is cut off").arg(sName);
             QList<quint32> chain;
             if (nType == 5 || nSize >= nCutoff) {
                 if (nSize > 0 &&
@@ -464,7 +471,7 @@ private:
             return QString();
         if (!Chain(
                 m_fat, nStart, [this](quint32 n) { return SectorInFile(n); }, &chain))
-            return QStringLiteral("its table of small streams is cut off");
+            return WordExportTexts::tr("its table of small streams is cut off");
         for (const quint32 n : chain) {
             const QByteArray sector = Sector(n);
             for (qsizetype i = 0; i < sector.size(); i += 4)
@@ -489,7 +496,7 @@ bool CompoundFileIsComplete(QFile& file, QString* pReason) {
     // A CV's document is small; anything past this is no document of the export's.
     constexpr qint64 kMaxDocumentBytes = 256 * 1024 * 1024;
     if (file.size() > kMaxDocumentBytes) {
-        *pReason = QStringLiteral("it is larger than any document the export makes");
+        *pReason = WordExportTexts::tr("it is larger than any document the export makes");
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -501,7 +508,7 @@ bool CompoundFileIsComplete(QFile& file, QString* pReason) {
 bool ZipIsComplete(QFile& file, QString* pReason) {
     const qint64 nTail = qMin<qint64>(file.size(), 22 + 65535);
     if (!file.seek(file.size() - nTail) || !file.read(nTail).contains("PK\x05\x06")) {
-        *pReason = QStringLiteral("it is cut off after %1 bytes").arg(file.size());
+        *pReason = WordExportTexts::tr("it is cut off after %1 bytes").arg(file.size());
         return false;
     }
     return true;
@@ -539,7 +546,7 @@ QString StoreFailureReason(const QString& sTarget) {
     const QStorageInfo disk(QFileInfo(sTarget).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < 64 * 1024)
         return ErrnoText(ENOSPC);
-    return QStringLiteral("LibreOffice Writer could not write the document");
+    return WordExportTexts::tr("LibreOffice Writer could not write the document");
 }
 } // namespace
 
@@ -550,7 +557,7 @@ Result StoredDocumentIsComplete(const QString& sPath) {
     if (!file.open(QIODevice::ReadOnly)) {
         sReason = file.errorString();
     } else if (file.size() == 0) {
-        sReason = QStringLiteral("it is empty");
+        sReason = WordExportTexts::tr("it is empty");
     } else {
         const QByteArray magic = file.read(8);
         file.seek(0);
@@ -559,7 +566,7 @@ Result StoredDocumentIsComplete(const QString& sPath) {
         else if (magic.startsWith("PK\x03\x04"))
             bComplete = ZipIsComplete(file, &sReason);
         else
-            sReason = QStringLiteral("it is not a document");
+            sReason = WordExportTexts::tr("it is not a document");
     }
     return bComplete ? Result::Done() : Result::Failed(sReason);
 }
@@ -756,26 +763,26 @@ bool CWordExport::Start(const WordExportRequest& request) {
     };
     if (m_tools.sSoffice.isEmpty())
         return failNow(WordExportRun::CreateFailed,
-                       QStringLiteral("LibreOffice (soffice) is not on the search path"));
+                       WordExportTexts::tr("LibreOffice (soffice) is not on the search path"));
     if (!QFileInfo(m_tools.sPython).isExecutable())
         return failNow(WordExportRun::CreateFailed,
-                       QStringLiteral("%1 cannot be run").arg(m_tools.sPython));
+                       WordExportTexts::tr("%1 cannot be run").arg(m_tools.sPython));
     if (m_tools.sScript.isEmpty() || !QFileInfo(m_tools.sScript).isFile())
         return failNow(WordExportRun::CreateFailed,
-                       QStringLiteral("The Word export script qlcv_word.py is missing"));
+                       WordExportTexts::tr("The Word export script qlcv_word.py is missing"));
     if (m_tools.sTemplate.isEmpty() || !QFileInfo(m_tools.sTemplate).isFile())
         return failNow(WordExportRun::CreateFailed,
-                       QStringLiteral("The template qlcv.ott is missing"));
+                       WordExportTexts::tr("The template qlcv.ott is missing"));
     if (request.sTargetPath.isEmpty())
         return failNow(WordExportRun::ExportFailed,
-                       QStringLiteral("No file name was given for the Word document"));
+                       WordExportTexts::tr("No file name was given for the Word document"));
 
     QString sReason;
     const QString sTempFolder =
         m_tools.sTempFolder.isEmpty() ? GetUserTempFolder(&sReason) : m_tools.sTempFolder;
     if (sTempFolder.isEmpty())
         return failNow(WordExportRun::CreateFailed,
-                       QStringLiteral("No private temporary folder: %1").arg(sReason));
+                       WordExportTexts::tr("No private temporary folder: %1").arg(sReason));
     // A folder of this export's own, gone at its end: the page it reads, the lock files Writer
     // leaves beside it (also when Writer is killed), and unless a running Writer is used,
     // Writer's profile for this run only (runs that share one lose their output, and the user's
@@ -784,7 +791,7 @@ bool CWordExport::Start(const WordExportRequest& request) {
     if (!m_pFolder->isValid())
         return failNow(
             WordExportRun::CreateFailed,
-            QStringLiteral("No profile folder for Writer: %1").arg(m_pFolder->errorString()));
+            WordExportTexts::tr("No profile folder for Writer: %1").arg(m_pFolder->errorString()));
     // The page as it is now: a preview made meanwhile does not change the document half-way.
     QString sPage = request.sPagePath;
     const QString sPageCopy = m_pFolder->filePath(QStringLiteral("cv-word.htm"));
@@ -802,7 +809,8 @@ bool CWordExport::Start(const WordExportRequest& request) {
     if (m_sPartial.isEmpty()) {
         QTimer::singleShot(0, this, [this, sWhyNot] {
             FinishWith(WordExportRun::ExportFailed,
-                       QStringLiteral("%1 cannot be written: %2").arg(m_sTarget, sWhyNot), sWhyNot);
+                       WordExportTexts::tr("%1 cannot be written: %2").arg(m_sTarget, sWhyNot),
+                       sWhyNot);
         });
         return true;
     }
@@ -885,7 +893,7 @@ void CWordExport::MakeProcess() {
     connect(m_pProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             FinishWith(WordExportRun::CreateFailed,
-                       QStringLiteral("%1 cannot be started: %2")
+                       WordExportTexts::tr("%1 cannot be started: %2")
                            .arg(m_tools.sPython, m_pProcess->errorString()));
     });
 }
@@ -993,26 +1001,27 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
         StoreFailureReason(m_sTarget) == ErrnoText(ENOSPC))
         m_bDiskFull = true;
     if (m_bDiskFull) {
-        FinishWith(WordExportRun::ExportFailed,
-                   QStringLiteral("%1 cannot be written: the disk is full and Writer was stopped")
-                       .arg(m_sTarget),
-                   ErrnoText(ENOSPC));
+        FinishWith(
+            WordExportRun::ExportFailed,
+            WordExportTexts::tr("%1 cannot be written: the disk is full and Writer was stopped")
+                .arg(m_sTarget),
+            ErrnoText(ENOSPC));
     } else if (m_bTimedOut) {
-        FinishWith(failed, QStringLiteral("Writer did not finish within %1 s and was stopped")
+        FinishWith(failed, WordExportTexts::tr("Writer did not finish within %1 s and was stopped")
                                .arg(m_tools.nTimeoutMs / 1000.0));
     } else if (m_bWarmEnded) {
-        FinishWith(failed, QStringLiteral("LibreOffice Writer ended during the export"));
+        FinishWith(failed, WordExportTexts::tr("LibreOffice Writer ended during the export"));
     } else if (m_bAborted) {
-        FinishWith(failed, QStringLiteral("The Word export was stopped"));
+        FinishWith(failed, WordExportTexts::tr("The Word export was stopped"));
     } else if (bCrashed) {
-        FinishWith(failed, QStringLiteral("The Word export ended abnormally") +
+        FinishWith(failed, WordExportTexts::tr("The Word export ended abnormally") +
                                (sReason.isEmpty() ? QString() : QStringLiteral(": ") + sReason));
     } else if (nExitCode == 0) {
         SwapInStored();
     } else if (m_bStoring) {
         const QString sWhy = StoreFailureReason(m_sTarget);
         FinishWith(WordExportRun::ExportFailed,
-                   QStringLiteral("%1 cannot be written (%2)")
+                   WordExportTexts::tr("%1 cannot be written (%2)")
                        .arg(m_sTarget, sReason.isEmpty() ? sWhy : sReason),
                    sWhy);
     } else {
@@ -1022,7 +1031,7 @@ void CWordExport::ProcessEnded(int nExitCode, bool bCrashed) {
                                        : failed;
         FinishWith(outcome,
                    sReason.isEmpty()
-                       ? QStringLiteral("The Word export ended with code %1").arg(nExitCode)
+                       ? WordExportTexts::tr("The Word export ended with code %1").arg(nExitCode)
                        : sReason);
     }
 }
@@ -1032,7 +1041,7 @@ void CWordExport::SwapInStored() {
     if (!whole.ok) {
         const QString sUser = StoreFailureReason(m_sTarget);
         FinishWith(WordExportRun::ExportFailed,
-                   QStringLiteral("Writer stored no whole document at %1: %2")
+                   WordExportTexts::tr("Writer stored no whole document at %1: %2")
                        .arg(m_sTarget, whole.reason),
                    sUser);
         return;
@@ -1045,7 +1054,7 @@ void CWordExport::SwapInStored() {
                  QFile::encodeName(m_sTarget).constData()) != 0) {
         const QString sError = ErrnoText(errno);
         FinishWith(WordExportRun::ExportFailed,
-                   QStringLiteral("%1 cannot be replaced: %2").arg(m_sTarget, sError), sError);
+                   WordExportTexts::tr("%1 cannot be replaced: %2").arg(m_sTarget, sError), sError);
         return;
     }
     m_sPartial.clear();

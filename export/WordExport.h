@@ -3,6 +3,7 @@
 
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QMarginsF>
@@ -21,22 +22,27 @@ class QTimer;
 // The texts the Word export shows.
 namespace WordTexts {
 inline QString NotInstalled() {
-    return QStringLiteral("LibreOffice Writer 6 or newer does not appear to be installed. Export "
-                          "to Word will not be available.");
+    return QCoreApplication::translate(
+        "WordExport", "LibreOffice Writer 6 or newer does not appear to be installed. Export "
+                      "to Word will not be available.");
 }
 inline QString CannotCreate() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "WordExport",
         "Unable to create Word document. If problems persists, please re-install this program.");
 }
 // The document could not be stored at sPath; an earlier file there is kept as it was.
 inline QString CannotStore(const QString& sPath, const QString& sReason) {
-    return QStringLiteral("Unable to export as Word document. %1 could not be written: %2. Any "
-                          "earlier file of that name is kept as it was.")
+    return QCoreApplication::translate(
+               "WordExport", "Unable to export as Word document. %1 could not be written: %2. Any "
+                             "earlier file of that name is kept as it was.")
         .arg(sPath, sReason);
 }
 inline QString TimedOut(int nSeconds) {
-    return QStringLiteral("LibreOffice Writer did not finish the Word document within %1 seconds "
-                          "and was stopped. Nothing was stored; please try again.")
+    return QCoreApplication::translate(
+               "WordExport",
+               "LibreOffice Writer did not finish the Word document within %1 seconds "
+               "and was stopped. Nothing was stored; please try again.")
         .arg(nSeconds);
 }
 } // namespace WordTexts

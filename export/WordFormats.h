@@ -2,6 +2,7 @@
 // name of Writer's filter for it. The .doc comes first: it is the dialog's default.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,9 @@ struct WordFormat {
 };
 
 inline constexpr WordFormat kWordFormats[] = {
-    {"doc", "Word 97-2003 document (*.doc)", "MS Word 97"},
-    {"docx", "Word document (*.docx)", "MS Word 2007 XML"},
-    {"odt", "OpenDocument text (*.odt)", "writer8"},
+    {"doc", QT_TRANSLATE_NOOP("WordExport", "Word 97-2003 document (*.doc)"), "MS Word 97"},
+    {"docx", QT_TRANSLATE_NOOP("WordExport", "Word document (*.docx)"), "MS Word 2007 XML"},
+    {"odt", QT_TRANSLATE_NOOP("WordExport", "OpenDocument text (*.odt)"), "writer8"},
 };
 inline constexpr int kWordFormatCount = 3;
 
@@ -52,8 +53,8 @@ inline QString WithWordEnding(const QString& sPath, int nChosen) {
 inline QString WordDialogFilter() {
     QStringList parts;
     for (const WordFormat& format : kWordFormats)
-        parts << QLatin1String(format.sLabel)
+        parts << QCoreApplication::translate("WordExport", format.sLabel)
               << QStringLiteral("*.") + QLatin1String(format.sEnding);
-    parts << QStringLiteral("All Files (*.*)") << QStringLiteral("*.*");
+    parts << QCoreApplication::translate("WordExport", "All Files (*.*)") << QStringLiteral("*.*");
     return parts.join(QLatin1Char('|'));
 }

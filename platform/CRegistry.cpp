@@ -3,6 +3,14 @@
 
 #include "platform/ErrorHandling.h"
 #include "platform/Prompt.h"
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file, in the user's language.
+struct CRegistryTexts {
+    Q_DECLARE_TR_FUNCTIONS(CRegistry)
+};
+} // namespace
 
 namespace {
 const char* const kModule = "CRegistry";
@@ -86,8 +94,8 @@ QString CRegistry::ReadValue(const QString& strValueName) {
 void CRegistry::WriteValue(const QString& strValueName, const QString& strNewValue) {
     Guard(kModule, "WriteValue", [&] {
         if (!m_bKeyOpen) {
-            Prompt::MsgBox(QStringLiteral("Key for ") + kQuote + strValueName + kQuote +
-                           QStringLiteral(" is not currently open."));
+            Prompt::MsgBox(
+                CRegistryTexts::tr("Key for \"%1\" is not currently open.").arg(strValueName));
             return;
         }
         if (m_bBatching) {
@@ -95,8 +103,8 @@ void CRegistry::WriteValue(const QString& strValueName, const QString& strNewVal
             return;
         }
         if (m_pStore->SetValue(m_hKey, strValueName, strNewValue) != ERROR_SUCCESS)
-            Prompt::MsgBox(QStringLiteral("Unable to write to ") + m_sCurrentKey +
-                           QLatin1Char('\\') + strValueName + QStringLiteral(" registry value"));
+            Prompt::MsgBox(CRegistryTexts::tr("Unable to write to %1 registry value")
+                               .arg(m_sCurrentKey + QLatin1Char('\\') + strValueName));
     });
 }
 
@@ -112,8 +120,8 @@ void CRegistry::EndWrites() {
         if (writes.isEmpty() || m_pStore->SetValues(writes) == ERROR_SUCCESS)
             return;
         for (const RegistryStore::ValueWrite& write : writes)
-            Prompt::MsgBox(QStringLiteral("Unable to write to ") + write.path + QLatin1Char('\\') +
-                           write.name + QStringLiteral(" registry value"));
+            Prompt::MsgBox(CRegistryTexts::tr("Unable to write to %1 registry value")
+                               .arg(write.path + QLatin1Char('\\') + write.name));
     });
 }
 
@@ -122,8 +130,8 @@ void CRegistry::DeleteValue(const QString& strValueName) {
         if (!m_bKeyOpen)
             QUILLO_RAISE(QStringLiteral("No key is currently open."));
         if (m_pStore->DeleteValue(m_hKey, strValueName) != ERROR_SUCCESS)
-            Prompt::MsgBox(QStringLiteral("Unable to delete ") + kQuote + strValueName + kQuote +
-                           QStringLiteral(" registry value"));
+            Prompt::MsgBox(
+                CRegistryTexts::tr("Unable to delete \"%1\" registry value").arg(strValueName));
     });
 }
 

@@ -19,10 +19,18 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace {
+// The texts of this file, in the user's language.
+struct RegistryStoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(RegistryStore)
+};
+} // namespace
 
 struct RegistryStore::Key {
     QString name;
@@ -254,7 +262,8 @@ void RegistryStore::KeepInMemory(HKEY root, Key tree, const QString& sReason, bo
         return;
     m_bTold = true;
     const QString sPath = filePath(root);
-    const QString sWhy = sReason.isEmpty() ? QStringLiteral("it cannot be written") : sReason;
+    const QString sWhy =
+        sReason.isEmpty() ? RegistryStoreTexts::tr("it cannot be written") : sReason;
     Prompt::MsgBox(RegistryTexts::CannotSave(sPath, sWhy), Prompt::OKOnly);
     if (!bLogged)
         Guard(kModule, "Modify", [&] {
@@ -339,7 +348,7 @@ template <typename Change> long RegistryStore::Modify(HKEY root, Change change) 
     if (!QDir().mkpath(sFolder)) {
         if (root == HKEY_CLASSES_ROOT)
             return ERROR_ACCESS_DENIED;
-        sUnusable = QStringLiteral("its folder cannot be made");
+        sUnusable = RegistryStoreTexts::tr("its folder cannot be made");
     } else {
         lock.emplace(sFolder + QStringLiteral("/registry.lock"));
         if (!LockWithin(*lock, kLockTimeoutMs)) {
@@ -347,7 +356,7 @@ template <typename Change> long RegistryStore::Modify(HKEY root, Change change) 
                 return ERROR_LOCK_VIOLATION;
             if (root == HKEY_CLASSES_ROOT)
                 return ERROR_ACCESS_DENIED;
-            sUnusable = QStringLiteral("its lock file cannot be made");
+            sUnusable = RegistryStoreTexts::tr("its lock file cannot be made");
         }
     }
     // Read again under the lock: another copy may have written since this one last looked.
@@ -362,7 +371,7 @@ template <typename Change> long RegistryStore::Modify(HKEY root, Change change) 
             if (root == HKEY_CLASSES_ROOT)
                 return ERROR_ACCESS_DENIED;
             if (sUnusable.isEmpty())
-                sUnusable = QStringLiteral("it cannot be read");
+                sUnusable = RegistryStoreTexts::tr("it cannot be read");
         } else if (!sRefused.isEmpty()) {
             LogSetAside(kModule, "Modify", sPath, sRefused);
             sUnusable = sRefused;

@@ -1,6 +1,7 @@
 // The program's own per-user registry: two roots of keys with string values, kept in files.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -28,8 +29,10 @@ constexpr long ERROR_KEY_DELETED = 1018;
 // The texts the store shows.
 namespace RegistryTexts {
 inline QString CannotSave(const QString& sPath, const QString& sReason) {
-    return QStringLiteral("Your page set-up and file type settings cannot be saved to %1: %2. "
-                          "Changes to them are kept only until the program ends.")
+    return QCoreApplication::translate(
+               "RegistryStore",
+               "Your page set-up and file type settings cannot be saved to %1: %2. "
+               "Changes to them are kept only until the program ends.")
         .arg(sPath, sReason);
 }
 } // namespace RegistryTexts

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,26 +16,33 @@
 #include <unistd.h>
 
 namespace {
+// The texts of this file, in the user's language.
+struct RegularFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
+} // namespace
+
+namespace {
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return RegularFileTexts::tr("a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return RegularFileTexts::tr("a FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return RegularFileTexts::tr("a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a file");
+        return RegularFileTexts::tr("a socket");
+    return RegularFileTexts::tr("not a file");
 }
 
 QString NotRegular(mode_t mode, bool bLink) {
-    return (bLink ? QStringLiteral("it is a link to %1, not to a regular file")
-                  : QStringLiteral("it is %1, not a regular file"))
+    return (bLink ? RegularFileTexts::tr("it is a link to %1, not to a regular file")
+                  : RegularFileTexts::tr("it is %1, not a regular file"))
         .arg(KindOf(mode));
 }
 
 QString TooLarge(qint64 nMaxBytes) {
-    return QStringLiteral("it is larger than %1 MB").arg(nMaxBytes / (1024 * 1024));
+    return RegularFileTexts::tr("it is larger than %1 MB").arg(nMaxBytes / (1024 * 1024));
 }
 
 QString ErrnoText(int nError) {
@@ -69,8 +77,8 @@ int OpenChecked(const QByteArray& path, qint64 nMaxBytes, RegularFileRead* pResu
             return -1;
         }
         pResult->kind = RegularFileRead::Refused;
-        pResult->reason =
-            errno == ENOENT ? QStringLiteral("it is a link that leads nowhere") : ErrnoText(errno);
+        pResult->reason = errno == ENOENT ? RegularFileTexts::tr("it is a link that leads nowhere")
+                                          : ErrnoText(errno);
         return -1;
     }
     const bool bLink = IsLink(path);
@@ -146,14 +154,14 @@ QString WhyNotReplaceable(const QString& sPath) {
         return errno == ENOENT || errno == ENOTDIR ? QString() : ErrnoText(errno);
     const bool bLink = S_ISLNK(st.st_mode);
     if (bLink && ::stat(path.constData(), &st) != 0)
-        return errno == ENOENT ? QStringLiteral("it is a link that leads nowhere")
+        return errno == ENOENT ? RegularFileTexts::tr("it is a link that leads nowhere")
                                : ErrnoText(errno);
     if (!S_ISREG(st.st_mode))
         return NotRegular(st.st_mode, bLink);
     // Replaced, another user's file would become this user's (root's, as in CI).
     if (st.st_uid != ::geteuid())
-        return bLink ? QStringLiteral("it is a link to another user's file")
-                     : QStringLiteral("it belongs to another user");
+        return bLink ? RegularFileTexts::tr("it is a link to another user's file")
+                     : RegularFileTexts::tr("it belongs to another user");
     return QString();
 }
 

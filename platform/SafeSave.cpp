@@ -5,10 +5,18 @@
 
 #include <QSaveFile>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
+
+namespace {
+// The texts of this file, in the user's language.
+struct SafeSaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(SafeSave)
+};
+} // namespace
 
 namespace {
 Result Failed(int osError, const QString& reason) {
@@ -60,7 +68,7 @@ Result CommitWhole(QSaveFile& file) {
 
 Result SaveWholeFile(const QString& sPath, const QByteArray& bytes) {
     if (sPath.isEmpty())
-        return Failed(0, QStringLiteral("No file name was given."));
+        return Failed(0, SafeSaveTexts::tr("No file name was given."));
     const QString sWhyNot = WhyNotReplaceable(sPath);
     if (!sWhyNot.isEmpty())
         return Failed(0, sWhyNot);

@@ -17,8 +17,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
+
+namespace {
+// The texts of this file, in the user's language.
+struct SettingsFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+} // namespace
 
 namespace {
 const char* const kModule = "Settings";
@@ -100,7 +108,8 @@ void KeepUnsaved(const QString& sPath, const KeyValues& values, const QString& s
     }
     if (!bFirst)
         return;
-    const QString sWhy = sReason.isEmpty() ? QStringLiteral("it cannot be written") : sReason;
+    const QString sWhy =
+        sReason.isEmpty() ? SettingsFileTexts::tr("it cannot be written") : sReason;
     Prompt::MsgBox(SettingsTexts::CannotSave(sPath, sWhy), Prompt::OKOnly);
     if (!bLogged)
         QUILLO_RAISE(sWhat + QStringLiteral(" ") + sPath + QStringLiteral(": ") + sWhy);
@@ -136,17 +145,17 @@ void ChangeSettings(const QString& sAppName, const QString& sWhat,
     // True when the file holds the change (or nothing changed); after is what the program sees.
     const auto store = [&]() -> bool {
         if (!QDir().mkpath(QFileInfo(sPath).absolutePath()))
-            return keep(QStringLiteral("its folder cannot be made"));
+            return keep(SettingsFileTexts::tr("its folder cannot be made"));
         const QString sWhyNot = WhyNotReplaceable(sPath);
         bReadable = SettingsFileReadable(sPath);
         QLockFile lock(sPath + QStringLiteral(".lock"));
         if (sWhyNot.isEmpty() && bReadable && !lock.lock())
-            return keep(QStringLiteral("the settings are locked"));
+            return keep(SettingsFileTexts::tr("the settings are locked"));
         std::optional<QSettings> current;
         if (bReadable && !bInMemory) {
             current.emplace(sPath, QSettings::IniFormat);
             if (current->status() != QSettings::NoError)
-                return keep(QStringLiteral("it cannot be read"));
+                return keep(SettingsFileTexts::tr("it cannot be read"));
             before = AllValues(*current);
         }
         QTemporaryDir scratchDir;
@@ -173,7 +182,7 @@ void ChangeSettings(const QString& sAppName, const QString& sWhat,
                 return keep(QString());
             QSettings readBack(sScratch, QSettings::IniFormat);
             if (readBack.status() != QSettings::NoError || !SameKeys(scratch, readBack))
-                return keep(QStringLiteral("the settings could not be written whole"));
+                return keep(SettingsFileTexts::tr("the settings could not be written whole"));
             QFile file(sScratch);
             if (file.exists() && !file.open(QIODevice::ReadOnly))
                 return keep(file.errorString());

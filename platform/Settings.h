@@ -1,6 +1,7 @@
 // The per-user settings store: application, section, key, a string value each.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -15,8 +16,9 @@ inline const QString& SettingsAppName() {
 // The texts the settings store shows.
 namespace SettingsTexts {
 inline QString CannotSave(const QString& sPath, const QString& sReason) {
-    return QStringLiteral("Your settings cannot be saved to %1: %2. Changes to them are kept only "
-                          "until the program ends.")
+    return QCoreApplication::translate(
+               "Settings", "Your settings cannot be saved to %1: %2. Changes to them are kept only "
+                           "until the program ends.")
         .arg(sPath, sReason);
 }
 } // namespace SettingsTexts

@@ -18,6 +18,7 @@
 #include <libxml/xpath.h>
 #include <libxslt/xslt.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -25,6 +26,13 @@
 #include <string>
 #include <unistd.h>
 #include <unordered_set>
+
+namespace {
+// The texts of this file, in the user's language.
+struct XmlDocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(XmlDocument)
+};
+} // namespace
 
 using XmlLayer::CaptureScope;
 using XmlLayer::CopyDocument;
@@ -721,13 +729,14 @@ xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encodin
                     XmlParseError& error) {
     error = XmlParseError();
     if (data.isEmpty()) {
-        error =
-            MakeError(XML_ERR_DOCUMENT_EMPTY,
-                      QStringLiteral("The document is empty: it must have a top level element."));
+        error = MakeError(
+            XML_ERR_DOCUMENT_EMPTY,
+            XmlDocumentTexts::tr("The document is empty: it must have a top level element."));
         return nullptr;
     }
     if (data.size() > INT_MAX) {
-        error = MakeError(XML_ERR_INTERNAL_ERROR, QStringLiteral("The document is too large."));
+        error =
+            MakeError(XML_ERR_INTERNAL_ERROR, XmlDocumentTexts::tr("The document is too large."));
         return nullptr;
     }
     ErrorCapture capture;
@@ -760,16 +769,17 @@ xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encodin
         xmlFreeDoc(doc);
         doc = nullptr;
         error = MakeError(XML_ERR_DOCUMENT_EMPTY,
-                          QStringLiteral("The document must have a top level element."));
+                          XmlDocumentTexts::tr("The document must have a top level element."));
         return nullptr;
     }
     if (!wellFormed) {
         if (doc)
             xmlFreeDoc(doc);
-        error = capture.bHas ? MakeError(capture.nCode ? capture.nCode : XML_ERR_INTERNAL_ERROR,
-                                         capture.sReason, capture.nLine)
-                             : MakeError(XML_ERR_INTERNAL_ERROR,
-                                         QStringLiteral("The document is not well-formed XML."));
+        error = capture.bHas
+                    ? MakeError(capture.nCode ? capture.nCode : XML_ERR_INTERNAL_ERROR,
+                                capture.sReason, capture.nLine)
+                    : MakeError(XML_ERR_INTERNAL_ERROR,
+                                XmlDocumentTexts::tr("The document is not well-formed XML."));
         return nullptr;
     }
     // Entity content is copied in with at most ten times the input's size (and 1 MiB) of room.
@@ -778,7 +788,7 @@ xmlDocPtr SafeParse(const QByteArray& data, const char* url, const char* encodin
     if (!expander.run()) {
         xmlFreeDoc(doc);
         error = MakeError(XML_ERR_ENTITY_LOOP,
-                          QStringLiteral("The document's entities expand to too much text."));
+                          XmlDocumentTexts::tr("The document's entities expand to too much text."));
         return nullptr;
     }
     NormaliseText(doc);
@@ -804,29 +814,30 @@ bool XmlDocument::load(const QString& sPath) {
     const QFileInfo info(sPath);
     QFile file(sPath);
     if (sPath.isEmpty() || !info.exists()) {
-        m_parseError = MakeError(XML_IO_ENOENT,
-                                 QStringLiteral("The system cannot locate the object specified."));
+        m_parseError = MakeError(
+            XML_IO_ENOENT, XmlDocumentTexts::tr("The system cannot locate the object specified."));
     } else if (info.isDir()) {
         m_parseError =
-            MakeError(XML_IO_EISDIR, QStringLiteral("The path names a folder, not a file."));
+            MakeError(XML_IO_EISDIR, XmlDocumentTexts::tr("The path names a folder, not a file."));
     } else if (!info.isFile()) {
         // A device or a pipe could be read for ever.
-        m_parseError =
-            MakeError(XML_IO_LOAD_ERROR, QStringLiteral("The path does not name a regular file."));
+        m_parseError = MakeError(XML_IO_LOAD_ERROR,
+                                 XmlDocumentTexts::tr("The path does not name a regular file."));
     } else if (info.size() > INT_MAX) {
-        m_parseError = MakeError(XML_ERR_INTERNAL_ERROR, QStringLiteral("The file is too large."));
+        m_parseError =
+            MakeError(XML_ERR_INTERNAL_ERROR, XmlDocumentTexts::tr("The file is too large."));
     } else if (!file.open(QIODevice::ReadOnly)) {
         m_parseError =
             MakeError(file.error() == QFileDevice::PermissionsError || IsDeniedErrno(errno)
                           ? XML_IO_EACCES
                           : XML_IO_LOAD_ERROR,
-                      QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+                      XmlDocumentTexts::tr("The file cannot be read: %1.").arg(file.errorString()));
     } else {
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            m_parseError =
-                MakeError(XML_IO_LOAD_ERROR,
-                          QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+            m_parseError = MakeError(
+                XML_IO_LOAD_ERROR,
+                XmlDocumentTexts::tr("The file cannot be read: %1.").arg(file.errorString()));
         } else {
             const QByteArray url = QFile::encodeName(info.absoluteFilePath());
             xmlDocPtr doc = SafeParse(data, url.constData(), nullptr, m_parseError);
@@ -905,7 +916,9 @@ void RestoreInPlace(const QString& sPath, const QByteArray& old) {
 } // namespace
 
 Result XmlDocument::save(const QString& sPath) const {
-    const auto denied = [] { return Result::Failed(QStringLiteral("Access is denied."), EACCES); };
+    const auto denied = [] {
+        return Result::Failed(XmlDocumentTexts::tr("Access is denied."), EACCES);
+    };
     QByteArray bytes;
     try {
         bytes = xmlBytes();
@@ -914,10 +927,10 @@ Result XmlDocument::save(const QString& sPath) const {
     }
     const QFileInfo info(sPath);
     if (sPath.isEmpty())
-        return Result::Failed(QStringLiteral("No file name was given."));
+        return Result::Failed(XmlDocumentTexts::tr("No file name was given."));
     // An empty tree (after a failed open) would replace the file by nothing.
     if (bytes.isEmpty())
-        return Result::Failed(QStringLiteral("The document is empty."));
+        return Result::Failed(XmlDocumentTexts::tr("The document is empty."));
     if (info.isDir())
         return denied();
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
@@ -984,9 +997,10 @@ XmlNode XmlDocument::createElement(const QString& sName) {
         QUILLO_RAISE(QStringLiteral("Object variable not set"));
     const QByteArray name = Utf8(sName);
     if (name.isEmpty() || xmlValidateQName(X(name), 0) != 0)
-        QUILLO_RAISE(sName.isEmpty()
-                         ? QStringLiteral("An element name may not be empty")
-                         : QStringLiteral("The name '%1' is not a valid element name").arg(sName));
+        QUILLO_RAISE(
+            sName.isEmpty()
+                ? QStringLiteral("An element name may not be empty")
+                : XmlDocumentTexts::tr("The name '%1' is not a valid element name").arg(sName));
     OrphanSet* orphans = Orphans(m_pDoc, true);
     xmlNodePtr node = xmlNewDocNode(m_pDoc, nullptr, X(name), nullptr);
     if (!node)

@@ -18,9 +18,17 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <QCoreApplication>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
+
+namespace {
+// The texts of this file, in the user's language.
+struct XslTemplateTexts {
+    Q_DECLARE_TR_FUNCTIONS(XslTemplate)
+};
+} // namespace
 
 using XmlLayer::CaptureScope;
 using XmlLayer::CopyDocument;
@@ -82,7 +90,7 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
         m_pSheet = nullptr;
     }
     if (sheet.isEmpty())
-        return fail(QStringLiteral("The style sheet is empty."));
+        return fail(XslTemplateTexts::tr("The style sheet is empty."));
     ErrorCapture capture;
     CaptureScope scope(capture);
     // The compiled sheet owns and alters its document, so it gets a copy.
@@ -90,13 +98,15 @@ bool XslTemplate::compile(const XmlDocument& sheet, QString* pReason) {
     xsltStylesheetPtr compiled = xsltParseStylesheetDoc(copy);
     if (!compiled) {
         xmlFreeDoc(copy);
-        return fail(capture.bHas ? capture.sReason
-                                 : QStringLiteral("The document is not a valid style sheet."));
+        return fail(capture.bHas
+                        ? capture.sReason
+                        : XslTemplateTexts::tr("The document is not a valid style sheet."));
     }
     if (compiled->errors != 0) {
         xsltFreeStylesheet(compiled);
-        return fail(capture.bHas ? capture.sReason
-                                 : QStringLiteral("The document is not a valid style sheet."));
+        return fail(capture.bHas
+                        ? capture.sReason
+                        : XslTemplateTexts::tr("The document is not a valid style sheet."));
     }
     m_pSheet = compiled;
     if (pReason)
@@ -114,7 +124,7 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
         return QByteArray();
     };
     if (!m_pSheet)
-        return fail(QStringLiteral("No style sheet has been compiled."));
+        return fail(XslTemplateTexts::tr("No style sheet has been compiled."));
     ErrorCapture capture;
     CaptureScope scope(capture);
     // xsl:strip-space edits its input in place: the user's document must keep its blank fields.
@@ -146,7 +156,8 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
     if (failed) {
         if (result)
             xmlFreeDoc(result);
-        return fail(capture.bHas ? capture.sReason : QStringLiteral("The transformation failed."));
+        return fail(capture.bHas ? capture.sReason
+                                 : XslTemplateTexts::tr("The transformation failed."));
     }
     xmlChar* buffer = nullptr;
     int length = 0;
@@ -154,7 +165,7 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
     xmlFreeDoc(result);
     if (saved != 0) {
         xmlFree(buffer);
-        return fail(QStringLiteral("The transformation's result could not be written."));
+        return fail(XslTemplateTexts::tr("The transformation's result could not be written."));
     }
     QByteArray bytes(reinterpret_cast<const char*>(buffer), length);
     xmlFree(buffer);

@@ -64,10 +64,10 @@ QString LastPageNote(const LastPageFill& fill, int nPageCount) {
     if (nPageCount < 2 || fill.dFilled >= kNearlyEmpty)
         return QString();
     if (fill.nLines == 0)
-        return QStringLiteral("The last page holds no text");
+        return PrintPreviewWindow::tr("The last page holds no text");
     if (fill.nLines == 1)
-        return QStringLiteral("The last page holds only 1 line");
-    return QStringLiteral("The last page holds only %1 lines").arg(fill.nLines);
+        return PrintPreviewWindow::tr("The last page holds only 1 line");
+    return PrintPreviewWindow::tr("The last page holds only %1 lines").arg(fill.nLines);
 }
 
 const QList<double>& PrintPreviewWindow::ZoomSteps() {
@@ -79,7 +79,7 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewSource source, QWidget* paren
     : QWidget(parent, Qt::Window), m_source(std::move(source)) {
     setObjectName(QStringLiteral("frmPrintPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Print Preview - Quillo CV - Resume"));
+    setWindowTitle(tr("Print Preview - Quillo CV - Resume"));
     m_pExporter = new PdfExporter(this);
     m_pDelay = new QTimer(this);
     m_pDelay->setSingleShot(true);
@@ -108,23 +108,23 @@ void PrintPreviewWindow::BuildWindow() {
 
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
-    auto* print = new QPushButton(QStringLiteral("&Print..."), bar);
+    auto* print = new QPushButton(tr("&Print..."), bar);
     print->setObjectName(QStringLiteral("cmdPrint"));
     connect(print, &QPushButton::clicked, this, [this] {
         if (m_source.print)
             m_source.print();
     });
-    auto* exportPdf = new QPushButton(QStringLiteral("&Export as PDF..."), bar);
+    auto* exportPdf = new QPushButton(tr("&Export as PDF..."), bar);
     exportPdf->setObjectName(QStringLiteral("cmdExportPdf"));
     connect(exportPdf, &QPushButton::clicked, this, [this] {
         if (m_source.exportPdf)
             m_source.exportPdf();
     });
-    auto* zoomLabel = new QLabel(QStringLiteral("&Zoom:"), bar);
+    auto* zoomLabel = new QLabel(tr("&Zoom:"), bar);
     m_pZoom = new QComboBox(bar);
     m_pZoom->setObjectName(QStringLiteral("cmbZoom"));
-    m_pZoom->addItem(QStringLiteral("Fit width"));
-    m_pZoom->addItem(QStringLiteral("Fit page"));
+    m_pZoom->addItem(tr("Fit width"));
+    m_pZoom->addItem(tr("Fit page"));
     for (double dFactor : ZoomSteps())
         m_pZoom->addItem(QStringLiteral("%1%").arg(qRound(dFactor * 100)));
     zoomLabel->setBuddy(m_pZoom);
@@ -193,7 +193,7 @@ void PrintPreviewWindow::Render() {
         PdfOptions options;
         if (!m_source.page || !m_source.page(sHtml, baseUrl, options)) {
             m_nShownChange = nChange;
-            m_pNote->setText(QStringLiteral("The pages could not be made."));
+            m_pNote->setText(tr("The pages could not be made."));
             QUILLO_RAISE(QStringLiteral("The CV's page could not be made"));
         }
         const QMarginsF margins = options.layout.margins(QPageLayout::Point);
@@ -221,7 +221,7 @@ void PrintPreviewWindow::Made(const QByteArray& pdf, const Result& result, quint
     m_nShownChange = nChange;
     Guard(kModule, "Made", [&] {
         if (!result.ok || !Web()->ShowPdf(m_pView, pdf)) {
-            m_pNote->setText(QStringLiteral("The pages could not be made."));
+            m_pNote->setText(tr("The pages could not be made."));
             QUILLO_RAISE(result.ok ? QStringLiteral("The PDF could not be read") : result.reason);
         }
         // The list says "Fit width" or "Fit page" on: the view fits the new pages itself.
@@ -294,8 +294,7 @@ void PrintPreviewWindow::UpdateStatus() {
         m_pPageStatus->clear();
         return;
     }
-    m_pPageStatus->setText(
-        QStringLiteral("Page %1 of %2").arg(Web()->PdfCurrentPage(m_pView) + 1).arg(nCount));
+    m_pPageStatus->setText(tr("Page %1 of %2").arg(Web()->PdfCurrentPage(m_pView) + 1).arg(nCount));
 }
 
 void PrintPreviewWindow::UpdateNote() {

@@ -10,6 +10,13 @@
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
+namespace {
+// The texts of this file, in the user's language.
+struct WebEngineTexts {
+    Q_DECLARE_TR_FUNCTIONS(WebEngine)
+};
+} // namespace
+
 // Qt's own setter of the context every GL context of the run shares with; the engine needs it
 // in place before it is loaded, and making it is exactly the start-up cost kept out of the
 // program until a page is shown.
@@ -62,12 +69,12 @@ QString WebUnavailableReason() {
     if (g_pEngine)
         return QString();
     if (g_bTried)
-        return QStringLiteral("The web engine plugin (%1) cannot be loaded.")
+        return WebEngineTexts::tr("The web engine plugin (%1) cannot be loaded.")
             .arg(QLatin1String(kPluginName));
     for (const QString& sPath : PluginPaths())
         if (QFileInfo::exists(sPath))
             return QString();
-    return QStringLiteral("The web engine plugin (%1) is not installed.")
+    return WebEngineTexts::tr("The web engine plugin (%1) is not installed.")
         .arg(QLatin1String(kPluginName));
 }
 
@@ -92,7 +99,7 @@ WebEngine* Web() {
         QUILLO_RAISE(sErrors.isEmpty()
                          ? QStringLiteral("The web engine plugin is not installed (%1)")
                                .arg(PluginPaths().join(QStringLiteral(", ")))
-                         : QStringLiteral("The web engine plugin cannot be loaded:") + sErrors);
+                         : WebEngineTexts::tr("The web engine plugin cannot be loaded:") + sErrors);
     });
     return g_pEngine;
 }

@@ -36,10 +36,10 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6we
   fonts-liberation fonts-ebgaramond fonts-wine fonts-dejavu-core; do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-# The Word export's tools and the spelling dictionaries are optional: recommended, never
-# required.
+# The Word export's tools, the spelling dictionaries and Qt's own translations are optional:
+# recommended, never required.
 for optional in "libreoffice-writer | libreoffice-writer-nogui" python3-uno \
-  hunspell-de-de hunspell-fr hunspell-es; do
+  hunspell-de-de hunspell-fr hunspell-es qt6-translations-l10n; do
   grep -qxF "$optional" <<<"$recommends" || fail "Recommends lacks $optional: $(field Recommends)"
   grep -qF "${optional%% *}" <<<"$depends" && fail "Depends names $optional"
 done
@@ -61,6 +61,8 @@ dpkg -x "$deb" "$root"
 [ -x "$root/usr/bin/quillocv" ] || fail "no /usr/bin/quillocv"
 [ "$(ls "$root/usr/bin")" = quillocv ] || fail "more than the program in /usr/bin: $(ls "$root/usr/bin")"
 for file in share/quillocv/qlcv.rcc share/quillocv/qlcv_word.py share/quillocv/qlcv.ott \
+  share/quillocv/translations/quillocv_de.qm share/quillocv/translations/quillocv_fr.qm \
+  share/quillocv/translations/quillocv_es.qm \
   share/applications/quillocv.desktop share/mime/packages/quillocv.xml \
   share/metainfo/com.halvernsoftware.quillocv.metainfo.xml \
   share/icons/hicolor/16x16/apps/quillocv.png share/icons/hicolor/32x32/apps/quillocv.png \

@@ -18,6 +18,13 @@
 #include <QTimer>
 
 namespace {
+// The texts of this file, in the user's language.
+struct SpellUnderlineTexts {
+    Q_DECLARE_TR_FUNCTIONS(SpellUnderline)
+};
+} // namespace
+
+namespace {
 const char* const kModule = "SpellUnderline";
 
 // The reason as the end of a sentence: no full stop of its own.
@@ -190,10 +197,10 @@ QMenu* SpellUnderline::BuildMenu(const QPoint& pos) {
             });
             menu->insertAction(first, action);
         }
-        auto* add = new QAction(QStringLiteral("Add to Dictionary"), menu);
+        auto* add = new QAction(SpellUnderlineTexts::tr("Add to Dictionary"), menu);
         add->setObjectName(QStringLiteral("spellAdd"));
         connect(add, &QAction::triggered, this, [this, sWord] { AddToDictionary(sWord); });
-        auto* ignore = new QAction(QStringLiteral("Ignore All"), menu);
+        auto* ignore = new QAction(SpellUnderlineTexts::tr("Ignore All"), menu);
         ignore->setObjectName(QStringLiteral("spellIgnore"));
         connect(ignore, &QAction::triggered, this, [this, sWord] {
             m_checker->IgnoreAll(sWord);
@@ -214,7 +221,7 @@ void SpellUnderline::AddToDictionary(const QString& sWord) {
         emit wordsChanged();
         if (outcome.ok)
             return;
-        Prompt::MsgBox(QStringLiteral("Unable to add %1 to the dictionary: %2.")
+        Prompt::MsgBox(SpellUnderlineTexts::tr("Unable to add %1 to the dictionary: %2.")
                            .arg(sWord, ReasonText(outcome.reason)),
                        Prompt::OKOnly, Prompt::Exclamation);
         QUILLO_RAISE(QStringLiteral("Cannot write the word list: ") + outcome.reason);

@@ -11,6 +11,11 @@
 #include <cstdlib>
 
 namespace {
+
+// The window's command-line texts, in the user's language.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 // Qt's options (QGuiApplication's and QApplication's), "-name" or "--name": with a value that
 // follows them or is given as "name=value", and without one.
 const char* const kQtOptionsWithValue[] = {
@@ -86,13 +91,13 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& args) {
         if (IsOneOf(sName, kQtOptionsWithValue, std::size(kQtOptionsWithValue))) {
             if (!sArg.contains(QLatin1Char('=')) && ++i >= args.size()) {
                 line.ok = false;
-                line.error = QStringLiteral("%1 needs a value").arg(sArg);
+                line.error = CommandLineTexts::tr("%1 needs a value").arg(sArg);
                 return line;
             }
             continue;
         }
         line.ok = false;
-        line.error = QStringLiteral("unknown option %1").arg(sArg);
+        line.error = CommandLineTexts::tr("unknown option %1").arg(sArg);
         line.files.clear();
         return line;
     }
@@ -128,7 +133,7 @@ QString MissingDisplay(const QString& platformArgument) {
                                   : qEnvironmentVariable("QT_QPA_PLATFORM").trimmed();
     const bool bX = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool bWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    const QString sNoDisplay = QStringLiteral(
+    const QString sNoDisplay = CommandLineTexts::tr(
         "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
         "--export converts without a window");
     // Qt picks X or Wayland itself; each of them needs its display named.

@@ -115,6 +115,11 @@ void TestInstall::layout_data() {
     QTest::newRow("help") << QStringLiteral("share/quillocv/qlcv.rcc") << false;
     QTest::newRow("Word script") << QStringLiteral("share/quillocv/qlcv_word.py") << false;
     QTest::newRow("Word template") << QStringLiteral("share/quillocv/qlcv.ott") << false;
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(qPrintable(QStringLiteral("translation %1").arg(QLatin1String(language))))
+            << QStringLiteral("share/quillocv/translations/quillocv_%1.qm")
+                   .arg(QLatin1String(language))
+            << false;
     QTest::newRow("menu entry") << QStringLiteral("share/applications/quillocv.desktop") << false;
     QTest::newRow("file type") << QStringLiteral("share/mime/packages/quillocv.xml") << false;
     QTest::newRow("MIME database, made by the install")

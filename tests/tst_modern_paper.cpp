@@ -13,6 +13,7 @@
 #include "tests/common/WebTest.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
@@ -121,6 +122,8 @@ private slots:
     void footersOnEveryPage();
     void readingOrder_data();
     void readingOrder();
+    void contactLineWrapsBetweenItems_data();
+    void contactLineWrapsBetweenItems();
     void bulletsHangAndLinesStay_data();
     void bulletsHangAndLinesStay();
     void fittingTakesOffAShortLastPage_data();
@@ -361,64 +364,71 @@ void tst_ModernPaper::footersOnEveryPage() {
 
 void tst_ModernPaper::readingOrder_data() {
     QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("size");
     QTest::addColumn<bool>("miner");
-    QTest::newRow("Modern, pdftotext") << kModernSheetSlot << false;
-    QTest::newRow("Classic, pdftotext") << kClassicSheetSlot << false;
-    QTest::newRow("Modern, pdfminer") << kModernSheetSlot << true;
-    QTest::newRow("Classic, pdfminer") << kClassicSheetSlot << true;
+    for (int nSize : {int(QPageSize::A4), int(QPageSize::Letter)})
+        for (bool bMiner : {false, true}) {
+            const char* sTool = bMiner ? "pdfminer" : "pdftotext";
+            QTest::addRow("Modern, %s, %s", PaperName(nSize), sTool)
+                << kModernSheetSlot << nSize << bMiner;
+            QTest::addRow("Classic, %s, %s", PaperName(nSize), sTool)
+                << kClassicSheetSlot << nSize << bMiner;
+        }
 }
 
 // Every field of the one-page junior CV once, in reading order; name, phone and e-mail in the
 // first ten lines.
 void tst_ModernPaper::readingOrder() {
     QFETCH(int, slot);
+    QFETCH(int, size);
     QFETCH(bool, miner);
-    const QString sPdf = Pdf(LoadDataCv(QStringLiteral("cv-junior.cvp")), slot);
+    const QString sPdf =
+        Pdf(LoadDataCv(QStringLiteral("cv-junior.cvp")), slot, QPageSize::PageSizeId(size));
     QVERIFY(!sPdf.isEmpty());
     QString sText = miner ? PdfMinerText(sPdf) : PdfText(sPdf);
     if (miner && sText.isNull())
         QSKIP("pdfminer (python3-pdfminer) is not installed");
+    // The name first, then the phone and the e-mail address, within the first ten lines.
     const QStringList lines = sText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString sHead = lines.mid(0, 10).join(QLatin1Char(' '));
-    for (const char* sField : {"Priya Raman", "+44 7700 900456", "priya.raman@example.com"})
-        QVERIFY2(sHead.contains(QLatin1String(sField)), sField);
+    QVERIFY2(lines.first().trimmed() == QLatin1String("Priya Raman"), qPrintable(sHead));
+    const QString sHeadFault =
+        OrderFault(sHead, {"Priya Raman", "+44 7700 900456", "priya.raman@example.com"});
+    QVERIFY2(sHeadFault.isEmpty(), qPrintable(sHeadFault + QStringLiteral("\n") + sHead));
+    // Headings are read as words, not as letters spaced apart.
+    QVERIFY2(sText.contains(QStringLiteral("Experience"), Qt::CaseInsensitive), "a heading");
     sText.replace(QLatin1Char('\n'), QLatin1Char(' '));
     sText = sText.simplified();
-    // pdfminer reads Classic's wide centred contact line before its narrower centred name (its
-    // boxes go by their left edges as well as their heights); the name is then only checked
-    // among the first lines above.
-    QStringList order = {"Priya Raman"};
-    if (miner && slot == kClassicSheetSlot)
-        order.clear();
-    const QString sFault = OrderFault(
-        sText, order + QStringList{"27 Canal Street, Manchester M1 3HE, https://priyaraman.dev",
-                                   "+44 7700 900456",
-                                   "priya.raman@example.com",
-                                   "Graduate software developer",
-                                   "Junior Front-end Developer",
-                                   "Brightline Digital, Manchester",
-                                   "Built the order tracking page",
-                                   "Moved the front-end build",
-                                   "Mentored two summer interns",
-                                   "Software Engineering Intern",
-                                   "Northwind Analytics, Leeds",
-                                   "Added CSV and Excel export",
-                                   "BSc (Hons) Computer Science",
-                                   "University of Manchester",
-                                   "Final-year project",
-                                   "Modules: algorithms",
-                                   "A levels",
-                                   "Loreto College",
-                                   "TypeScript, JavaScript, React",
-                                   "Git, GitHub Actions",
-                                   "Running (Manchester",
-                                   "Board games",
-                                   "Tom Okafor",
-                                   "Engineering Manager",
-                                   "5 Piccadilly Place",
-                                   "0161 496 0321",
-                                   "tom.okafor@example.com",
-                                   "Further references are available on request."});
+    const QString sFault =
+        OrderFault(sText, QStringList{"Priya Raman",
+                                      "27 Canal Street, Manchester M1 3HE, https://priyaraman.dev",
+                                      "+44 7700 900456",
+                                      "priya.raman@example.com",
+                                      "Graduate software developer",
+                                      "Junior Front-end Developer",
+                                      "Brightline Digital, Manchester",
+                                      "Built the order tracking page",
+                                      "Moved the front-end build",
+                                      "Mentored two summer interns",
+                                      "Software Engineering Intern",
+                                      "Northwind Analytics, Leeds",
+                                      "Added CSV and Excel export",
+                                      "BSc (Hons) Computer Science",
+                                      "University of Manchester",
+                                      "Final-year project",
+                                      "Modules: algorithms",
+                                      "A levels",
+                                      "Loreto College",
+                                      "TypeScript, JavaScript, React",
+                                      "Git, GitHub Actions",
+                                      "Running (Manchester",
+                                      "Board games",
+                                      "Tom Okafor",
+                                      "Engineering Manager",
+                                      "5 Piccadilly Place",
+                                      "0161 496 0321",
+                                      "tom.okafor@example.com",
+                                      "Further references are available on request."});
     QVERIFY2(sFault.isEmpty(), qPrintable(sFault + QStringLiteral("\n") + sText));
     // The dates, flush right, are read within their own entry: after its header, before the
     // next one.
@@ -433,6 +443,68 @@ void tst_ModernPaper::readingOrder() {
                  qPrintable(entry[1]));
         QCOMPARE(sText.count(entry[1]), 1);
     }
+}
+
+void tst_ModernPaper::contactLineWrapsBetweenItems_data() {
+    nameAndContactLine_data();
+}
+
+// Contact details too long for one line wrap between items: each item (an address line, a phone
+// with its label, the e-mail address) whole on one line, no line starting with a separator, and
+// the details still read in order.
+void tst_ModernPaper::contactLineWrapsBetweenItems() {
+    QFETCH(int, slot);
+    XmlDocument cv = LoadDataCv(QStringLiteral("cv-junior.cvp"));
+    const QStringList address = {"Flat 12, The Old Spinning Mill Apartments",
+                                 "147 Great Ancoats Street", "Ancoats and New Islington",
+                                 "Manchester M4 6DE, United Kingdom"};
+    for (int n = 0; n < address.size(); ++n)
+        cv.elementByTagName(QStringLiteral("address%1").arg(n + 1), 0).setText(address[n]);
+    const QString sPdf = Pdf(cv, slot);
+    QVERIFY(!sPdf.isEmpty());
+    const QList<Word> words = PdfWords(sPdf);
+    const Word* name = FindWord(words, QStringLiteral("Priya"));
+    const Word* body = FindWord(words, QStringLiteral("Graduate"));
+    QVERIFY(name && body);
+    // The contact lines: the words between the name and the first heading, by their tops.
+    QMap<int, QList<const Word*>> lines;
+    for (const Word& word : words)
+        if (word.nPage == 1 && word.box.top() > name->box.bottom() - 1 &&
+            word.box.bottom() < body->box.top() &&
+            word.sText.compare(QLatin1String("Objective"), Qt::CaseInsensitive) != 0)
+            lines[qRound(word.box.bottom())].append(&word);
+    QVERIFY2(lines.size() >= 2, "the details wrap");
+    for (const QList<const Word*>& line : std::as_const(lines)) {
+        const Word* first = line.first();
+        for (const Word* word : line)
+            if (word->box.left() < first->box.left())
+                first = word;
+        QVERIFY2(!first->sText.startsWith(QChar(0xB7)), "a line starts with a separator");
+    }
+    // Each item's words on one line.
+    auto lineOf = [&](const QString& sText) {
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            for (const Word* word : it.value())
+                if (word->sText.contains(sText))
+                    return it.key();
+        return -1;
+    };
+    const QList<QStringList> items = {{"Flat", "Spinning", "Apartments"},
+                                      {"147", "Great", "Street"},
+                                      {"Islington"},
+                                      {"M4", "6DE", "Kingdom"},
+                                      {"Mobile:", "+44", "900456"},
+                                      {"priya.raman@example.com"}};
+    for (const QStringList& item : items) {
+        const int nLine = lineOf(item.first());
+        QVERIFY2(nLine >= 0, qPrintable(item.first()));
+        for (const QString& sWord : item)
+            QVERIFY2(lineOf(sWord) == nLine, qPrintable(sWord));
+    }
+    const QString sFault =
+        OrderFault(PdfText(sPdf).simplified(),
+                   address + QStringList{"+44 7700 900456", "priya.raman@example.com"});
+    QVERIFY2(sFault.isEmpty(), qPrintable(sFault));
 }
 
 void tst_ModernPaper::bulletsHangAndLinesStay_data() {

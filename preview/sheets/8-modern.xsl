@@ -143,7 +143,7 @@
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != '' or workphone != '' or homephone != '' or mobile != '' or email != '' or dob != ''">
 <div class="contact">
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != ''">
-<span class="item address"><xsl:for-each select="address1[. != ''] | address2[. != ''] | address3[. != ''] | address4[. != '']"><xsl:if test="position() &gt; 1"><xsl:value-of select="$CS"/></xsl:if><xsl:call-template name="links"><xsl:with-param name="text" select="normalize-space(translate(., '&#10;', ' '))"/></xsl:call-template></xsl:for-each></span>
+<span class="item address"><xsl:for-each select="address1[. != ''] | address2[. != ''] | address3[. != ''] | address4[. != '']"><xsl:if test="position() &gt; 1"><xsl:value-of select="$CS"/></xsl:if><span class="part"><xsl:call-template name="links"><xsl:with-param name="text" select="normalize-space(translate(., '&#10;', ' '))"/></xsl:call-template></span></xsl:for-each></span>
 </xsl:if>
 <xsl:if test="mobile != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-mobile, '&#160;')"/><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
 <xsl:if test="homephone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-home, '&#160;')"/><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
@@ -272,7 +272,10 @@ body.step3 { line-height: 1.2; }
 #top td { padding: 0; }
 h1 { font-size: 2.5em; line-height: 1.1; font-weight: bold; margin: 0 0 0.1em 0; color: <xsl:value-of select="$colour"/>; }
 .contact { margin: 0 0 0.2em 0; font-size: 0.9em; }
-.contact span.item { white-space: nowrap; }
+/* The line breaks between items, after a separator; an address longer than the line breaks
+   between its own lines, never inside one. */
+.contact span.item, .contact span.part { white-space: nowrap; }
+.contact span.address { white-space: normal; }
 /* Each item after the first follows a separator. */
 .contact > .sep:first-child { display: none; }
 .section { margin-top: 16pt; }

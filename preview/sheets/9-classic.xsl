@@ -140,7 +140,7 @@
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != '' or workphone != '' or homephone != '' or mobile != '' or email != '' or dob != ''">
 <div class="contact">
 <xsl:if test="address1 != '' or address2 != '' or address3 != '' or address4 != ''">
-<span class="item address"><xsl:for-each select="address1[. != ''] | address2[. != ''] | address3[. != ''] | address4[. != '']"><xsl:if test="position() &gt; 1"><xsl:value-of select="$CS"/></xsl:if><xsl:call-template name="links"><xsl:with-param name="text" select="normalize-space(translate(., '&#10;', ' '))"/></xsl:call-template></xsl:for-each></span>
+<span class="item address"><xsl:for-each select="address1[. != ''] | address2[. != ''] | address3[. != ''] | address4[. != '']"><xsl:if test="position() &gt; 1"><xsl:value-of select="$CS"/></xsl:if><span class="part"><xsl:call-template name="links"><xsl:with-param name="text" select="normalize-space(translate(., '&#10;', ' '))"/></xsl:call-template></span></xsl:for-each></span>
 </xsl:if>
 <xsl:if test="mobile != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-mobile, '&#160;')"/><xsl:with-param name="text" select="mobile"/></xsl:call-template></xsl:if>
 <xsl:if test="homephone != ''"><span class="sep"><xsl:value-of select="$SEP"/></span><xsl:call-template name="phone"><xsl:with-param name="label" select="concat($word-home, '&#160;')"/><xsl:with-param name="text" select="homephone"/></xsl:call-template></xsl:if>
@@ -267,16 +267,22 @@ body.step2 { line-height: 1.24; }
 body.step3 { line-height: 1.2; }
 #top { width: 100%; border-collapse: collapse; line-height: inherit; }
 #top td { padding: 0; text-align: center; }
-h1 { font-size: 2.4em; line-height: 1.1; font-weight: bold; margin: 0 0 0.15em 0; letter-spacing: 0.02em; }
+/* The gap under the name is what keeps a reader's software (pdfminer) reading the name before
+   the wider contact line: it orders blocks by their left edges as well as their heights. */
+h1 { font-size: 2.4em; line-height: 1.1; font-weight: bold; margin: 0 0 0.5em 0; letter-spacing: 0.02em; }
 .contact { margin: 0 0 0.2em 0; font-size: 0.9em; text-align: center; }
-.contact span.item { white-space: nowrap; }
+/* The line breaks between items, after a separator; an address longer than the line breaks
+   between its own lines, never inside one. */
+.contact span.item, .contact span.part { white-space: nowrap; }
+.contact span.address { white-space: normal; }
 /* Each item after the first follows a separator. */
 .contact > .sep:first-child { display: none; }
 .section { margin-top: 16pt; }
 body.step1 .section { margin-top: 14pt; }
 body.step2 .section { margin-top: 12pt; }
 body.step3 .section { margin-top: 10pt; }
-h2 { font-size: 1.1em; font-weight: bold; font-variant: small-caps; letter-spacing: 0.08em; border-bottom: 0.6pt solid #000; margin: 0 0 0.35em 0; padding-bottom: 0.05em; }
+/* Letters spaced no wider than a reader's software (pdfminer) still takes for one word. */
+h2 { font-size: 1.1em; font-weight: bold; font-variant: small-caps; letter-spacing: 0.03em; border-bottom: 0.6pt solid #000; margin: 0 0 0.35em 0; padding-bottom: 0.05em; }
 .entry { margin-top: 0.45em; }
 h2 + .entry { margin-top: 0; }
 .head { display: flex; justify-content: space-between; align-items: baseline; }
