@@ -71,10 +71,15 @@ public:
 
     int id() const override { return kTypingId; }
 
+    // Whether a key in box nBox at nNow, in typing run nRun, goes on this step.
+    bool Takes(CVSections::Id id, int nEntry, int nBox, quint64 nRun, qint64 nNow) const {
+        return id == m_id && nEntry == m_nEntry && nBox == m_nBox && nRun == m_nRun &&
+               nNow - m_nLastKey <= CvHistory::kTypingPauseMs;
+    }
+
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const TypingStep*>(other);
-        if (next->m_id != m_id || next->m_nEntry != m_nEntry || next->m_nBox != m_nBox ||
-            next->m_nRun != m_nRun || next->m_nLastKey - m_nLastKey > CvHistory::kTypingPauseMs)
+        if (!Takes(next->m_id, next->m_nEntry, next->m_nBox, next->m_nRun, next->m_nLastKey))
             return false;
         m_sAfter = next->m_sAfter;
         m_nLastKey = next->m_nLastKey;
@@ -164,9 +169,24 @@ void CvHistory::Reset(CCVDOM* doc) {
     ++m_nTypingRun;
 }
 
+bool CvHistory::ContinuesTyping(CVSections::Id id, int nEntry, int nBox) const {
+    // The stack merges a step into the one before it, never into the saved state.
+    const int nIndex = m_stack.index();
+    if (nIndex < 1 || nIndex != m_stack.count() || nIndex == m_stack.cleanIndex())
+        return false;
+    const QUndoCommand* last = m_stack.command(nIndex - 1);
+    if (!last || last->id() != kTypingId)
+        return false;
+    // With a margin: the key's step, made a moment later, must still merge.
+    constexpr qint64 kMarginMs = 100;
+    return static_cast<const TypingStep*>(last)->Takes(id, nEntry, nBox, m_nTypingRun,
+                                                       Now() + kMarginMs);
+}
+
 void CvHistory::RecordTyping(CVSections::Id id, int nEntry, int nBox, const QString& sBefore,
                              const QString& sAfter) {
-    if (m_bApplying || sBefore == sAfter)
+    // A key that goes on the last step needs no text before it (the step has its own).
+    if (m_bApplying || (sBefore == sAfter && !ContinuesTyping(id, nEntry, nBox)))
         return;
     m_stack.push(new TypingStep(*this, id, nEntry, nBox, sBefore, sAfter));
 }

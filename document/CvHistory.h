@@ -26,6 +26,8 @@ public:
     // Box nBox of entry nEntry of the section went from sBefore to sAfter.
     void RecordTyping(CVSections::Id id, int nEntry, int nBox, const QString& sBefore,
                       const QString& sAfter);
+    // Whether typing in the box now goes on the last step: its text before is not needed then.
+    bool ContinuesTyping(CVSections::Id id, int nEntry, int nBox) const;
     // An entry was appended to the list section (it is entry nEntry now).
     void RecordAdd(CVSections::Id id, int nEntry);
     // The section's last entry, nEntry, held texts (by box) and was removed.

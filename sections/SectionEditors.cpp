@@ -202,12 +202,14 @@ void SectionEditors::TextChanged(CVSections::Id id, int nIndex) {
         const CTextBox* box = m_context.controls[id].boxes[nIndex];
         const QString sText = box->text();
         const QString sTag = box->tag();
-        // What the box held before, for the history.
+        // What the box held before, for the history: read only for a new step, not at every
+        // key of a long text.
         SectionEditor* editor = Editor(id);
         const int nEntry = editor ? editor->CurrentSet() : 0;
         CCVDOM* doc = m_context.document();
         const QString sBefore =
-            doc ? doc->GetNodeText(section.sEntry, qint16(nEntry), section.FieldOf(nIndex))
+            doc && !m_context.history->ContinuesTyping(id, nEntry, nIndex)
+                ? doc->GetNodeText(section.sEntry, qint16(nEntry), section.FieldOf(nIndex))
                 : QString();
         if (editor)
             editor->TxtChange(sText, sTag);

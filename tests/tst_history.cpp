@@ -94,6 +94,7 @@ private slots:
     void undoAndRedoAcrossBoxes_data();
     void undoAndRedoAcrossBoxes();
     void typingInOneBoxMergesUntilAPause();
+    void aStepKeepsItsFirstTextWhateverTheKeysDo();
     void addAndRemoveAreUndoneWithTheirTexts();
     void undoShowsTheEntryWhereTheChangeWas();
     void undoToTheSavedStateClearsTheChangedMark();
@@ -160,6 +161,30 @@ void tst_History::typingInOneBoxMergesUntilAPause() {
     Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_2"), QStringLiteral("x"));
     Drive::TypeInto(m_window.get(), QStringLiteral("txtPersonal_1"), QStringLiteral("!"));
     QCOMPARE(m_window->History().Stack().count(), 3);
+}
+
+// The keys after the first read nothing back from the document: the step holds the text from
+// before its first key, even through a box emptied and filled again.
+void tst_History::aStepKeepsItsFirstTextWhateverTheKeysDo() {
+    Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("To lead"));
+    QTest::qWait(int(CvHistory::kTypingPauseMs) + 200);
+    QWidget* box = m_window->focusWidget();
+    QTest::keyClicks(box, QStringLiteral(" a team"));
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")), QString());
+    QTest::keyClicks(box, QStringLiteral("To run"));
+    QCOMPARE(m_window->History().Stack().count(), 2);
+    Undo();
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")), QStringLiteral("To lead"));
+    QCOMPARE(
+        m_window->Document()->GetNodeText(QStringLiteral("cv"), 0, QStringLiteral("objective")),
+        QStringLiteral("To lead"));
+    Redo();
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")), QStringLiteral("To run"));
+    Undo();
+    Undo();
+    QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")), QString());
 }
 
 void tst_History::addAndRemoveAreUndoneWithTheirTexts() {
