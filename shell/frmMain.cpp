@@ -2,6 +2,8 @@
 // the handlers, then the window's initialisation and load.
 #include "shell/frmMain.h"
 
+#include "shell/CSectionTabs.h"
+
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/MinMax.h"

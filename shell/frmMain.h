@@ -5,15 +5,13 @@
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
-#include "document/ProjectLook.h"
 #include "document/RecoveryCopy.h"
 #include "document/RecoveryStore.h"
 #include "preview/PreviewController.h"
 #include "sections/SectionLayout.h"
-#include "shell/CSectionTabs.h"
+#include "shell/LookLists.h"
 #include "shell/RecentFiles.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -21,45 +19,28 @@
 #include <memory>
 #include <optional>
 
-class CCVDOM;
 class BoxSpelling;
-class CJewelButton;
-class SectionEditors;
-class SectionPages;
-class HistoryCommands;
-class CommandBars;
-class CListSectionCtrls;
+class CBrowserView;
+class CCVDOM;
+class CPreviewPrinter;
 class CRegistry;
-class CTextBox;
-class SectionEditor;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-// The command bars and the window's events.
+class CSectionTabs;
+class CWarmWriter;
+class CommandBars;
+class ExportController;
+class HistoryCommands;
+class PageFitter;
+class PrintPreviewWindow;
 class QAction;
 class QCloseEvent;
-class QComboBox;
-class QMenu;
-class QToolBar;
-class QTimer;
-class RecoveryStore;
+class SectionEditors;
+class SectionPages;
 class SpellChecker;
-// The preview.
-class CBrowserView;
-// Exports and printing.
-class CPreviewPrinter;
-class PrintPreviewWindow;
-class CWarmWriter;
-class ExportController;
-class PageFitter;
 struct PdfOptions;
-class QUrl;
 
-// The window is split over several files: frmMain.cpp (construction of the pages),
-// frmMain_Sections.cpp (the section editors and their controls' handlers),
-// frmMain_Layout.cpp (resizing), and the start-up, project-command and menu files.
+// The conductor: it connects the menus, the toolbar and the pages to the parts that do the work
+// (the section pages and editors, the look lists, the preview, export and recovery controllers),
+// and keeps the described procedure names as one-line calls. Split over frmMain*.cpp by topic.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -110,9 +91,6 @@ private:
     ProjectFile m_file;
     QString m_sTempPath;
     bool m_bIsXP = true;
-    bool m_bStylesOn = false;
-    bool m_bFontsOn = false;
-    bool m_bFontChosen = false;
     QString m_sPrintBackground;
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
@@ -125,11 +103,7 @@ private:
     // The layout's scale for the window's font, taken when the window is made.
     LayoutScale m_scale;
 
-    // ---- preview ----
-    // The style and font lists, the stored sheets and the page (shell/frmMain_Preview.cpp; the
-    // sheets and the rendering are the renderer's).
-    // LoadTemplateList, LoadFontList, CreatePreview, cmbStyles_Click, cmbFonts_Click,
-    // SelectStyleSheet and ShowBlankPreview are declared with the commands below.
+    // ---- preview (frmMain_Preview.cpp) ----
 public:
     // The preview's browser view, put into the Preview tab on first use. Its web engine starts
     // after the window has painted, or at once when a page must be shown.
@@ -141,7 +115,7 @@ public:
     // The current font's display name; "" until the first preview.
     QString CurrentFontName() const { return m_preview.FontName(); }
     // The accent colour's name ("blue"), as the project keeps it.
-    QString CurrentAccent() const { return m_sAccent; }
+    QString CurrentAccent() const { return m_lists->Accent(); }
 
 private:
     void LoadXSLTemplates();
@@ -158,8 +132,6 @@ private:
     void ApplyStoredLook();
     // The project keeps the look the lists now show; changing it is a change of the project.
     void StoreLook();
-    // The accent list is shown for a style that draws with an accent colour.
-    void ShowAccentList();
     // The page of sheet slot nSlot written to the preview folder and shown.
     void ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName);
     // Fits the pages of a style set for paper in the background; made on first use.
@@ -174,10 +146,9 @@ private:
     // The stored sheets (slots 0 to 7; 6 is the plain-text sheet, 7 stays empty), the current
     // sheet and font, this window's own preview folder and the page in it.
     PreviewController m_preview;
-    QString m_sAccent = ProjectLook::defaultAccent();
     PageFitter* m_fitter = nullptr; // a child of the window
-    bool m_bAccentsOn = false;
-    bool m_bLanguagesOn = false;
+    // The style, font, accent and language lists of the toolbar.
+    std::unique_ptr<LookLists> m_lists;
     // A new project's language: the window's where it is one of the CV languages.
     void SetNewProjectLanguage();
     // The list shows the project's language and the spelling follows it.
@@ -190,23 +161,11 @@ private:
     // The preview tests put sheets of their own into the stored slots.
     friend class tst_Preview;
     friend class tst_Look;
-    // ---- end of preview ----
-
-    // ---- recent files, preferences, help ----
-    // The menu handlers, GetMRUFileList, AddMRUItem, SaveMRUFileList, mnuMRU_Click,
-    // mnPreferences_Click, HelpRequested and CloseHelpWindows are declared with the commands
-    // below (shell/frmMain_MRU.cpp, shell/frmMain_Prefs.cpp, shell/frmMain_Help.cpp).
-private:
-    // The entries of the Recent Files submenu; BuildMenus attaches it there.
+    // The entries of the Recent Files submenu; BuildCommandBars attaches it there.
     RecentFiles m_recentFiles;
     HelpCommands m_help;
-    // ---- end of recent files, preferences, help ----
 
-    // ---- exports and printing ----
-    // The export, Word and print commands (shell/frmMain_Export.cpp; the files themselves are
-    // made by the exporters of export/). SetCanExport,
-    // WebExportRequested, NotepadExportRequested, WordSetup, WordExportRequested, SetPageSetUp,
-    // mnuPrint_Click and mnuPrintSetUp_Click are declared with the commands below.
+    // ---- exports and printing (frmMain_Export.cpp) ----
 public:
     // Writes sText to sPath as UTF-8, replacing the file. False (after a message naming the
     // file and the reason, and a log line) when the file was not written.
@@ -245,7 +204,6 @@ private:
 private:
     ExportController* m_export = nullptr; // a child of the window
     QPointer<PrintPreviewWindow> m_pPrintPreview;
-    // ---- end of exports and printing ----
 
     // ---- history, recovery copies and spelling (shell/frmMain_History.cpp) ----
 public:
@@ -295,7 +253,6 @@ private:
     std::unique_ptr<HistoryCommands> m_historyCommands;
     RecoveryCopy m_recovery;
     std::unique_ptr<BoxSpelling> m_spelling; // made once the window has started
-    // ---- end of history, recovery copies and spelling ----
 
     // ---- the desktop: files dropped on the window, its place on the screen ----
     // (shell/frmMain_Desktop.cpp)
@@ -310,10 +267,8 @@ public:
 private:
     // The window and every box in it take drops of files (a box still takes dropped text).
     void SetUpFileDrop();
-    // ---- end of the desktop ----
 
-    // ---- commands engineer: start-up, project commands, menus, toolbar ----
-    // (Give every declaration here its own access specifier; this block ends the class.)
+    // ---- start-up, project commands, menus and toolbar ----
     // The constructor builds the pages and the command bars, then runs Form_Initialize and
     // Form_Load (the first new project); SetAddRemoveBtns runs on the first activation.
 public:
@@ -445,14 +400,10 @@ private:
 
 private:
     CommandBars* m_bars = nullptr; // the menus and the toolbar, a child of the window
-    QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
-    QComboBox* cmbAccents = nullptr;
-    QComboBox* cmbLanguages = nullptr;
     QString m_sCommandLine;
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run
     bool m_bUnloaded = false;       // Form_Unload has run
     bool m_bEndingOnSignal = false; // EndOnSignal runs: the recovery copy stays
     int m_nShownTab = 0;            // the tab shown before the current one
-    // ---- end of commands engineer's block ----
 };

@@ -186,26 +186,7 @@ void frmMain::ResetGUI() {
         for (CTextBox* box : std::as_const(m_pages->Of(CVSections::Personal).boxes))
             box->setText(QString());
         m_editors->ReleaseAll();
-        // With the guards down the lists' own handlers make no preview here.
-        m_bFontsOn = false;
-        if (cmbFonts && cmbFonts->count() > kDefaultFontPosition)
-            cmbFonts->setCurrentIndex(kDefaultFontPosition);
-        m_bFontsOn = true;
-        if (cmbStyles && cmbStyles->count() > kDefaultStylePosition) {
-            m_bStylesOn = false;
-            cmbStyles->setCurrentIndex(kDefaultStylePosition);
-            SelectStyleSheet(kStyles[kDefaultStylePosition].nSlot);
-            m_bStylesOn = true;
-        }
-        if (cmbAccents && cmbAccents->count() > 0) {
-            m_bAccentsOn = false;
-            cmbAccents->setCurrentIndex(0);
-            m_bAccentsOn = true;
-        }
-        m_sAccent = ProjectLook::defaultAccent();
-        ShowAccentList();
-        // The next preview takes its font from the "Simple" sheet, matching the font list.
-        m_bFontChosen = false;
+        m_lists->Reset();
         ShowBlankPreview();
     });
 }

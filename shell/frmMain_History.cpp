@@ -2,6 +2,8 @@
 // Redo, showing where a step took effect, the copy's timer and the offer at start.
 #include "shell/frmMain.h"
 
+#include "shell/CSectionTabs.h"
+
 #include "document/CCVDOM.h"
 #include "document/RecoveryOffer.h"
 #include "document/RecoveryStore.h"

@@ -1,10 +1,13 @@
 // The main window's commands: what each menu item and toolbar button calls, and the tabs.
 #include "shell/frmMain.h"
 
+#include "shell/CSectionTabs.h"
+
 #include "platform/ErrorHandling.h"
 #include "sections/BoxClipboard.h"
 #include "sections/CTextBox.h"
 #include "shell/CommandBars.h"
+#include "shell/LookLists.h"
 #include "shell/SectionPages.h"
 
 #include <QComboBox>
@@ -41,14 +44,14 @@ void frmMain::BuildCommandBars() {
     m_bars->KeepSelections(m_pClient);
     m_recentFiles.Attach(m_bars->RecentFilesMenu(), m_bars->Item(QStringLiteral("mnuMRU_0")));
     connect(&m_recentFiles, &RecentFiles::chosen, this, &frmMain::mnuMRU_Click);
-    cmbStyles = m_bars->Styles();
-    cmbFonts = m_bars->Fonts();
-    cmbAccents = m_bars->Accents();
-    cmbLanguages = m_bars->Languages();
-    connect(cmbStyles, &QComboBox::currentIndexChanged, this, [this] { cmbStyles_Click(); });
-    connect(cmbFonts, &QComboBox::currentIndexChanged, this, [this] { cmbFonts_Click(); });
-    connect(cmbAccents, &QComboBox::currentIndexChanged, this, [this] { cmbAccents_Click(); });
-    connect(cmbLanguages, &QComboBox::currentIndexChanged, this, [this] { cmbLanguages_Click(); });
+    m_lists = std::make_unique<LookLists>(
+        LookLists::Lists{m_bars->Styles(), m_bars->Fonts(), m_bars->Accents(), m_bars->Languages()},
+        m_preview);
+    const auto changed = &QComboBox::currentIndexChanged;
+    connect(m_bars->Styles(), changed, this, [this] { cmbStyles_Click(); });
+    connect(m_bars->Fonts(), changed, this, [this] { cmbFonts_Click(); });
+    connect(m_bars->Accents(), changed, this, [this] { cmbAccents_Click(); });
+    connect(m_bars->Languages(), changed, this, [this] { cmbLanguages_Click(); });
     connect(sstEditPages, &QTabWidget::currentChanged, this, [this](int nIndex) {
         const int nPrevious = m_nShownTab;
         m_nShownTab = nIndex;
@@ -66,7 +69,7 @@ void frmMain::CutCopyPaste(qint16 nAction) {
 
 QWidget* frmMain::TabFocusControl(int nTab) const {
     if (nTab == sstEditPages->count() - 1)
-        return cmbStyles;
+        return m_bars->Styles();
     for (const CVSections::Section& section : CVSections::All()) {
         const int nPanel = nTab - section.nTab;
         if (nPanel < 0 || nPanel >= section.panels.size())
@@ -87,7 +90,7 @@ void frmMain::sstEditPages_Click(qint16) {
         } else if (nTab == 9) {
             // Every visit of the Preview tab makes the preview anew from the document.
             CreatePreview();
-            SetCtrlFocus(cmbStyles);
+            SetCtrlFocus(m_bars->Styles());
             SetCanExport(true);
         }
     });
