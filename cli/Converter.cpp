@@ -581,7 +581,7 @@ public:
                            (bJson ? QStringLiteral("json") : QStringLiteral("cvp")));
         const Result saved = SaveWholeFile(sPath, read.bytes);
         if (!saved.ok)
-            sError = QStringLiteral("the input cannot be kept: ") + saved.reason;
+            sError = ConverterTexts::tr("the input cannot be kept: ") + saved.reason;
         return saved.ok ? sPath : QString();
     }
     // Where an output is made before it is put in place.
@@ -639,7 +639,7 @@ private:
     }
     bool Ready(QString& sError) const {
         if (!m_dir.isValid())
-            sError = QStringLiteral("no temporary folder for the file");
+            sError = ConverterTexts::tr("no temporary folder for the file");
         return m_dir.isValid();
     }
     QTemporaryDir m_dir;

@@ -111,7 +111,7 @@ bool IsEmptyValue(const QJsonValue& value) {
     if (value.isString())
         return value.toString().trimmed().isEmpty();
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             if (!IsEmptyValue(item))
                 return false;
         return true;
@@ -571,11 +571,7 @@ bool ParseDates(const QString& sText, QString& sStart, QString& sEnd) {
     QString sTo;
     bool bRange = false;
     QRegularExpressionMatch m = years.match(s);
-    if (m.hasMatch()) {
-        sFrom = m.captured(1);
-        sTo = m.captured(2);
-        bRange = true;
-    } else if ((m = range.match(s)).hasMatch()) {
+    if (m.hasMatch() || (m = range.match(s)).hasMatch()) {
         sFrom = m.captured(1);
         sTo = m.captured(2);
         bRange = true;
@@ -694,7 +690,7 @@ ResultOf<ImportedCv> Read(const QByteArray& json) {
         const bool bObject = sPlace == QLatin1String("basics");
         bool bShape = bObject ? value.isObject() : value.isArray();
         if (bShape && !bObject)
-            for (const QJsonValue& item : value.toArray())
+            for (const QJsonValue item : value.toArray())
                 bShape = bShape && (item.isObject() || item.isNull());
         if (!bShape) {
             result.reason = JsonResumeTexts::tr("It is not a JSON Resume: \"%1\" is not %2.")

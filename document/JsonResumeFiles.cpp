@@ -6,10 +6,13 @@
 #include "platform/Prompt.h"
 #include "platform/SafeSave.h"
 
+#include <QCoreApplication>
+
 namespace JsonResumeFiles {
 
 QString Filter() {
-    return QStringLiteral("JSON Resume (*.json)|*.json|All Files (*.*)|*.*");
+    return QCoreApplication::translate("frmMain",
+                                       "JSON Resume (*.json)|*.json|All Files (*.*)|*.*");
 }
 
 std::optional<JsonResume::ImportedCv> AskAndRead() {
@@ -22,7 +25,8 @@ std::optional<JsonResume::ImportedCv> AskAndRead() {
         return std::nullopt;
     ResultOf<JsonResume::ImportedCv> read = JsonResume::ReadFile(sPath);
     if (!read.ok) {
-        Prompt::MsgBox(QStringLiteral("Unable to import JSON Resume.\n\n") + read.reason,
+        Prompt::MsgBox(QCoreApplication::translate("frmMain", "Unable to import JSON Resume.\n\n") +
+                           read.reason,
                        Prompt::OKOnly);
         return std::nullopt;
     }
@@ -41,7 +45,8 @@ void TellLeftOut(const JsonResume::ImportedCv& cv) {
 void Write(const QString& sPath, const XmlDocument& cv) {
     const Result saved = SaveWholeFile(sPath, JsonResume::Write(cv));
     if (!saved.ok) {
-        Prompt::MsgBox(QStringLiteral("Unable to export JSON Resume."), Prompt::OKOnly);
+        Prompt::MsgBox(QCoreApplication::translate("frmMain", "Unable to export JSON Resume."),
+                       Prompt::OKOnly);
         QUILLO_RAISE(saved.reason);
     }
 }

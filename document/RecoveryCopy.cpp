@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "platform/Prompt.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -54,9 +55,10 @@ bool RecoveryCopy::Write(const ProjectFile& file, const QByteArray& xml) {
         QString sReason = outcome.reason;
         while (sReason.endsWith(QLatin1Char('.')))
             sReason.chop(1);
-        Prompt::MsgBox(
-            QStringLiteral("Recovery copies cannot be saved: %1. Save your work.").arg(sReason),
-            Prompt::OKOnly, Prompt::Exclamation);
+        Prompt::MsgBox(QCoreApplication::translate(
+                           "frmMain", "Recovery copies cannot be saved: %1. Save your work.")
+                           .arg(sReason),
+                       Prompt::OKOnly, Prompt::Exclamation);
     }
     QUILLO_RAISE(outcome.reason);
 }

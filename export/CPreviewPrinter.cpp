@@ -88,7 +88,7 @@ void CPreviewPrinter::ApplyBackgrounds(QWidget* view) {
     Web()->SetPrintBackgrounds(view, PageSetup::Read().printBackground);
 }
 
-void CPreviewPrinter::WhenLoaded(QWidget* view, std::function<void()> job) {
+void CPreviewPrinter::WhenLoaded(QWidget* view, const std::function<void()>& job) {
     QPointer<QWidget> pView(view);
     // A changed background setting reaches the page on a zero timer of the engine's own; one of
     // these started after it runs after it (a posted call would run before it).

@@ -57,7 +57,7 @@ public:
 
 private:
     // Runs job as soon as view has no load in progress (view is the browser view's web view).
-    void WhenLoaded(QWidget* view, std::function<void()> job);
+    void WhenLoaded(QWidget* view, const std::function<void()>& job);
     // Background printing as "Print_Background" says.
     void ApplyBackgrounds(QWidget* view);
     void Finish(bool bOk, const QString& sReason);

@@ -271,7 +271,7 @@ void ExportController::ExportPdf() {
     });
 }
 
-void ExportController::AfterFitting(const char* sProcedure, std::function<void()> job) {
+void ExportController::AfterFitting(const char* sProcedure, const std::function<void()>& job) {
     if (!m_source.whenFitted) {
         job();
         return;

@@ -78,7 +78,7 @@ public:
 private:
     void WordFinished(const ResultOf<WordExportRun>& result);
     // Runs job once the pages are fitted, the print or PDF job counted as running meanwhile.
-    void AfterFitting(const char* sProcedure, std::function<void()> job);
+    void AfterFitting(const char* sProcedure, const std::function<void()>& job);
 
     QWidget* m_window;
     Source m_source;

@@ -134,7 +134,7 @@ void PageFitter::Begin() {
 void PageFitter::TryStep(int nStep) {
     const QString sHtml = m_job->page(nStep);
     if (sHtml.isEmpty()) {
-        Finish(0, QStringLiteral("The page could not be made"));
+        Finish(0, PageFittingTexts::tr("The page could not be made"));
         return;
     }
     PdfOptions bare = m_job->options;
@@ -149,7 +149,7 @@ void PageFitter::TryStep(int nStep) {
             });
         });
     if (!bStarted)
-        Finish(0, QStringLiteral("The PDF could not be started"));
+        Finish(0, PageFittingTexts::tr("The PDF could not be started"));
 }
 
 void PageFitter::Measured(int nRun, int nStep, const QByteArray& pdf, const QString& sReason) {
@@ -160,7 +160,7 @@ void PageFitter::Measured(int nRun, int nStep, const QByteArray& pdf, const QStr
         return;
     }
     if (pdf.isEmpty()) {
-        Finish(0, sReason.isEmpty() ? QStringLiteral("The PDF could not be made") : sReason);
+        Finish(0, sReason.isEmpty() ? PageFittingTexts::tr("The PDF could not be made") : sReason);
         return;
     }
     const PdfEnd end = MeasurePdfEnd(pdf, m_job->options.layout.margins(QPageLayout::Point));

@@ -226,7 +226,7 @@ bool WordSetup() {
     return bInstalled;
 }
 
-void StartWordSetup(QObject* owner, std::function<void(bool)> done) {
+void StartWordSetup(QObject* owner, const std::function<void(bool)>& done) {
     bool bInstalled = false;
     bool bRunTest = false;
     Guard(kModule, "WordSetup", [&] {

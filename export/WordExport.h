@@ -65,7 +65,7 @@ bool WordSetup();
 // WordSetup without waiting for soffice: the settings, the message and the log lines are the
 // same, and done gets m_bWordInstalled once it is known, at once when no test must run or
 // soffice is not there at all. A test still running when owner goes is dropped, storing nothing.
-void StartWordSetup(QObject* owner, std::function<void(bool)> done);
+void StartWordSetup(QObject* owner, const std::function<void(bool)>& done);
 
 // What the conversion is run with. Defaults() finds everything where the program keeps it.
 struct WordTools {

@@ -138,14 +138,14 @@ bool FromJson(const QJsonValue& json, Key* pKey) {
     pKey->className = className.toString();
     pKey->written = QDateTime::fromString(object.value(QStringLiteral("written")).toString(),
                                           Qt::ISODateWithMs);
-    for (const QJsonValue& entry : values.toArray()) {
+    for (const QJsonValue entry : values.toArray()) {
         const QJsonValue valueName = entry.toObject().value(QStringLiteral("name"));
         const QJsonValue data = entry.toObject().value(QStringLiteral("data"));
         if (!valueName.isString() || !data.isString())
             return false;
         pKey->values.emplace_back(valueName.toString(), data.toString());
     }
-    for (const QJsonValue& entry : keys.toArray()) {
+    for (const QJsonValue entry : keys.toArray()) {
         Key sub;
         if (!FromJson(entry, &sub))
             return false;

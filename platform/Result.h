@@ -27,8 +27,7 @@ template <typename T> struct ResultOf : Result {
     }
     static ResultOf Failed(QString sReason, int nOsError = 0) {
         ResultOf result;
-        result.reason = std::move(sReason);
-        result.osError = nOsError;
+        static_cast<Result&>(result) = Result::Failed(std::move(sReason), nOsError);
         return result;
     }
 };

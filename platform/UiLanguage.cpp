@@ -21,6 +21,8 @@ bool IsPlainLocale(const QString& sLanguage) {
            sLanguage == QLatin1String("POSIX");
 }
 
+QString g_sInstalled;
+
 bool IsEnglish(const QString& sLanguage) {
     return sLanguage == QLatin1String("en") || sLanguage.startsWith(QLatin1String("en_"));
 }
@@ -51,6 +53,10 @@ QStringList UiLanguages() {
     return UiLanguages([](const char* name) { return qEnvironmentVariable(name); });
 }
 
+QString InstalledUiLanguage() {
+    return g_sInstalled;
+}
+
 QString TranslationsFolder() {
     const QString sProgramFolder = QCoreApplication::applicationDirPath();
     const QString installed =
@@ -67,6 +73,7 @@ UiTranslations::UiTranslations(const QStringList& languages, const QString& sFol
             continue;
         m_sLanguage = m_program.language().isEmpty() ? sLanguage : m_program.language();
         QCoreApplication::installTranslator(&m_program);
+        g_sInstalled = m_sLanguage;
         // Qt's own dialogs and buttons in the same language, where the system has them.
         if (m_qt.load(QStringLiteral("qtbase_") + sLanguage,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("_")))
@@ -76,8 +83,10 @@ UiTranslations::UiTranslations(const QStringList& languages, const QString& sFol
 }
 
 UiTranslations::~UiTranslations() {
-    if (!m_sLanguage.isEmpty())
+    if (!m_sLanguage.isEmpty()) {
         QCoreApplication::removeTranslator(&m_program);
+        g_sInstalled.clear();
+    }
     if (m_bQtInstalled)
         QCoreApplication::removeTranslator(&m_qt);
 }

@@ -19,6 +19,9 @@ QStringList UiLanguages();
 // folder once installed, translations/ beside the program in the build tree.
 QString TranslationsFolder();
 
+// The language of the translation installed now ("de"), "" while the texts are English.
+QString InstalledUiLanguage();
+
 // The program's translation for the first of the languages that has one, with Qt's own for the
 // same language, installed into the application while this lives (the application must exist).
 // Nothing is installed for English or when no translation is found: the texts stay English.

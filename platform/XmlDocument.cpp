@@ -997,10 +997,9 @@ XmlNode XmlDocument::createElement(const QString& sName) {
         QUILLO_RAISE(QStringLiteral("Object variable not set"));
     const QByteArray name = Utf8(sName);
     if (name.isEmpty() || xmlValidateQName(X(name), 0) != 0)
-        QUILLO_RAISE(
-            sName.isEmpty()
-                ? QStringLiteral("An element name may not be empty")
-                : XmlDocumentTexts::tr("The name '%1' is not a valid element name").arg(sName));
+        QUILLO_RAISE(sName.isEmpty()
+                         ? QStringLiteral("An element name may not be empty")
+                         : QStringLiteral("The name '%1' is not a valid element name").arg(sName));
     OrphanSet* orphans = Orphans(m_pDoc, true);
     xmlNodePtr node = xmlNewDocNode(m_pDoc, nullptr, X(name), nullptr);
     if (!node)

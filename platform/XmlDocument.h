@@ -8,9 +8,11 @@
 
 #include "platform/Result.h"
 
-struct _xmlDoc;
-struct _xmlNode;
-struct _xsltStylesheet;
+// libxml2's and libxslt's own names for their types, declared here so that no user of the layer
+// includes their headers.
+struct _xmlDoc;         // NOLINT(bugprone-reserved-identifier)
+struct _xmlNode;        // NOLINT(bugprone-reserved-identifier)
+struct _xsltStylesheet; // NOLINT(bugprone-reserved-identifier)
 
 // A light handle on one element of an XmlDocument; it does not own the node.
 class XmlNode {

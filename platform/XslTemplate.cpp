@@ -46,6 +46,8 @@ void XsltMessageHandler(void*, const char* format, ...) {
     char buffer[512];
     va_list args;
     va_start(args, format);
+    // va_start above readies args; the analyzer loses it across libxslt's handler type.
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     capture->take(XML_ERR_INTERNAL_ERROR, 0, XmlLayer::ReadableReason(buffer));
@@ -138,7 +140,9 @@ QByteArray XslTemplate::transformBytes(const XmlDocument& input, bool* pOk, QStr
     xsltSetTransformErrorFunc(context, nullptr, XsltMessageHandler);
     // Quoted as strings by libxslt itself, so a value is never read as an expression.
     std::vector<QByteArray> texts;
+    texts.reserve(2 * params.size());
     std::vector<const char*> pairs;
+    pairs.reserve(2 * params.size() + 1);
     for (const auto& [sName, sValue] : params) {
         texts.push_back(sName.toUtf8());
         texts.push_back(sValue.toUtf8());

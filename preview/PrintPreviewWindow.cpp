@@ -81,9 +81,6 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewSource source, QWidget* paren
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Print Preview - Quillo CV - Resume"));
     m_pExporter = new PdfExporter(this);
-    // One engine page for the window's life: a refresh loads the new page into it instead of
-    // starting a page (and its drawing) anew.
-    m_pExporter->SetKeepsPage(true);
     m_pDelay = new QTimer(this);
     m_pDelay->setSingleShot(true);
     m_pDelay->setInterval(kRefreshDelayMs);

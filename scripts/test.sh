@@ -23,6 +23,9 @@ cmake --build build -j "$JOBS"
 echo "== the README's command blocks, as written"
 bash scripts/check-readme.sh build
 
+echo "== clang-tidy over the program's sources (.clang-tidy; no finding may be left)"
+bash scripts/check-tidy.sh build "$JOBS"
+
 echo "== Release build and test (with Debian's hardening flags, as its package is built)"
 # Given on the command line, so that they hold also for a build folder configured before; CMake
 # reads no CPPFLAGS, so the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.

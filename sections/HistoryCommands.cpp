@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 HistoryCommands::HistoryCommands(CvHistory& history, QAction* undo, QAction* redo, QObject* parent)
@@ -35,6 +36,8 @@ void HistoryCommands::UpdateCaptions() {
     // do nothing.
     const QString sUndo = m_history.Stack().undoText();
     const QString sRedo = m_history.Stack().redoText();
-    m_undo->setText(sUndo.isEmpty() ? tr("&Undo") : tr("&Undo ") + sUndo);
-    m_redo->setText(sRedo.isEmpty() ? tr("&Redo") : tr("&Redo ") + sRedo);
+    m_undo->setText(sUndo.isEmpty() ? QCoreApplication::translate("frmMain", "&Undo")
+                                    : QCoreApplication::translate("frmMain", "&Undo ") + sUndo);
+    m_redo->setText(sRedo.isEmpty() ? QCoreApplication::translate("frmMain", "&Redo")
+                                    : QCoreApplication::translate("frmMain", "&Redo ") + sRedo);
 }

@@ -71,7 +71,8 @@ SpellUnderline::SpellUnderline(CTextBox* box, SpellChecker* checker)
         m_plainTimer->setSingleShot(true);
         m_plainTimer->setInterval(0);
         connect(m_plainTimer, &QTimer::timeout, this, &SpellUnderline::UnderlineInView);
-        connect(m_pPlain, &QPlainTextEdit::textChanged, m_plainTimer, qOverload<>(&QTimer::start));
+        // At once after a key, so that the box is painted once for it, with its underlines.
+        connect(m_pPlain, &QPlainTextEdit::textChanged, this, &SpellUnderline::UnderlineInView);
         // Scrolled (the box moves its bar without the bar's own signal) or shown anew.
         connect(m_pPlain, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
             if (dy != 0 || rect.contains(m_pPlain->viewport()->rect()))

@@ -1,11 +1,13 @@
 // The window's menu bar and toolbar, built from one table of commands (name, caption, shortcut).
 #include "shell/CommandBars.h"
 
+#include "platform/UiLanguage.h"
 #include "platform/gui/Twips.h"
 #include "preview/WebEngine.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,6 +27,10 @@
 #include <algorithm>
 
 namespace {
+// The texts keep the window's translation context.
+QString Tr(const char* sText) {
+    return QCoreApplication::translate("frmMain", sText);
+}
 
 // One line of a menu: an item (with a caption), a separator (without), or the Recent Files
 // submenu.
@@ -41,78 +47,78 @@ const QList<MenuLine>& MenuTable() {
     static const QList<MenuLine> table = {
         {"mnuFile",
          "mnuOpenCVProject",
-         QT_TRANSLATE_NOOP("CommandBars", "&Open CV Project..."),
+         QT_TRANSLATE_NOOP("frmMain", "&Open CV Project..."),
          {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {"mnuFile",
          "mnuNewCVProject",
-         QT_TRANSLATE_NOOP("CommandBars", "&New CV Project..."),
+         QT_TRANSLATE_NOOP("frmMain", "&New CV Project..."),
          {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {"mnuFile", "Separator2", nullptr, {}},
         {"mnuFile",
          "mnuSaveCVProjectAs",
-         QT_TRANSLATE_NOOP("CommandBars", "Sav&e CV Project As..."),
+         QT_TRANSLATE_NOOP("frmMain", "Sav&e CV Project As..."),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {"mnuFile",
          "mnuSaveCVProject",
-         QT_TRANSLATE_NOOP("CommandBars", "Sa&ve CV Project"),
+         QT_TRANSLATE_NOOP("frmMain", "Sa&ve CV Project"),
          {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {"mnuFile", "SeparatorJson", nullptr, {}},
         {"mnuFile",
          "mnuImportJsonResume",
-         QT_TRANSLATE_NOOP("CommandBars", "&Import JSON Resume..."),
+         QT_TRANSLATE_NOOP("frmMain", "&Import JSON Resume..."),
          {}},
         {"mnuFile",
          "mnuExportJsonResume",
-         QT_TRANSLATE_NOOP("CommandBars", "Export &JSON Resume..."),
+         QT_TRANSLATE_NOOP("frmMain", "Export &JSON Resume..."),
          {}},
         {"mnuFile", "Separator20", nullptr, {}},
-        {"mnuFile", "mnuRecentFiles", QT_TRANSLATE_NOOP("CommandBars", "&Recent Files"), {}},
+        {"mnuFile", "mnuRecentFiles", QT_TRANSLATE_NOOP("frmMain", "&Recent Files"), {}},
         {"mnuFile", "Separator3", nullptr, {}},
         {"mnuFile",
          "mnuPrint",
-         QT_TRANSLATE_NOOP("CommandBars", "&Print..."),
+         QT_TRANSLATE_NOOP("frmMain", "&Print..."),
          {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-        {"mnuFile", "mnuPrintSetUp", QT_TRANSLATE_NOOP("CommandBars", "Print Set&up..."), {}},
+        {"mnuFile", "mnuPrintSetUp", QT_TRANSLATE_NOOP("frmMain", "Print Set&up..."), {}},
         {"mnuFile",
          "mnuPrintPreview",
-         QT_TRANSLATE_NOOP("CommandBars", "Print Previe&w..."),
+         QT_TRANSLATE_NOOP("frmMain", "Print Previe&w..."),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}},
         {"mnuFile", "Separator4", nullptr, {}},
         // Ctrl+W closes the window, which for this one-window program is Exit.
         {"mnuFile",
          "mnuExit",
-         QT_TRANSLATE_NOOP("CommandBars", "E&xit"),
+         QT_TRANSLATE_NOOP("frmMain", "E&xit"),
          {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}},
         {"mnEdit",
          "mnUndo",
-         QT_TRANSLATE_NOOP("CommandBars", "&Undo"),
+         QT_TRANSLATE_NOOP("frmMain", "&Undo"),
          {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {"mnEdit",
          "mnRedo",
-         QT_TRANSLATE_NOOP("CommandBars", "&Redo"),
+         QT_TRANSLATE_NOOP("frmMain", "&Redo"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
         {"mnEdit", "Separator5", nullptr, {}},
         {"mnEdit",
          "mnCut",
-         QT_TRANSLATE_NOOP("CommandBars", "Cu&t"),
+         QT_TRANSLATE_NOOP("frmMain", "Cu&t"),
          {QKeySequence(Qt::CTRL | Qt::Key_X)}},
         {"mnEdit",
          "mnCopy",
-         QT_TRANSLATE_NOOP("CommandBars", "&Copy"),
+         QT_TRANSLATE_NOOP("frmMain", "&Copy"),
          {QKeySequence(Qt::CTRL | Qt::Key_C)}},
         {"mnEdit",
          "mnPaste",
-         QT_TRANSLATE_NOOP("CommandBars", "&Paste"),
+         QT_TRANSLATE_NOOP("frmMain", "&Paste"),
          {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-        {"mnEdit", "mnPreferences", QT_TRANSLATE_NOOP("CommandBars", "Pre&ferences..."), {}},
+        {"mnEdit", "mnPreferences", QT_TRANSLATE_NOOP("frmMain", "Pre&ferences..."), {}},
         {"mnuHelp",
          "mnuHelpContents",
-         QT_TRANSLATE_NOOP("CommandBars", "Quillo CV - Resume &Help"),
+         QT_TRANSLATE_NOOP("frmMain", "Quillo CV - Resume &Help"),
          {QKeySequence(Qt::Key_F1)}},
-        {"mnuHelp", "mnuContactUs", QT_TRANSLATE_NOOP("CommandBars", "Contact &us..."), {}},
+        {"mnuHelp", "mnuContactUs", QT_TRANSLATE_NOOP("frmMain", "Contact &us..."), {}},
         {"mnuHelp",
          "mnuHelpAbout",
-         QT_TRANSLATE_NOOP("CommandBars", "&About Quillo CV - Resume..."),
+         QT_TRANSLATE_NOOP("frmMain", "&About Quillo CV - Resume..."),
          {}},
     };
     return table;
@@ -122,9 +128,9 @@ struct MenuTitle {
     const char* sName;
     const char* sCaption;
 };
-const MenuTitle kMenus[] = {{"mnuFile", QT_TRANSLATE_NOOP("CommandBars", "&File")},
-                            {"mnEdit", QT_TRANSLATE_NOOP("CommandBars", "&Edit")},
-                            {"mnuHelp", QT_TRANSLATE_NOOP("CommandBars", "&Help")}};
+const MenuTitle kMenus[] = {{"mnuFile", QT_TRANSLATE_NOOP("frmMain", "&File")},
+                            {"mnEdit", QT_TRANSLATE_NOOP("frmMain", "&Edit")},
+                            {"mnuHelp", QT_TRANSLATE_NOOP("frmMain", "&Help")}};
 
 // A toolbar button: one with a twin in the menus triggers the twin's action; the export buttons
 // have none and run their own command. A button without a tip is a separator.
@@ -135,24 +141,22 @@ struct Button {
     const char* sMenuItem;
 };
 const Button kButtons[] = {
-    {"New", QT_TRANSLATE_NOOP("CommandBars", "Create new CV project"), "new", "mnuNewCVProject"},
-    {"Open", QT_TRANSLATE_NOOP("CommandBars", "Open existing CV project"), "open",
-     "mnuOpenCVProject"},
-    {"Save", QT_TRANSLATE_NOOP("CommandBars", "Save CV project"), "save", "mnuSaveCVProject"},
+    {"New", QT_TRANSLATE_NOOP("frmMain", "Create new CV project"), "new", "mnuNewCVProject"},
+    {"Open", QT_TRANSLATE_NOOP("frmMain", "Open existing CV project"), "open", "mnuOpenCVProject"},
+    {"Save", QT_TRANSLATE_NOOP("frmMain", "Save CV project"), "save", "mnuSaveCVProject"},
     {"Separator1", nullptr, nullptr, nullptr},
-    {"Cut", QT_TRANSLATE_NOOP("CommandBars", "Cut text"), "cut", "mnCut"},
-    {"Copy", QT_TRANSLATE_NOOP("CommandBars", "Copy text"), "copy", "mnCopy"},
-    {"Paste", QT_TRANSLATE_NOOP("CommandBars", "Paste text"), "paste", "mnPaste"},
+    {"Cut", QT_TRANSLATE_NOOP("frmMain", "Cut text"), "cut", "mnCut"},
+    {"Copy", QT_TRANSLATE_NOOP("frmMain", "Copy text"), "copy", "mnCopy"},
+    {"Paste", QT_TRANSLATE_NOOP("frmMain", "Paste text"), "paste", "mnPaste"},
     {"Separator2", nullptr, nullptr, nullptr},
-    {"ExportWeb", QT_TRANSLATE_NOOP("CommandBars", "Export as Web page"), "exportweb", nullptr},
-    {"ExportNotepad", QT_TRANSLATE_NOOP("CommandBars", "Export as plain text"), "exportnotepad",
+    {"ExportWeb", QT_TRANSLATE_NOOP("frmMain", "Export as Web page"), "exportweb", nullptr},
+    {"ExportNotepad", QT_TRANSLATE_NOOP("frmMain", "Export as plain text"), "exportnotepad",
      nullptr},
-    {"ExportWord", QT_TRANSLATE_NOOP("CommandBars", "Export as Word document"), "exportword",
-     nullptr},
-    {"ExportPDF", QT_TRANSLATE_NOOP("CommandBars", "Export as PDF"), "exportpdf", nullptr},
+    {"ExportWord", QT_TRANSLATE_NOOP("frmMain", "Export as Word document"), "exportword", nullptr},
+    {"ExportPDF", QT_TRANSLATE_NOOP("frmMain", "Export as PDF"), "exportpdf", nullptr},
     {"Separator3", nullptr, nullptr, nullptr},
-    {"Print", QT_TRANSLATE_NOOP("CommandBars", "Print CV"), "print", "mnuPrint"},
-    {"Help", QT_TRANSLATE_NOOP("CommandBars", "Help"), "help", "mnuHelpContents"},
+    {"Print", QT_TRANSLATE_NOOP("frmMain", "Print CV"), "print", "mnuPrint"},
+    {"Help", QT_TRANSLATE_NOOP("frmMain", "Help"), "help", "mnuHelpContents"},
 };
 
 // A list whose closed face shows the chosen entry's code ("DE") and whose open list the entries'
@@ -286,7 +290,7 @@ void CommandBars::BuildMenus(const Slots& commands) {
     bar->setObjectName(QStringLiteral("mnuMain"));
     QHash<QString, QMenu*> menus;
     for (const MenuTitle& title : kMenus) {
-        QMenu* menu = bar->addMenu(tr(title.sCaption));
+        QMenu* menu = bar->addMenu(Tr(title.sCaption));
         menu->setObjectName(QLatin1String(title.sName));
         menus.insert(QLatin1String(title.sName), menu);
     }
@@ -297,11 +301,12 @@ void CommandBars::BuildMenus(const Slots& commands) {
             menu->addSeparator()->setObjectName(sName);
         } else if (sName == QLatin1String("mnuRecentFiles")) {
             // Entry 0 shows "Empty" until the first recent file; the list adds entries 1 to 3.
-            m_recentFiles = menu->addMenu(tr(line.sCaption));
+            m_recentFiles = menu->addMenu(Tr(line.sCaption));
             m_recentFiles->setObjectName(sName);
-            m_recentFiles->addAction(tr("Empty"))->setObjectName(QStringLiteral("mnuMRU_0"));
+            m_recentFiles->addAction(QCoreApplication::translate("frmMain", "Empty"))
+                ->setObjectName(QStringLiteral("mnuMRU_0"));
         } else {
-            QAction* action = menu->addAction(tr(line.sCaption));
+            QAction* action = menu->addAction(Tr(line.sCaption));
             action->setObjectName(sName);
             action->setShortcuts(line.shortcuts);
             if (const std::function<void()> run = commands.value(sName))
@@ -310,6 +315,15 @@ void CommandBars::BuildMenus(const Slots& commands) {
     }
     // The pages are made by the web engine: without its plugin the item says why it is off.
     menus.value(QStringLiteral("mnuFile"))->setToolTipsVisible(true);
+    // The help pages are in English only: a translated window says so, in a line of its own.
+    if (!InstalledUiLanguage().isEmpty()) {
+        QMenu* help = menus.value(QStringLiteral("mnuHelp"));
+        help->addSeparator()->setObjectName(QStringLiteral("SeparatorHelpLanguage"));
+        QAction* note =
+            help->addAction(QCoreApplication::translate("frmMain", "Help pages are in English"));
+        note->setObjectName(QStringLiteral("mnuHelpLanguage"));
+        note->setEnabled(false);
+    }
     if (const QString sWhy = WebUnavailableReason(); !sWhy.isEmpty())
         DisableItem(QStringLiteral("mnuPrintPreview"), sWhy);
 }
@@ -331,7 +345,7 @@ void CommandBars::BuildToolBar(const Slots& commands) {
             m_toolBar->addSeparator()->setObjectName(QLatin1String(button.sKey));
             continue;
         }
-        const QString sTip = tr(button.sTip);
+        const QString sTip = Tr(button.sTip);
         QAction* action = m_toolBar->addAction(ToolbarIcon(QLatin1String(button.sIcon)), sTip);
         action->setObjectName(QLatin1String(button.sKey));
         action->setToolTip(sTip);
@@ -354,22 +368,28 @@ void CommandBars::BuildLists(double dScaleX) {
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(width(30), 0, 0, 0);
     row->setSpacing(0);
-    auto* styleLabel = new QLabel(tr("Style:"), holder);
+    auto* styleLabel = new QLabel(QCoreApplication::translate("frmMain", "Style:"), holder);
     styleLabel->setObjectName(QStringLiteral("txtStyleLabel"));
-    m_styles = NewList(new QComboBox(holder), "cmbStyles", tr("Change layout style"), tr("Style"));
+    m_styles = NewList(new QComboBox(holder), "cmbStyles",
+                       QCoreApplication::translate("frmMain", "Change layout style"),
+                       QCoreApplication::translate("frmMain", "Style"));
     m_styles->setFixedWidth(width(1200));
     styleLabel->setBuddy(m_styles);
     // The accent colour belongs to the style: shown beside it for a style that has one.
-    m_accents = NewList(new QComboBox(holder), "cmbAccents", tr("Change accent colour"),
-                        tr("Accent colour"));
+    m_accents = NewList(new QComboBox(holder), "cmbAccents",
+                        QCoreApplication::translate("frmMain", "Change accent colour"),
+                        QCoreApplication::translate("frmMain", "Accent colour"));
     m_accents->setVisible(false);
-    m_languages = NewList(new CodeFacedList(holder), "cmbLanguages",
-                          tr("Change the language of the CV's headings"), tr("CV language"));
+    m_languages =
+        NewList(new CodeFacedList(holder), "cmbLanguages",
+                QCoreApplication::translate("frmMain", "Change the language of the CV's headings"),
+                QCoreApplication::translate("frmMain", "CV language"));
     m_languages->setMinimumWidth(width(450));
-    auto* fontLabel = new QLabel(tr("Font:"), holder);
+    auto* fontLabel = new QLabel(QCoreApplication::translate("frmMain", "Font:"), holder);
     fontLabel->setObjectName(QStringLiteral("txtFontLabel"));
-    m_fonts =
-        NewList(new QComboBox(holder), "cmbFonts", tr("Change font of whole document"), tr("Font"));
+    m_fonts = NewList(new QComboBox(holder), "cmbFonts",
+                      QCoreApplication::translate("frmMain", "Change font of whole document"),
+                      QCoreApplication::translate("frmMain", "Font"));
     m_fonts->setFixedWidth(width(1815));
     fontLabel->setBuddy(m_fonts);
     // The gaps of the design: 150 twips after "Style:", 420 before "Font:", 140 after it; the

@@ -144,16 +144,16 @@ QString Associate_File(const QString& sExtension, const QString& sExePath, const
         const QString openCommand = QLatin1Char('"') + sExePath + QStringLiteral("\" \"%1\"");
         // clang-format off
         const Step steps[] = {
-            {Create, sExtension, "Error creating file extension key. Please check you are not a Restricted User."},
-            {Set, sFileType, "Error setting file extension. Please check you are not a Restricted User."},
-            {Create, sFileType, "Error creating file description key. Please check you are not a Restricted User."},
-            {Set, sDescription, "Error setting file description. Please check you are not a Restricted User."},
-            {Create, sFileType + QStringLiteral("\\DefaultIcon"), "Error creating icon key. Please check you are not a Restricted User."},
-            {Set, sIconPath, "Error setting icon path. Please check you are not a Restricted User."},
-            {Create, shell, "Error creating shell key. Please check you are not a Restricted User."},
-            {Create, open, "Error creating open key. Please check you are not a Restricted User."},
-            {Create, command, "Error creating command key. Please check you are not a Restricted User."},
-            {Set, openCommand, "Error setting command key. Please check you are not a Restricted User."},
+            {Create, sExtension, QT_TRANSLATE_NOOP("FileAssociation", "Error creating file extension key. Please check you are not a Restricted User.")},
+            {Set, sFileType, QT_TRANSLATE_NOOP("FileAssociation", "Error setting file extension. Please check you are not a Restricted User.")},
+            {Create, sFileType, QT_TRANSLATE_NOOP("FileAssociation", "Error creating file description key. Please check you are not a Restricted User.")},
+            {Set, sDescription, QT_TRANSLATE_NOOP("FileAssociation", "Error setting file description. Please check you are not a Restricted User.")},
+            {Create, sFileType + QStringLiteral("\\DefaultIcon"), QT_TRANSLATE_NOOP("FileAssociation", "Error creating icon key. Please check you are not a Restricted User.")},
+            {Set, sIconPath, QT_TRANSLATE_NOOP("FileAssociation", "Error setting icon path. Please check you are not a Restricted User.")},
+            {Create, shell, QT_TRANSLATE_NOOP("FileAssociation", "Error creating shell key. Please check you are not a Restricted User.")},
+            {Create, open, QT_TRANSLATE_NOOP("FileAssociation", "Error creating open key. Please check you are not a Restricted User.")},
+            {Create, command, QT_TRANSLATE_NOOP("FileAssociation", "Error creating command key. Please check you are not a Restricted User.")},
+            {Set, openCommand, QT_TRANSLATE_NOOP("FileAssociation", "Error setting command key. Please check you are not a Restricted User.")},
         };
         // clang-format on
         HKEY hKey = 0;
@@ -171,7 +171,7 @@ QString Associate_File(const QString& sExtension, const QString& sExePath, const
                 rc = oStore.SetValue(hKey, QString(), step.text);
             }
             if (rc != ERROR_SUCCESS) {
-                Prompt::MsgBox(QString::fromLatin1(step.message));
+                Prompt::MsgBox(QCoreApplication::translate("FileAssociation", step.message));
                 if (bOpen)
                     oStore.CloseKey(hKey);
                 sResult = QString::number(rc);

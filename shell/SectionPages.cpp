@@ -9,6 +9,7 @@
 #include "shell/CSectionTabs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -132,7 +133,7 @@ void SectionPages::BuildTabs(QWidget* client) {
     QStringList captions;
     for (const CVSections::Section& section : CVSections::All())
         captions << section.tabCaptions;
-    captions << QStringLiteral("Preview");
+    captions << QCoreApplication::translate("frmMain", "Preview");
     for (int i = 0; i < captions.size(); ++i) {
         auto* page = new QWidget;
         page->setObjectName(Indexed(QStringLiteral("tabPage"), i));
@@ -186,16 +187,16 @@ void SectionPages::BuildSetButtons(const CVSections::Section& section) {
             ScaledRect(kOptLeft, kOptTop + kOptStep * (i - 1), kOptWidth, kOptHeight));
         controls.options.append(button);
     }
-    controls.add98 = new QPushButton(QStringLiteral("Add"), frame);
+    controls.add98 = new QPushButton(QCoreApplication::translate("frmMain", "Add"), frame);
     controls.add98->setObjectName(section.AddName(false));
     SetButtonTip(controls.add98, section.AddTip(false));
-    controls.remove98 = new QPushButton(QStringLiteral("Remove"), frame);
+    controls.remove98 = new QPushButton(QCoreApplication::translate("frmMain", "Remove"), frame);
     controls.remove98->setObjectName(section.RemoveName(false));
     SetButtonTip(controls.remove98, section.RemoveTip());
-    controls.addXP = new CJewelButton(QStringLiteral("Add"), frame);
+    controls.addXP = new CJewelButton(QCoreApplication::translate("frmMain", "Add"), frame);
     controls.addXP->setObjectName(section.AddName(true));
     SetButtonTip(controls.addXP, section.AddTip(true));
-    controls.removeXP = new CJewelButton(QStringLiteral("Remove"), frame);
+    controls.removeXP = new CJewelButton(QCoreApplication::translate("frmMain", "Remove"), frame);
     controls.removeXP->setObjectName(section.RemoveName(true));
     SetButtonTip(controls.removeXP, section.RemoveTip());
     // Both kinds stand in the same place; SetAddRemoveBtns shows one of them.
@@ -212,7 +213,7 @@ void SectionPages::BuildScrollBar(const CVSections::Section& section) {
     // Lies over the right edge of the referee box, so it is created after it.
     m_bar = new QScrollBar(Qt::Vertical, m_frames[section.nTab]);
     m_bar->setObjectName(QStringLiteral("vscRef"));
-    m_bar->setAccessibleName(QStringLiteral("Scroll the referee fields"));
+    m_bar->setAccessibleName(QCoreApplication::translate("frmMain", "Scroll the referee fields"));
     m_bar->setSingleStep(150);
     m_bar->setPageStep(750);
     m_bar->setRange(80, 2500);

@@ -75,7 +75,7 @@ void frmMain::SetFormCaption(const QString& sPath, bool bChanged) {
         const QString sName = ProjectFile::ShownName(sPath);
         const QString sProgram = QStringLiteral("Quillo CV Resume");
         if (sName.isEmpty())
-            setWindowTitle(QStringLiteral("Unsaved project - ") + sProgram);
+            setWindowTitle(frmMain::tr("Unsaved project - ") + sProgram);
         else if (bChanged)
             setWindowTitle(sName + QStringLiteral("*- ") + sProgram);
         else

@@ -22,7 +22,7 @@ const char* const kModule = "frmMain";
 bool frmMain::AskToSaveChanges() {
     if (!m_bChanged)
         return true;
-    const int nAnswer = Prompt::MsgBox(QStringLiteral("Save changes to the CV project?"),
+    const int nAnswer = Prompt::MsgBox(frmMain::tr("Save changes to the CV project?"),
                                        Prompt::YesNoCancel, Prompt::NoIcon, Prompt::DefaultButton1);
     if (nAnswer == Prompt::Yes)
         // A Yes whose save wrote nothing stops the command, so the changes are not dropped.
@@ -72,8 +72,7 @@ bool frmMain::OpenNamedFile(const QString& sPath) {
     bool bOpened = false;
     Guard(kModule, "OpenNamedFile", [&] {
         if (!ProjectFile::IsProjectPath(sPath)) {
-            Prompt::MsgBox(QStringLiteral("Please select a CV Project (*.cvp) file"),
-                           Prompt::OKOnly);
+            Prompt::MsgBox(frmMain::tr("Please select a CV Project (*.cvp) file"), Prompt::OKOnly);
             return;
         }
         ResetProject();
@@ -156,7 +155,7 @@ qint16 frmMain::CloseRequested() {
     Guard(kModule, "CloseRequested", [&] {
         if (m_bChanged)
             nAnswer = qint16(
-                Prompt::MsgBox(QStringLiteral("Do you want to save the changes to the CV Project?"),
+                Prompt::MsgBox(frmMain::tr("Do you want to save the changes to the CV Project?"),
                                Prompt::YesNoCancel, Prompt::NoIcon, Prompt::DefaultButton1));
     });
     return nAnswer;
@@ -198,7 +197,7 @@ bool frmMain::LoadDOMDocument(const QString& sPath) {
             QUILLO_RAISE(QStringLiteral("No document"));
         // Replaces the whole tree without a change event.
         if (!m_oCVDOM->m_oDomDoc.load(sPath)) {
-            Prompt::MsgBox(QStringLiteral("Unable to load document - please check name"),
+            Prompt::MsgBox(frmMain::tr("Unable to load document - please check name"),
                            Prompt::OKOnly);
             return;
         }

@@ -192,7 +192,7 @@ void frmMain::CreatePreview() {
             ExtractTemplateFont(nSlot);
         const XmlParseError error = m_preview.Renderer().ParseError(nSlot);
         if (error.errorCode != 0)
-            Prompt::MsgBox(QStringLiteral("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
+            Prompt::MsgBox(frmMain::tr("Error loading xslDoc: ") + error.reason, Prompt::OKOnly);
 
         ShowPreviewPage(nSlot, sFontName);
     });

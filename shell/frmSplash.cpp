@@ -89,5 +89,5 @@ void frmSplash::paintEvent(QPaintEvent*) {
     p.setFont(small);
     p.setPen(QColor(0xdf, 0xe6, 0xee));
     p.drawText(QRect(30, 220, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Loading..."));
+               frmSplash::tr("Loading..."));
 }

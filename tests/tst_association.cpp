@@ -3,6 +3,7 @@
 #include "platform/CRegistry.h"
 #include "platform/RegistryStore.h"
 #include "shell/FileAssociation.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -64,7 +65,7 @@ QString IniLine(const QString& path, const QString& key) {
 }
 } // namespace
 
-class TestAssociation : public QObject {
+class TestAssociation : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
@@ -98,9 +99,7 @@ private:
     void AssociateProgram(const QString& sProgram);
     void CheckNothingOnTheDesktop();
 
-    std::unique_ptr<TestHome> m_home;
     std::unique_ptr<Environment> m_env;
-    ScriptedPrompt* m_prompt = nullptr;
     QString m_sProject; // a project file in the home
 };
 
@@ -114,7 +113,7 @@ void TestAssociation::initTestCase() {
 }
 
 void TestAssociation::init() {
-    m_home = std::make_unique<TestHome>();
+    QVERIFY(startHome());
     m_env = std::make_unique<Environment>();
     // The system's tools; the data and configuration folders are the home's own (TestHome), so
     // nothing installed on the machine and nothing of the session the tests run in is read.
@@ -122,7 +121,6 @@ void TestAssociation::init() {
     for (const char* name : {"XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
                              "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION"})
         m_env->unset(name);
-    m_prompt = ScriptedPrompt::Install();
     m_sProject = m_home->path() + QStringLiteral("/f.cvp");
     QFile project(m_sProject);
     QVERIFY(project.open(QIODevice::WriteOnly));
@@ -130,10 +128,8 @@ void TestAssociation::init() {
 }
 
 void TestAssociation::cleanup() {
-    m_prompt = nullptr;
-    Prompt::SetBackend(nullptr);
     m_env.reset();
-    m_home.reset();
+    stopHome();
 }
 
 QString TestAssociation::XdgMime(const QStringList& arguments) {

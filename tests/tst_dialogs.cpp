@@ -10,6 +10,7 @@
 #include "platform/Launcher.h"
 #include "tests/common/FakeLauncher.h"
 #include "tests/common/HelpWindows.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -38,7 +39,7 @@ enum class Close { OK, Cancel, CloseBox };
 Q_DECLARE_METATYPE(Close)
 Q_DECLARE_METATYPE(frmPreferences::PrefArray)
 
-class tst_dialogs : public QObject {
+class tst_dialogs : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
@@ -77,15 +78,10 @@ private:
     // Runs ShowDlg with the user's clicks on the boxes and then the given way of closing.
     int RunPreferences(frmPreferences::PrefArray& arrPrefs, const QList<int>& clicks, Close close,
                        std::array<bool, 3>* shownChecked = nullptr);
-
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_dialogs::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
 }
 
 void tst_dialogs::cleanup() {
@@ -96,9 +92,7 @@ void tst_dialogs::cleanup() {
     QTest::qWait(0); // lets closed windows be deleted
     if (m_prompt)
         QVERIFY2(m_prompt->unexpected.isEmpty(), qPrintable(m_prompt->unexpected.join('\n')));
-    Prompt::SetBackend(nullptr);
-    m_prompt = nullptr;
-    m_home.reset();
+    stopHome();
 }
 
 // --- All four fixed dialogs ------------------------------------------------------------------

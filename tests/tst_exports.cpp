@@ -748,10 +748,7 @@ void tst_Exports::twoWindowsExportTheirOwnCV() {
         QSKIP("poppler-utils is not installed");
     // Bob's CV is Alex's under another name.
     const QString sBob = OutPath(QStringLiteral("bob.cvp"));
-    QVERIFY(
-        WriteAll(sBob, QString::fromUtf8(ReadAll(kFull6))
-                           .replace(QStringLiteral("Alex Q. Sample"), QStringLiteral("Bob Other"))
-                           .toUtf8()));
+    QVERIFY(WriteRenamedCv(kFull6, sBob, QStringLiteral("Bob Other")));
     StartWindow();
     m_window->OpenRequested(kFull6);
     QVERIFY(ShowPreview(m_window.get()));

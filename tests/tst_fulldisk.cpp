@@ -8,6 +8,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/SafeSave.h"
 #include "platform/Settings.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -71,7 +72,7 @@ void CheckWriterKeepsOldFile(SmallDisk& disk, const QString& sPath, const QByteA
 
 } // namespace
 
-class tst_FullDisk : public QObject {
+class tst_FullDisk : public QObject, private HomePromptFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -89,17 +90,14 @@ private slots:
     void cleanupTestCase();
 
 private:
-    std::unique_ptr<TestHome> m_home;
     std::unique_ptr<SmallDisk> m_disk;
     // One Writer for every Word case, with its profile outside each case's home.
     QTemporaryDir m_writerFolder;
     std::unique_ptr<CWarmWriter> m_writer;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_FullDisk::init() {
-    m_home = std::make_unique<TestHome>();
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
     m_disk = std::make_unique<SmallDisk>();
     if (!m_disk->mounted())
         QSKIP("needs root to mount a small tmpfs (run the tests as root to cover full disks)");
@@ -107,7 +105,7 @@ void tst_FullDisk::init() {
 
 void tst_FullDisk::cleanup() {
     m_disk.reset();
-    m_home.reset();
+    stopHome();
 }
 
 void tst_FullDisk::projectSaveKeepsTheOldFile_data() {

@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/SpellingTests.h"
 #include "tests/common/TestFiles.h"
 
 #include <QComboBox>
@@ -19,21 +20,14 @@
 #include <QTextLayout>
 
 namespace {
-const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
+const QStringList& kFolders = SpellingTests::DictionaryFolders();
+using SpellingTests::Underlined;
 const QByteArray kSmallCv = "<cv version=\"1.0 Beta\"><personal><name>Ada</name></personal>"
                             "<edusets><education><institution>Leeds</institution></education>"
                             "</edusets><references/></cv>";
 
 bool HasDictionary(const QString& sName) {
     return SpellChecker::InstalledDictionaries(kFolders).contains(sName);
-}
-
-QStringList Underlined(const QPlainTextEdit* edit) {
-    QStringList words;
-    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
-        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            words << underline.cursor.selectedText();
-    return words;
 }
 
 // Sets the locale's variables for one test and puts the earlier values back.

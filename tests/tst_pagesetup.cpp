@@ -3,6 +3,7 @@
 #include "export/PageSetup.h"
 #include "platform/CRegistry.h"
 #include "platform/RegistryStore.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestHome.h"
 
@@ -38,19 +39,12 @@ QStringList LoggedDescriptions(const TestHome& home) {
 }
 } // namespace
 
-class TestPageSetup : public QObject {
+class TestPageSetup : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_home = std::make_unique<TestHome>();
-        m_prompt = ScriptedPrompt::Install();
-    }
-    void cleanup() {
-        m_prompt = nullptr;
-        Prompt::SetBackend(nullptr);
-        m_home.reset();
-    }
+    void init() { QVERIFY(startHome()); }
+    void cleanup() { stopHome(); }
 
     void startUpAndCleanClose_data();
     void startUpAndCleanClose();
@@ -59,10 +53,6 @@ private slots:
     void reader_data();
     void reader();
     void userMarginsKept();
-
-private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void TestPageSetup::startUpAndCleanClose_data() {

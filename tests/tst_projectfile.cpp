@@ -3,6 +3,7 @@
 #include "common/TestHome.h"
 #include "document/ProjectFile.h"
 #include "platform/Prompt.h"
+#include "tests/common/HomePrompt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@
 
 #include <memory>
 
-class tst_ProjectFile : public QObject {
+class tst_ProjectFile : public QObject, private HomePromptFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -29,25 +30,19 @@ private slots:
 private:
     QString Write(const QString& sName, const QByteArray& bytes);
 
-    std::unique_ptr<TestHome> m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_ProjectFile::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(startHome());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_prompt = ScriptedPrompt::Install();
 }
 
 void tst_ProjectFile::cleanup() {
     QVERIFY2(m_prompt->allAnswersUsed(), "an answer queued for a prompt was not asked for");
-    m_prompt = nullptr;
-    Prompt::SetBackend(nullptr);
     m_dir.reset();
-    m_home.reset();
+    stopHome();
 }
 
 QString tst_ProjectFile::Write(const QString& sName, const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 // statistics, the store's files, and two running copies writing at once.
 #include "platform/CRegistry.h"
 #include "platform/RegistryStore.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestHome.h"
 
@@ -55,19 +56,12 @@ int RunWriter(const QString& sFolder, const QString& sName, int nCount) {
 }
 } // namespace
 
-class TestRegistry : public QObject {
+class TestRegistry : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_home = std::make_unique<TestHome>();
-        m_prompt = ScriptedPrompt::Install();
-    }
-    void cleanup() {
-        m_prompt = nullptr;
-        Prompt::SetBackend(nullptr);
-        m_home.reset();
-    }
+    void init() { QVERIFY(startHome()); }
+    void cleanup() { stopHome(); }
 
     void openKeyPaths_data();
     void openKeyPaths();
@@ -90,10 +84,6 @@ private slots:
     void damagedFileKeptAside();
     void twoStoresDoNotLoseWrites();
     void twoProcessesWriting();
-
-private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void TestRegistry::openKeyPaths_data() {

@@ -8,6 +8,7 @@
 #include "platform/SafeSave.h"
 #include "platform/Settings.h"
 #include "sections/SpellChecker.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -91,7 +92,7 @@ QString Place(Node node, bool bViaLink, const QString& sPath) {
 }
 } // namespace
 
-class tst_RegularFiles : public QObject {
+class tst_RegularFiles : public QObject, private HomePromptFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -113,17 +114,14 @@ private slots:
     void wordList();
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_RegularFiles::init() {
-    m_home = std::make_unique<TestHome>();
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
 }
 
 void tst_RegularFiles::cleanup() {
-    m_home.reset();
+    stopHome();
 }
 
 void tst_RegularFiles::checks_data() {

@@ -2,6 +2,7 @@
 // onto a mount point, a write in place cut short by the file-size limit. The old file stays.
 #include "document/CCVDOM.h"
 #include "platform/SafeSave.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -99,7 +100,7 @@ bool DropRoot(uid_t uid, gid_t gid) {
 }
 } // namespace
 
-class tst_SafeSave : public QObject {
+class tst_SafeSave : public QObject, private HomePromptFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -111,19 +112,14 @@ private slots:
     void inPlaceSaveFailingPartWayKeepsTheOldFile();
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_SafeSave::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
 }
 
 void tst_SafeSave::cleanup() {
-    m_prompt = nullptr;
-    m_home.reset();
+    stopHome();
 }
 
 void tst_SafeSave::syncFailureKeepsTheOldFile_data() {

@@ -3,17 +3,15 @@
 #include "document/CVSections.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/Twips.h"
-#include "sections/CEduCtrls.h"
-#include "sections/CEmpCtrls.h"
 #include "sections/CFormRefs.h"
-#include "sections/CIntCtrls.h"
 #include "sections/CJewelButton.h"
-#include "sections/CObjCtrls.h"
+#include "sections/CListSectionCtrls.h"
 #include "sections/CPersonalCtrls.h"
-#include "sections/CRefCtrls.h"
-#include "sections/CRfenceCtrls.h"
+#include "sections/CSingleTextCtrls.h"
 #include "sections/CSkillCtrls.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditor.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestHome.h"
@@ -47,21 +45,13 @@ struct ListKind {
     std::function<std::unique_ptr<CListSectionCtrls>()> make;
 };
 
-std::unique_ptr<CListSectionCtrls> MakeEditor(CVSections::Id id) {
-    switch (id) {
-    case CVSections::Education:
-        return std::make_unique<CEduCtrls>();
-    case CVSections::Employment:
-        return std::make_unique<CEmpCtrls>();
-    case CVSections::Skills:
-        return std::make_unique<CSkillCtrls>();
-    case CVSections::Interests:
-        return std::make_unique<CIntCtrls>();
-    case CVSections::Referees:
-        return std::make_unique<CRefCtrls>();
-    default:
-        qFatal("not a list section");
-    }
+// The window's own editor of a section, from the table it makes its editors with, as the kind
+// the test drives.
+template <class TEditor> std::unique_ptr<TEditor> WindowEditor(CVSections::Id id) {
+    std::unique_ptr<SectionEditor> editor = NewSectionEditor(id);
+    if (!dynamic_cast<TEditor*>(editor.get()))
+        qFatal("the section's editor is of another kind");
+    return std::unique_ptr<TEditor>(static_cast<TEditor*>(editor.release()));
 }
 
 // The list sections as the window builds them from the sections table.
@@ -80,7 +70,7 @@ const QList<ListKind>& ListKinds() {
                     kind.tall << i;
             }
             kind.bChildless = section.isChildless();
-            kind.make = [id] { return MakeEditor(id); };
+            kind.make = [id] { return WindowEditor<CListSectionCtrls>(id); };
             list << kind;
         }
         return list;
@@ -282,7 +272,7 @@ QRect PixelsOf(int height, int width, int left, int top) {
 
 } // namespace
 
-class TestSections : public QObject {
+class TestSections : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
@@ -331,21 +321,14 @@ private slots:
 private:
     void listKinds();
     std::unique_ptr<ListPage> page(bool bShow = true);
-
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void TestSections::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
 }
 
 void TestSections::cleanup() {
-    m_prompt = nullptr;
-    Prompt::SetBackend(nullptr);
-    m_home.reset();
+    stopHome();
 }
 
 void TestSections::listKinds() {
@@ -727,7 +710,7 @@ struct PersonalPage {
         refs.lblSet = labels;
         refs.oCVDOM = &dom;
         editor.reset();
-        editor = std::make_unique<CPersonalCtrls>();
+        editor = NewSectionEditor(CVSections::Personal);
         editor->Init(refs);
         nDomChanges = 0;
     }
@@ -753,7 +736,7 @@ struct PersonalPage {
     QList<CTextBox*> boxes;
     QList<QLabel*> labels;
     CCVDOM dom;
-    std::unique_ptr<CPersonalCtrls> editor;
+    std::unique_ptr<SectionEditor> editor;
     bool bLoading = false;
     int nDomChanges = 0;
 };
@@ -862,11 +845,8 @@ void TestSections::singleText() {
         if (!bLoadingGUI && editor)
             editor->TxtChange(box->text(), box->tag());
     });
-    const auto make = [&]() -> std::unique_ptr<CSingleTextCtrls> {
-        if (field == QLatin1String("objective"))
-            return std::make_unique<CObjCtrls>();
-        return std::make_unique<CRfenceCtrls>();
-    };
+    const CVSections::Id id =
+        field == QLatin1String("objective") ? CVSections::Objective : CVSections::References;
     const auto newProject = [&] {
         dom.LoadTheXML(CCVDOM::EmptyTemplate());
         CFormRefs refs;
@@ -875,7 +855,7 @@ void TestSections::singleText() {
         refs.lblSingle = &label;
         refs.oCVDOM = &dom;
         editor.reset();
-        editor = make();
+        editor = WindowEditor<CSingleTextCtrls>(id);
         editor->Init(refs);
     };
 

@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/SpellingTests.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,8 @@
 #include <QTimer>
 
 namespace {
-const QStringList kFolders{QStringLiteral("/usr/share/hunspell")};
+const QStringList& kFolders = SpellingTests::DictionaryFolders();
+using SpellingTests::Underlined;
 
 QStringList Flagged(SpellChecker& checker, const QString& sText) {
     QStringList words;
@@ -76,15 +78,6 @@ bool ShowsRed(QWidget* widget) {
                 return true;
         }
     return false;
-}
-
-// The stretches of the tall box that carry the spelling underline.
-QStringList Underlined(const QPlainTextEdit* edit) {
-    QStringList words;
-    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
-        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            words << underline.cursor.selectedText();
-    return words;
 }
 } // namespace
 

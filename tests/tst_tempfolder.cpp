@@ -3,6 +3,7 @@
 #include "platform/TempFolder.h"
 #include "shell/frmMain.h"
 #include "shell/splash.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/MainWindowDriver.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
@@ -25,7 +26,7 @@ QStringList EntriesOf(const QString& sFolder) {
 }
 } // namespace
 
-class tst_TempFolder : public QObject {
+class tst_TempFolder : public QObject, private HomePromptFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -41,21 +42,16 @@ private slots:
 private:
     // The named folder quillocv-<uid> in the test's TMPDIR, with no runtime folder set.
     QString NamedFolder() const;
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
 };
 
 void tst_TempFolder::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
 }
 
 void tst_TempFolder::cleanup() {
     if (m_prompt)
         QCOMPARE(m_prompt->unexpected, QStringList());
-    m_prompt = nullptr;
-    m_home.reset();
+    stopHome();
 }
 
 QString tst_TempFolder::NamedFolder() const {

@@ -73,6 +73,14 @@ QStringList Accelerators(const QMenu* menu) {
     return letters;
 }
 
+// The text of an XML character string as the program has it.
+QString Unescaped(QString sText) {
+    for (const auto& [entity, plain] :
+         {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        sText.replace(QLatin1String(entity), QLatin1String(plain));
+    return sText;
+}
+
 // The messages of a .ts file: source and translation.
 std::vector<std::pair<QString, QString>> Messages(const QString& sTs) {
     std::vector<std::pair<QString, QString>> messages;
@@ -81,7 +89,7 @@ std::vector<std::pair<QString, QString>> Messages(const QString& sTs) {
         QRegularExpression::DotMatchesEverythingOption);
     for (auto it = message.globalMatch(QString::fromUtf8(ReadAll(sTs))); it.hasNext();) {
         const QRegularExpressionMatch found = it.next();
-        messages.push_back({found.captured(1), found.captured(2)});
+        messages.push_back({Unescaped(found.captured(1)), Unescaped(found.captured(2))});
     }
     return messages;
 }
@@ -152,17 +160,30 @@ void tst_Translations::windowAndConverterSpeakTheLocale_data() {
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QString>("replaceQuestion"); // %1: the file's name
     QTest::addColumn<QString>("usageLine");
+    QTest::addColumn<QString>("helpNote"); // the Help menu's line on the help's language
 
     const QStringList englishMenus{"&File", "&Edit", "&Help"};
     const QString englishQuestion = QStringLiteral("%1 already exists. Do you want to replace it?");
     const QString englishUsage = QStringLiteral("Usage: quillocv [FILE...]");
     QTest::newRow("C") << QByteArray("LANG") << QByteArray("C.UTF-8") << englishMenus
-                       << englishQuestion << englishUsage;
+                       << englishQuestion << englishUsage << QString();
     QTest::newRow("en") << QByteArray("LANG") << QByteArray("en_GB.UTF-8") << englishMenus
-                        << englishQuestion << englishUsage;
+                        << englishQuestion << englishUsage << QString();
     QTest::newRow("a language with no translation")
         << QByteArray("LANG") << QByteArray("fi_FI.UTF-8") << englishMenus << englishQuestion
-        << englishUsage;
+        << englishUsage << QString();
+    QTest::newRow("de") << QByteArray("LANG") << QByteArray("de_DE.UTF-8")
+                        << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"}
+                        << QStringLiteral("%1 existiert bereits. Möchten Sie die Datei ersetzen?")
+                        << QStringLiteral("Aufruf: quillocv [DATEI...]")
+                        << QStringLiteral("Die Hilfeseiten sind auf Englisch");
+    QTest::newRow("de, from LANGUAGE")
+        << QByteArray("LANGUAGE") << QByteArray("de_AT:fr")
+        << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"}
+        << QStringLiteral("%1 existiert bereits. Möchten Sie die Datei "
+                          "ersetzen?")
+        << QStringLiteral("Aufruf: quillocv [DATEI...]")
+        << QStringLiteral("Die Hilfeseiten sind auf Englisch");
 }
 
 void tst_Translations::windowAndConverterSpeakTheLocale() {
@@ -171,6 +192,7 @@ void tst_Translations::windowAndConverterSpeakTheLocale() {
     QFETCH(QStringList, menus);
     QFETCH(QString, replaceQuestion);
     QFETCH(QString, usageLine);
+    QFETCH(QString, helpNote);
 
     const LocaleScope locale(variable, value);
     const UiTranslations translations;
@@ -179,6 +201,10 @@ void tst_Translations::windowAndConverterSpeakTheLocale() {
     for (const QAction* action : m_window->menuBar()->actions())
         shown << action->text();
     QCOMPARE(shown, menus);
+    // A translated window says that the help is English; an English one has no such line.
+    const auto* note = m_window->findChild<QAction*>(QStringLiteral("mnuHelpLanguage"));
+    QCOMPARE(note ? note->text() : QString(), helpNote);
+    QVERIFY(!note || !note->isEnabled());
     // Each menu's shortcut letters are its own.
     for (const QAction* action : m_window->menuBar()->actions()) {
         QStringList letters = Accelerators(action->menu());
@@ -210,6 +236,7 @@ void tst_Translations::missingTranslationIsEnglish() {
 // One row for each translation once it is complete.
 void tst_Translations::translationsComplete_data() {
     QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
 }
 
 void tst_Translations::translationsComplete() {

@@ -7,6 +7,7 @@
 #include "platform/XmlDocument.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/FakeLauncher.h"
+#include "tests/common/HomePrompt.h"
 #include "tests/common/OutsideTools.h"
 #include "tests/common/ScriptedPrompt.h"
 #include "tests/common/TestFiles.h"
@@ -270,7 +271,7 @@ private:
 
 } // namespace
 
-class TestWord : public QObject {
+class TestWord : public QObject, private HomePromptFixture {
     Q_OBJECT
 
 private slots:
@@ -329,8 +330,6 @@ private:
     QStringList logLinesFor(const QString& sProcedure) const;
 
     bool m_bRealWriter = false;
-    std::unique_ptr<TestHome> m_home;
-    ScriptedPrompt* m_prompt = nullptr;
     FakeLauncher* m_launcher = nullptr;
     QByteArray m_savedPath;
     QString m_binDir;
@@ -341,9 +340,7 @@ void TestWord::initTestCase() {
 }
 
 void TestWord::init() {
-    m_home = std::make_unique<TestHome>();
-    QVERIFY(m_home->isValid());
-    m_prompt = ScriptedPrompt::Install();
+    QVERIFY(startHome());
     m_launcher = FakeLauncher::Install();
     m_savedPath = qgetenv("PATH");
     m_binDir = m_home->path() + QStringLiteral("/bin");
@@ -353,10 +350,8 @@ void TestWord::init() {
 void TestWord::cleanup() {
     qputenv("PATH", m_savedPath);
     Launcher::SetBackend(nullptr);
-    Prompt::SetBackend(nullptr);
-    m_prompt = nullptr;
     m_launcher = nullptr;
-    m_home.reset();
+    stopHome();
 }
 
 QString TestWord::useFakePath() {

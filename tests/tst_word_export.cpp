@@ -734,10 +734,7 @@ void tst_WordExport::twoWindowsExportTheirOwnCV() {
         QSKIP("LibreOffice Writer with Python-UNO is not installed");
     SetWordSettings(QStringLiteral("False"), QStringLiteral("True"));
     const QString sBob = OutPath(QStringLiteral("bob.cvp"));
-    QVERIFY(
-        WriteAll(sBob, QString::fromUtf8(ReadAll(kFull6))
-                           .replace(QStringLiteral("Alex Q. Sample"), QStringLiteral("Bob Other"))
-                           .toUtf8()));
+    QVERIFY(WriteRenamedCv(kFull6, sBob, QStringLiteral("Bob Other")));
     StartWindow();
     m_window->OpenRequested(kFull6);
     QVERIFY(ShowPreview(m_window.get()));

@@ -278,193 +278,6 @@
     </message>
 </context>
 <context>
-    <name>CommandBars</name>
-    <message>
-        <source>&amp;Open CV Project...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New CV Project...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sav&amp;e CV Project As...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sa&amp;ve CV Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Import JSON Resume...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export &amp;JSON Resume...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quillo CV - Resume &amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact &amp;us...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About Quillo CV - Resume...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create new CV project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open existing CV project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save CV project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Web page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as plain text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Word document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print CV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change layout style</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change accent colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accent colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the language of the CV&apos;s headings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CV language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change font of whole document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>%1 needs a value</source>
@@ -725,6 +538,14 @@ Try &apos;quillocv --help&apos; for more information.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the input cannot be kept: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no temporary folder for the file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CvHistory</name>
@@ -793,21 +614,45 @@ Try &apos;quillocv --help&apos; for more information.
     </message>
 </context>
 <context>
-    <name>HistoryCommands</name>
+    <name>FileAssociation</name>
     <message>
-        <source>&amp;Undo</source>
+        <source>Error creating file extension key. Please check you are not a Restricted User.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Undo </source>
+        <source>Error setting file extension. Please check you are not a Restricted User.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
+        <source>Error creating file description key. Please check you are not a Restricted User.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Redo </source>
+        <source>Error setting file description. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating icon key. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error setting icon path. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating shell key. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating open key. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating command key. Please check you are not a Restricted User.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error setting command key. Please check you are not a Restricted User.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1109,6 +954,10 @@ Try &apos;quillocv --help&apos; for more information.
     </message>
     <message>
         <source>The page could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be made</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1598,10 +1447,6 @@ Recover them?</source>
         <source>The document is empty.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The name &apos;%1&apos; is not a valid element name</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>XslTemplate</name>
@@ -1755,6 +1600,263 @@ Recover them?</source>
     </message>
 </context>
 <context>
+    <name>frmMain</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the referee fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved project - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the CV project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a CV Project (*.cvp) file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the CV Project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load document - please check name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery copies cannot be saved: %1. Save your work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON Resume (*.json)|*.json|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to import JSON Resume.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to export JSON Resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open CV Project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New CV Project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sav&amp;e CV Project As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve CV Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import JSON Resume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON Resume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillo CV - Resume &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &amp;us...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quillo CV - Resume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help pages are in English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new CV project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open existing CV project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CV project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Word document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change layout style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change accent colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the language of the CV&apos;s headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CV language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font of whole document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading xslDoc: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmPreferences</name>
     <message>
         <source>Test for LibreOffice Writer at next startup</source>
@@ -1798,6 +1900,13 @@ Recover them?</source>
     </message>
     <message>
         <source>Spelling dictionaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Loading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

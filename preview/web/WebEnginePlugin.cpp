@@ -194,7 +194,7 @@ public:
             done(QByteArray());
             return;
         }
-        webPage->printToPdf(std::move(done), layout, ranges);
+        webPage->printToPdf(done, layout, ranges);
     }
 
     void Print(QWidget* view, QPrinter* printer, std::function<void(bool)> done) override {

@@ -173,4 +173,11 @@ inline QRect InkBox(const QImage& image) {
     return nRight < 0 ? QRect() : QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
 }
 
+// A copy of the CV at sFrom with sName in place of Alex's, for a second window's own CV.
+inline bool WriteRenamedCv(const QString& sFrom, const QString& sTo, const QString& sName) {
+    return WriteAll(sTo, QString::fromUtf8(ReadAll(sFrom))
+                             .replace(QStringLiteral("Alex Q. Sample"), sName)
+                             .toUtf8());
+}
+
 } // namespace ExportDriver
