@@ -137,6 +137,13 @@ CLASSED = re.compile(r"""<(?:td|th|div|span|p)\b[^>]*\bclass\s*=\s*"([^"]*)"[^>]
 # A heading's text is marked on the page and found again in the document, where its paragraph
 # gets a heading style.
 HEADING_MARK = "qlcvheadingq"
+# Likewise a heading set as the first line of its entry's text (Plain's name and headings): its
+# line becomes a paragraph of its own first.
+LINE_HEADING_MARK = "qlcvlineq"
+# Plain's headings: the first line of a kept group when it ends in a blank ("OBJECTIVE: "); its
+# name: the first line of the first cell.
+KEPT_FIRST_LINE = re.compile(r"""(<div class="keep">\s*)([^<]*\S[ \u00a0]<br\b)""", re.IGNORECASE)
+CELL_FIRST_LINE = re.compile(r"""(<td\b[^>]*>\s*)([^<]*\S[^<]*<br\b)""", re.IGNORECASE)
 
 # Writer's own size for text that the page does not size; the preview's is its table's class.
 WRITER_SIZE = 12.0
@@ -218,6 +225,20 @@ def heading_classes(rules, size):
         if points >= base and (points > base or WEIGHT.search(body) or UPPER.search(body)):
             found.add(name)
     return found
+
+
+def marked_line_headings(data):
+    """A page whose headings are the first lines of its entries has those lines marked, and its
+    name's line."""
+    body = BODY.search(data)
+    if body is None or LINE_HEADING_MARK in data:
+        return data
+    rest = data[body.start():]
+    if not KEPT_FIRST_LINE.search(rest):
+        return data
+    rest = KEPT_FIRST_LINE.sub(lambda m: m.group(1) + LINE_HEADING_MARK + m.group(2), rest)
+    rest = CELL_FIRST_LINE.sub(lambda m: m.group(1) + LINE_HEADING_MARK + m.group(2), rest, 1)
+    return data[:body.start()] + rest
 
 
 def marked_headings(data, classes):
@@ -414,7 +435,9 @@ def prepared_page(path, folder, marked=True):
         if data[offset:offset + len(finder.tag)] == finder.tag:
             data = data[:offset] + ALIGN.sub("", finder.tag) + data[offset + len(finder.tag):]
 
-    data = marked_headings(data, heading_classes(rules, size))
+    headed = marked_headings(data, heading_classes(rules, size))
+    # A page none of whose classes sets headings apart may set them as lines (Plain).
+    data = headed if HEADING_MARK in headed else marked_line_headings(data)
     data = grouped_rows(data)
     data = gaps_as_blanks(data, rules, size)
     # A cell that ends in two line breaks shows an empty last line, the gap between entries;
@@ -662,16 +685,36 @@ CHAR_LOOK = ("CharHeight", "CharWeight", "CharPosture", "CharFontName", "CharCol
              "CharCaseMap", "CharUnderline", "CharBackColor", "CharBackTransparent")
 
 
-def unmark(text, paragraph):
+def unmark(text, paragraph, mark_word=HEADING_MARK):
     """Takes the heading marks (and the blanks after each) out; True when there were any."""
     line = paragraph.getString()
-    found = [m for m in re.finditer(HEADING_MARK + "[ \t\u00a0]*", line, re.IGNORECASE)]
+    found = [m for m in re.finditer(mark_word + "[ \t\u00a0]*", line, re.IGNORECASE)]
     for mark in reversed(found):
         cursor = text.createTextCursorByRange(paragraph.getStart())
         cursor.goRight(mark.start(), False)
         cursor.goRight(mark.end() - mark.start(), True)
         cursor.setString("")
     return bool(found)
+
+
+def first_line_apart(uno, text, paragraph):
+    """The paragraph's first line made a paragraph of its own, with no gap below it (the line
+    break was none); that paragraph, or the paragraph itself when it is one line."""
+    at = paragraph.getString().find("\n")
+    if at < 0:
+        return paragraph
+    cursor = text.createTextCursorByRange(paragraph.getStart())
+    cursor.goRight(at, False)
+    cursor.goRight(1, True)
+    cursor.setString("")
+    text.insertControlCharacter(
+        cursor, uno.getConstantByName("com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK"),
+        False)
+    cursor.gotoPreviousParagraph(False)
+    cursor.gotoEndOfParagraph(True)
+    first = cursor.createEnumeration().nextElement()
+    first.setPropertyValue("ParaBottomMargin", 0)
+    return first
 
 
 def as_heading(text, paragraph, style):
@@ -694,14 +737,16 @@ def as_heading(text, paragraph, style):
     paragraph.setPropertyValue("ParaKeepTogether", True)
 
 
-def heading_styles(doc, name):
+def heading_styles(uno, doc, name):
     """The name as Heading 1, the sections' headings as Heading 2 (the first heading is the name
     when the CV has none)."""
     wanted = " ".join(name.split()).casefold()
     first = True
     for text in every_text(doc):
         for paragraph in list(paragraphs(text)):
-            if not unmark(text, paragraph):
+            if unmark(text, paragraph, LINE_HEADING_MARK):
+                paragraph = first_line_apart(uno, text, paragraph)
+            elif not unmark(text, paragraph):
                 continue
             words = " ".join(paragraph.getString().split())
             if not words:
@@ -790,7 +835,7 @@ class Document:
             read_page(uno, self.doc, prepared_page(page_path, values["profile"], False).path)
         apply_template(uno, self.doc, values["template"], self.title)
         style_the_text(self.doc, values["font"], page.size)
-        heading_styles(self.doc, values.get("title", ""))
+        heading_styles(uno, self.doc, values.get("title", ""))
         match_cells(uno, self.doc, page.top)
         even_rules(self.doc)
         fit_first_table(self.doc)

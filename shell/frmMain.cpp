@@ -7,6 +7,7 @@
 #include "document/CCVDOM.h"
 #include "platform/ErrorHandling.h"
 #include "platform/gui/MinMax.h"
+#include "preview/PrintPreviewWindow.h"
 #include "sections/BoxSpelling.h"
 #include "sections/HistoryCommands.h"
 #include "sections/SectionEditors.h"
@@ -37,6 +38,8 @@ frmMain::~frmMain() {
     disconnect(qApp, nullptr, this, nullptr);
     if (m_pages)
         disconnect(qApp, nullptr, m_pages.get(), nullptr);
+    // The print preview asks this window for its pages; it goes while the window is whole.
+    delete m_pPrintPreview;
     // The window goes in order: its changes are not a crash's to recover (ended by a signal,
     // nobody was asked about them: the copy stays).
     if (!m_bEndingOnSignal)

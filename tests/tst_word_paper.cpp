@@ -1,7 +1,9 @@
 // The Word document of each style's page, made by the real Writer and read back with it: text
 // sizes as in the preview, cells' text at the top, gaps between fields, full-width bands.
+#include "document/ProjectLook.h"
 #include "export/WordExport.h"
 #include "platform/XmlDocument.h"
+#include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
 #include "tests/common/ExportDriver.h"
 #include "tests/common/OutsideTools.h"
@@ -60,10 +62,26 @@ struct Paragraph {
     bool bKeepWithNext = false;
     QString sText;
     QList<double> sizes; // of each run, in the runs' order
+    QList<double> weights;
+    QList<qint64> colours; // -1: the automatic colour
     QStringList runs;
     // The paragraph's and its cell's top and bottom rules: each [outer, inner, gap] in 1/100 mm.
     QList<QJsonArray> rules;
 };
+
+// The page of full6.cvp in the style of slot nSlot as the preview draws it, with the accent colour
+// named (none: the default).
+QString LookPage(int nSlot, const QString& sAccent) {
+    XmlDocument cv;
+    if (!cv.load(kFull6))
+        return QString();
+    ProjectLook look = ProjectLook::Read(cv);
+    look.accent = sAccent;
+    ProjectLook::Write(cv, look);
+    CvRenderer renderer;
+    renderer.LoadStoredSheets();
+    return renderer.Render(cv, nSlot, std::nullopt, ProjectLook::Read(cv).SheetParameters()).value;
+}
 
 } // namespace
 
@@ -126,6 +144,8 @@ private:
                 paragraph.runs << parts.at(0).toString();
                 paragraph.sText += parts.at(0).toString();
                 paragraph.sizes << parts.at(1).toDouble();
+                paragraph.weights << parts.at(2).toDouble();
+                paragraph.colours << qint64(parts.at(3).toDouble(-1));
             }
             paragraphs << paragraph;
         }
@@ -199,6 +219,8 @@ private slots:
 
     void documentLooksLikeThePreview_data();
     void documentLooksLikeThePreview();
+    void stylesForPaper_data();
+    void stylesForPaper();
     void nameMarginsAndDirection_data();
     void nameMarginsAndDirection();
     void bandsAndRulesInEveryFormat_data();
@@ -293,10 +315,22 @@ void tst_WordPaper::documentLooksLikeThePreview() {
         QVERIFY(pName->nCellBack == 0xCCCCCC || pName->nParaBack == 0xCCCCCC);
     }
 
-    // Real headings: the name and the sections' headings, each kept with what follows it. Plain
-    // writes its headings into the text of their first entry, which is kept whole instead.
-    if (slot != 0)
-        CheckHeadings(paragraphs, QStringLiteral("Objective"));
+    // Real headings: the name and the sections' headings, each kept with what follows it.
+    CheckHeadings(paragraphs, QStringLiteral("Objective"));
+    // Plain's headings are the first lines of their entries: each becomes a paragraph of its own,
+    // in the page's size and weight, and the entry's text stays out of it.
+    if (slot == 0) {
+        for (const Paragraph& paragraph : paragraphs) {
+            if (paragraph.sStyle != QLatin1String("Heading 2"))
+                continue;
+            QVERIFY2(paragraph.sText.trimmed().endsWith(QLatin1Char(':')),
+                     qPrintable(paragraph.sText));
+            for (int i = 0; i < paragraph.runs.size(); ++i) {
+                QCOMPARE(paragraph.sizes[i], body);
+                QVERIFY2(paragraph.weights[i] < 150, qPrintable(paragraph.runs[i]));
+            }
+        }
+    }
 
     // Laid out, the CV starts on page one and every entry is there.
     const QString sOut = m_home->cacheDir() + QStringLiteral("/pdf");
@@ -343,6 +377,59 @@ void tst_WordPaper::documentLooksLikeThePreview() {
         QFile::remove(sName + QStringLiteral(".pdf"));
         QFile::copy(sPdf, sName + QStringLiteral(".pdf"));
     }
+}
+
+void tst_WordPaper::stylesForPaper_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("accent"); // "" the default
+    QTest::addColumn<qint64>("colour");  // the name's and the headings' on the PDF's page
+    QTest::addColumn<QString>("font");
+    QTest::newRow("Modern") << kModernSheetSlot << "" << qint64(0x1f5c99) << "Calibri";
+    QTest::newRow("Modern, teal") << kModernSheetSlot << "teal" << qint64(0x00727a) << "Calibri";
+    QTest::newRow("Classic") << kClassicSheetSlot << "" << qint64(0x000000) << "Cambria";
+}
+
+// Modern's and Classic's documents: the name as Heading 1 and the sections' headings as Heading 2,
+// kept with what follows, in the PDF's colour (Modern's accent, Classic's black), the name as
+// the document's title and author.
+void tst_WordPaper::stylesForPaper() {
+    if (!m_bRealWriter)
+        QSKIP("LibreOffice Writer with Python-UNO is not installed");
+    QFETCH(int, slot);
+    QFETCH(QString, accent);
+    QFETCH(qint64, colour);
+    QFETCH(QString, font);
+    WordExportRequest titled;
+    titled.sTitle = QStringLiteral("Alex Q. Sample");
+    const QString sDoc = MakeDocument(LookPage(slot, accent), font, titled);
+    QVERIFY(!sDoc.isEmpty());
+    const QList<Paragraph> paragraphs = ReadBack(sDoc);
+    QVERIFY2(paragraphs.size() > 20, "the document could not be read back");
+    CheckHeadings(paragraphs, QStringLiteral("Objective"));
+    int nHeadings = 0;
+    for (const Paragraph& paragraph : paragraphs) {
+        if (!paragraph.sStyle.startsWith(QLatin1String("Heading ")))
+            continue;
+        ++nHeadings;
+        for (int i = 0; i < paragraph.runs.size(); ++i) {
+            // Black may be written as the automatic colour, which draws black.
+            const qint64 nColour =
+                paragraph.colours[i] == -1 && colour == 0 ? 0 : paragraph.colours[i];
+            QVERIFY2(
+                nColour == colour,
+                qPrintable(QStringLiteral("%1: %2").arg(paragraph.runs[i]).arg(nColour, 0, 16)));
+        }
+    }
+    QVERIFY(nHeadings >= 5);
+    const QJsonObject info =
+        QJsonDocument::fromJson(
+            Run(QStringLiteral("/usr/bin/python3"),
+                {kReadBack, FindSoffice(), m_home->cacheDir() + QStringLiteral("/readback-profile"),
+                 sDoc, QStringLiteral("--info")},
+                kWriterTimeout))
+            .object();
+    QCOMPARE(info.value(QStringLiteral("title")).toString(), QStringLiteral("Alex Q. Sample"));
+    QCOMPARE(info.value(QStringLiteral("author")).toString(), QStringLiteral("Alex Q. Sample"));
 }
 
 void tst_WordPaper::nameMarginsAndDirection_data() {

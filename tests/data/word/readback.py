@@ -2,8 +2,9 @@
 # Reads a Word document back with LibreOffice for the tests: one JSON object a line for every
 # paragraph of the body and of every table cell, in document order:
 #   {"table": "Table1", "cell": "A1", "valign": 1, "cellBack": -1, "paraBack": -1,
-#    "runs": [["text", 10.0, 100.0], ...]}
-# ("table" and "cell" are "" for the body; a run is its text, size in points and weight).
+#    "runs": [["text", 10.0, 100.0, -1], ...]}
+# ("table" and "cell" are "" for the body; a run is its text, size in points, weight and colour,
+# -1 for the automatic one).
 # With --info after DOCUMENT, one JSON object instead: the document's title and author and the
 # margins of its first page ("margins": [left, top, right, bottom] in 1/100 mm).
 # Paragraphs also carry "rules" (their top and bottom borders, each [outer, inner, gap] in
@@ -53,7 +54,8 @@ def paragraphs(text, table, cell, out):
         while portions.hasMoreElements():
             portion = portions.nextElement()
             if portion.getString():
-                runs.append([portion.getString(), portion.CharHeight, portion.CharWeight])
+                runs.append([portion.getString(), portion.CharHeight, portion.CharWeight,
+                             portion.CharColor])
         record = {"table": table, "cell": cell, "paraBack": element.ParaBackColor, "runs": runs,
                   "writingMode": element.WritingMode, "keep": element.ParaKeepTogether,
                   "style": element.ParaStyleName, "split": element.ParaSplit}
