@@ -1,5 +1,6 @@
 // The per-user settings store: strings in and out unchanged, missing keys, deletion, its file.
 #include "platform/ErrorHandling.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "tests/common/TestHome.h"
 
@@ -23,6 +24,9 @@ private slots:
     void fileInUserFolder();
     void handWrittenList();
     void unwritableStoreRaises();
+    void onOffPreferenceRead_data();
+    void onOffPreferenceRead();
+    void windowPlaceNeedsEveryNumber();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -130,6 +134,44 @@ void TestSettings::unwritableStoreRaises() {
     QCOMPARE(m_home->errorLogLines().size(), 1);
     QVERIFY(m_home->errorLogLines().first().contains(
         QStringLiteral("Module:frmMain, Procedure:SaveMRUFileList, Line:")));
+}
+
+void TestSettings::onOffPreferenceRead_data() {
+    QTest::addColumn<QString>("stored"); // null: the key is missing
+    QTest::addColumn<bool>("recovery");  // on when missing
+    QTest::addColumn<bool>("exported");  // off when missing
+    QTest::newRow("missing reads as the default") << QString() << true << false;
+    QTest::newRow("True") << QStringLiteral("True") << true << true;
+    QTest::newRow("False") << QStringLiteral("False") << false << false;
+    QTest::newRow("any letter case") << QStringLiteral("fALSE") << false << false;
+    QTest::newRow("other text reads as the default") << QStringLiteral("yes") << true << false;
+    QTest::newRow("blanks around are other text") << QStringLiteral(" False") << true << false;
+}
+
+// The stored "True"/"False" keep reading as they always did, whichever way the default goes.
+void TestSettings::onOffPreferenceRead() {
+    QFETCH(QString, stored);
+    QFETCH(bool, recovery);
+    QFETCH(bool, exported);
+    if (!stored.isNull()) {
+        SaveSetting(SettingsAppName(), QStringLiteral("Editing"), QStringLiteral("RecoveryCopies"),
+                    stored);
+        SaveSetting(SettingsAppName(), QStringLiteral("Word"), QStringLiteral("ExportedBefore"),
+                    stored);
+    }
+    QCOMPARE(Preferences::RecoveryCopies(), recovery);
+    QCOMPARE(Preferences::WordExportedBefore(), exported);
+}
+
+void TestSettings::windowPlaceNeedsEveryNumber() {
+    QVERIFY(!Preferences::WindowPlace());
+    Preferences::SetWindowPlace(QRect(10, 20, 800, 600));
+    QCOMPARE(GetSetting(SettingsAppName(), QStringLiteral("Window"), QStringLiteral("Width")),
+             QStringLiteral("800"));
+    QCOMPARE(Preferences::WindowPlace().value_or(QRect()), QRect(10, 20, 800, 600));
+    SaveSetting(SettingsAppName(), QStringLiteral("Window"), QStringLiteral("Top"),
+                QStringLiteral("high"));
+    QVERIFY(!Preferences::WindowPlace());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
