@@ -11,6 +11,7 @@
 #include "export/TextExport.h"
 #include "export/WordExport.h"
 #include "export/WordFormats.h"
+#include "export/WordPool.h"
 #include "platform/NativeNames.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -172,20 +174,29 @@ public:
         QString sNamed; // the output's name as given (the PDF's title when the CV has no name)
     };
 
-    // Converts paths.sInput into paths.sTarget: ended is called once, at once for every format
-    // but the PDF, from the event loop for a PDF (Wait and WaitForAll run it).
+    // Converts paths.sInput into paths.sTarget: ended is called once, at once for the formats
+    // made here, from the event loop for a PDF or a Word document (Wait and WaitForAll run it).
     void Start(const Paths& paths, QStringList& notes, const Ended& ended) {
         const std::optional<QString> sReason = Convert(paths, notes, ended);
         if (sReason)
             ended(*sReason);
     }
     // Runs the event loop until a PDF ends; at once when none is being made.
-    void Wait() { m_pool.WaitForOne(); }
-    void WaitForAll() { m_pool.WaitForAll(); }
+    // Runs the event loop until a PDF or Word document ends; at once when none is being made.
+    // A run makes one format, so at most one of the pools has work.
+    void Wait() {
+        m_pool.WaitForOne();
+        m_word.WaitForOne();
+    }
+    void WaitForAll() {
+        m_pool.WaitForAll();
+        m_word.WaitForAll();
+    }
 
 private:
-    // "" when converted, else why not; nothing when a PDF was started (pdfEnded tells its end).
-    std::optional<QString> Convert(const Paths& paths, QStringList& notes, const Ended& pdfEnded) {
+    // "" when converted, else why not; nothing when a PDF or Word document was started (ended
+    // tells its end).
+    std::optional<QString> Convert(const Paths& paths, QStringList& notes, const Ended& ended) {
         const QString& sTarget = paths.sTarget;
         XmlDocument cv;
         QString sReason = Load(paths.sInput, cv, notes);
@@ -227,17 +238,16 @@ private:
             pdf.footer = PageFooter(nSlot, sName);
             if (IsFittedSheet(nSlot))
                 return FittedPdf(cv, look, QUrl::fromLocalFile(sFolder), sTarget, pdf);
-            const bool bStarted = m_pool.Export(page.value, QUrl::fromLocalFile(sFolder), sTarget,
-                                                pdf, [pdfEnded](const Result& result) {
-                                                    pdfEnded(result.ok ? QString() : result.reason);
-                                                });
+            const bool bStarted = m_pool.Export(
+                page.value, QUrl::fromLocalFile(sFolder), sTarget, pdf,
+                [ended](const Result& result) { ended(result.ok ? QString() : result.reason); });
             if (!bStarted)
                 return ConverterTexts::tr("Another PDF is being made");
             return std::nullopt;
         }
         return ToWord(page.value, sTarget,
                       cv.selectSingleNode(QStringLiteral("/cv/personal/name")).text(),
-                      look.sWordFont);
+                      look.sWordFont, ended);
     }
 
     // The style, font and accent colour of one input: the options' where given, else what the
@@ -326,13 +336,16 @@ private:
         return QString();
     }
 
-    QString ToWord(const QString& sPage, const QString& sTarget, const QString& sName,
-                   const QString& sFontName) {
+    // "" or why not when it cannot start; nothing when started (ended tells its end).
+    std::optional<QString> ToWord(const QString& sPage, const QString& sTarget,
+                                  const QString& sName, const QString& sFontName,
+                                  const Ended& ended) {
         if (m_tools.sSoffice.isEmpty())
             return ConverterTexts::tr("LibreOffice Writer is not installed");
         if (!m_temp.isValid())
             return ConverterTexts::tr("no temporary folder for Writer's page");
-        const QString sPagePath = m_temp.filePath(QStringLiteral("cv.htm"));
+        // A page of its own: several documents are built at once.
+        const QString sPagePath = m_temp.filePath(QStringLiteral("cv-%1.htm").arg(++m_nWordPages));
         const Result written = SaveWholeFile(sPagePath, sPage.toUtf8());
         if (!written.ok)
             return written.reason;
@@ -344,21 +357,18 @@ private:
         // Titled by the CV's name and laid out on the PDF's margins.
         request.sTitle = sName.simplified();
         request.marginsInches = m_pdf.layout.margins(QPageLayout::Inch);
-        // One Writer for every input of the run, started with the first Word document, and one
-        // run of the export script driving it; when it cannot be kept, each export starts its
-        // own.
-        if (!m_warm) {
-            m_warm = std::make_unique<CWarmWriter>();
-            m_session = std::make_unique<CWordSession>();
-        }
-        CWarmWriter* pWarm = m_warm->Start(m_tools) ? m_warm.get() : nullptr;
-        const ResultOf<WordExportRun> result =
-            RunWordExport(request, m_tools, pWarm, m_session.get());
-        QFile::remove(sPagePath);
-        if (result.ok)
-            return QString();
-        return result.reason.isEmpty() ? ConverterTexts::tr("Writer could not store it")
-                                       : result.reason;
+        // A few Writers kept for every input of the run, each started with the first document
+        // it gets, and one run of the export script driving each; when one cannot be kept, the
+        // export starts its own.
+        m_word.Export(request, m_tools, [sPagePath, ended](const ResultOf<WordExportRun>& result) {
+            QFile::remove(sPagePath);
+            if (result.ok)
+                ended(QString());
+            else
+                ended(result.reason.isEmpty() ? ConverterTexts::tr("Writer could not store it")
+                                              : result.reason);
+        });
+        return std::nullopt;
     }
 
     const ConverterOptions& m_options;
@@ -366,8 +376,10 @@ private:
     PdfOptions m_pdf;
     WordTools m_tools = WordTools::Defaults();
     QTemporaryDir m_temp;
-    std::unique_ptr<CWarmWriter> m_warm;     // stopped, its profile removed, with the converter
-    std::unique_ptr<CWordSession> m_session; // ended before the Writer it drives
+    int m_nWordPages = 0;
+    // Writers stopped, their profiles removed, with the converter.
+    WordPool m_word{
+        WordPool::WritersFor(QThread::idealThreadCount(), int(m_options.inputs.size()))};
     PdfPool m_pool{PdfPool::PagesHere()};
 };
 

@@ -3,6 +3,7 @@
 #include "cli/Converter.h"
 #include "document/JsonResume.h"
 #include "document/ProjectLook.h"
+#include "export/WordPool.h"
 #include "platform/XmlDocument.h"
 #include "preview/CvRenderer.h"
 #include "preview/StyleSheets.h"
@@ -195,6 +196,8 @@ private slots:
     void pageOfThreeMegabytes();
     void batchWritesWhatOneAtATimeWrites();
     void wordBatchWritesWhatOneAtATimeWrites();
+    void wordWritersForTheMachine_data();
+    void wordWritersForTheMachine();
 
 private:
     QString m_sFolder;
@@ -1082,6 +1085,27 @@ void tst_Converter::wordBatchWritesWhatOneAtATimeWrites() {
                      qPrintable(sName + QLatin1Char(' ') + QLatin1String(sMember)));
         }
     QVERIFY(ZipMember(dir.filePath("batch/c.docx"), "word/document.xml").contains("Cem Second"));
+}
+
+void tst_Converter::wordWritersForTheMachine_data() {
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<int>("writers");
+    const int nMost = WordPool::kMostWriters;
+    QTest::newRow("one core") << 1 << 10 << 1;
+    QTest::newRow("two cores: one left for the program") << 2 << 10 << 1;
+    QTest::newRow("four cores") << 4 << 10 << std::min(3, nMost);
+    QTest::newRow("many cores, bounded") << 15 << 10 << nMost;
+    QTest::newRow("no more than the documents") << 15 << 2 << std::min(2, nMost);
+    QTest::newRow("one document") << 15 << 1 << 1;
+    QTest::newRow("none counted") << 0 << 0 << 1;
+}
+
+void tst_Converter::wordWritersForTheMachine() {
+    QFETCH(int, cores);
+    QFETCH(int, documents);
+    QFETCH(int, writers);
+    QCOMPARE(WordPool::WritersFor(cores, documents), writers);
 }
 
 void tst_Converter::nonUtf8Names_data() {

@@ -184,6 +184,11 @@ void tst_Translations::windowAndConverterSpeakTheLocale_data() {
                           "ersetzen?")
         << QStringLiteral("Aufruf: quillocv [DATEI...]")
         << QStringLiteral("Die Hilfeseiten sind auf Englisch");
+    QTest::newRow("es") << QByteArray("LANG") << QByteArray("es_ES.UTF-8")
+                        << QStringList{"&Archivo", "&Edición", "Ay&uda"}
+                        << QStringLiteral("%1 ya existe. ¿Desea reemplazarlo?")
+                        << QStringLiteral("Uso: quillocv [ARCHIVO...]")
+                        << QStringLiteral("Las páginas de ayuda están en inglés");
 }
 
 void tst_Translations::windowAndConverterSpeakTheLocale() {
@@ -237,6 +242,7 @@ void tst_Translations::missingTranslationIsEnglish() {
 void tst_Translations::translationsComplete_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("es") << QStringLiteral("es");
 }
 
 void tst_Translations::translationsComplete() {

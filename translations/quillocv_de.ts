@@ -78,27 +78,27 @@
     <name>CVSections</name>
     <message>
         <source>first</source>
-        <translation>ersten</translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>second</source>
-        <translation>zweiten</translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>third</source>
-        <translation>dritten</translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation>vierten</translation>
+        <translation>4.</translation>
     </message>
     <message>
         <source>fifth</source>
-        <translation>fünften</translation>
+        <translation>5.</translation>
     </message>
     <message>
         <source>sixth</source>
-        <translation>sechsten</translation>
+        <translation>6.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>View %1 %2</source>
-        <translation>Den %1 %2 ansehen</translation>
+        <translation>%1 %2 ansehen</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Remove last %1</source>
-        <translation>Letzten %1 entfernen</translation>
+        <translation>Letzten Eintrag entfernen (%1)</translation>
     </message>
 </context>
 <context>
