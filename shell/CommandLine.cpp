@@ -177,3 +177,10 @@ bool OpenInWindowsOfTheirOwn(const QStringList& files) {
     }
     return bAll;
 }
+
+QString WindowCommandPath(const QString& sCommand) {
+    if (sCommand.size() >= 2 && sCommand.startsWith(QLatin1Char('"')) &&
+        sCommand.endsWith(QLatin1Char('"')))
+        return sCommand.mid(1, sCommand.size() - 2);
+    return sCommand;
+}

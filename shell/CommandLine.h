@@ -28,6 +28,11 @@ QString PlatformArgument(const QStringList& args);
 void BeginDisplayGuard();
 void EndDisplayGuard();
 
+// The project a window's command text names: the whole text is one path, perhaps in double
+// quotes; there are no switches. "" when it names nothing (a bare pair of quotes included: an
+// empty path would open the dialog instead).
+QString WindowCommandPath(const QString& sCommand);
+
 // Starts one more window of the program for each file, each in a process of its own; false when
 // any could not be started (logged).
 bool OpenInWindowsOfTheirOwn(const QStringList& files);

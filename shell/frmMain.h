@@ -5,14 +5,13 @@
 #include "document/CVSections.h"
 #include "document/CvHistory.h"
 #include "document/ProjectFile.h"
-#include "document/ProjectLook.h"
+#include "document/RecoveryCopy.h"
 #include "document/RecoveryStore.h"
 #include "preview/PreviewController.h"
 #include "sections/SectionLayout.h"
-#include "shell/CSectionTabs.h"
+#include "shell/LookLists.h"
 #include "shell/RecentFiles.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -20,40 +19,28 @@
 #include <memory>
 #include <optional>
 
+class BoxSpelling;
+class CBrowserView;
 class CCVDOM;
-class CJewelButton;
-class CListSectionCtrls;
+class CPreviewPrinter;
 class CRegistry;
-class CTextBox;
-class SectionEditor;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-// The command bars and the window's events.
+class CSectionTabs;
+class CWarmWriter;
+class CommandBars;
+class ExportController;
+class HistoryCommands;
+class PageFitter;
+class PrintPreviewWindow;
 class QAction;
 class QCloseEvent;
-class QComboBox;
-class QMenu;
-class QToolBar;
-class QTimer;
-class RecoveryStore;
+class SectionEditors;
+class SectionPages;
 class SpellChecker;
-// The preview.
-class CBrowserView;
-// Exports and printing.
-class CPreviewPrinter;
-class PrintPreviewWindow;
-class CWarmWriter;
-class ExportController;
-class PageFitter;
 struct PdfOptions;
-class QUrl;
 
-// The window is split over several files: frmMain.cpp (construction of the pages),
-// frmMain_Sections.cpp (the section editors and their controls' handlers),
-// frmMain_Layout.cpp (resizing), and the start-up, project-command and menu files.
+// The conductor: it connects the menus, the toolbar and the pages to the parts that do the work
+// (the section pages and editors, the look lists, the preview, export and recovery controllers),
+// and keeps the described procedure names as one-line calls. Split over frmMain*.cpp by topic.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -82,9 +69,6 @@ public:
 
     // ---- layout ----
     void Form_Resize();
-    void SetPictureBoxes(qint16 nPageHeight);
-    // Puts the browser view in place of the preview placeholder (the window owns it then).
-    void SetPreviewView(QWidget* view);
 
     // The document's change event: the project now holds unsaved changes.
     void m_oCVDOM_OnDOMChange();
@@ -93,93 +77,33 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Construction of the pages (frmMain.cpp).
+    // Construction of the pages and the table of editors (frmMain.cpp, frmMain_Sections.cpp).
     void BuildPages();
-    // The panels, boxes and labels of a section, and the option, Add and Remove buttons of a
-    // list section, all from its row of the sections table.
-    void BuildSectionPage(const CVSections::Section& section);
-    void BuildSetButtons(const CVSections::Section& section);
-    void BuildRefereeScrollBar(const CVSections::Section& section);
     void ConnectSectionHandlers();
-
-    // Layout helpers (frmMain_Layout.cpp).
-    // Places tab nTab's frame (or the preview) at its position within the tab control.
-    void PlaceTabContent(int nTab);
     // Twips from the top of the window's area under the menu bar to the top of m_pClient.
     double ClientTopTwips() const;
-    // A design rectangle in twips at the layout's scale, in pixels.
-    QRect ScaledRect(double left, double top, double width, double height) const;
-    // Scrolls the referee fields so that the box taking the focus, with its label, shows.
-    void ScrollRefereeIntoView(QWidget* focused);
-
-    // Handlers of the section controls (frmMain_Sections.cpp). Each logs a failure under the
-    // name of the control that raised it: cmdEduAdd98_Click, optRefSet_Click, txtEmp_Change.
-    // The Add and Remove buttons of a list section, of either kind.
-    void AddSet(CVSections::Id id, bool bXP);
-    void RemoveSet(CVSections::Id id, bool bXP);
-    // Option button nIndex (1 to 6) became checked: shows entry nIndex - 1.
-    void SelectSet(CVSections::Id id, int nIndex);
-    // Box nIndex of the section changed: its whole text goes into the document.
-    void TextChanged(CVSections::Id id, int nIndex);
-    void vscRef_Change();
-    // The editor of the section, or null; ListEditor: only a list section's.
-    SectionEditor* Editor(CVSections::Id id) const { return m_editors[id].get(); }
-    CListSectionCtrls* ListEditor(CVSections::Id id) const;
-    void ResetRefereeScroll();
 
     // ---- project state ----
     bool m_bChanged = false;
     // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
     ProjectFile m_file;
     QString m_sTempPath;
-    bool m_bLoadingGUI = false;
-    bool m_bLoadingSet = false;
     bool m_bIsXP = true;
-    bool m_bStylesOn = false;
-    bool m_bFontsOn = false;
-    bool m_bFontChosen = false;
     QString m_sPrintBackground;
     // Created and released by start-up and shut-down; may be null.
     CRegistry* m_oReg = nullptr;
     std::unique_ptr<CCVDOM> m_oCVDOM;
-    // The section editors, in CVSections::Id order (m_oPersonalCtrls ... m_oRfenceCtrls).
-    std::unique_ptr<SectionEditor> m_editors[CVSections::kCount];
-
-    // ---- controls (object names as in the window's design, e.g. "txtEdu_2") ----
+    // The section pages with their controls, and the table of the eight section editors.
+    std::unique_ptr<SectionPages> m_pages;
+    std::unique_ptr<SectionEditors> m_editors;
     QWidget* m_pClient = nullptr;         // the central widget; the tab control stands in it
-    QList<QFrame*> lnUnderToolBar;        // 0 and 1
-    CSectionTabs* sstEditPages = nullptr; // a QTabWidget
-    QList<QFrame*> fraEdit;               // 0 to 8
-    QWidget* wbPreview = nullptr;
-    QList<QWidget*> m_tabPages; // the page widget of each of the ten tabs
+    CSectionTabs* sstEditPages = nullptr; // a QTabWidget, the pages'
     // The layout's scale for the window's font, taken when the window is made.
     LayoutScale m_scale;
-    // Sizes that Form_Resize last gave the frames and the preview, in twips.
-    double m_dPageWidth = 0, m_dPageHeight = 0, m_dPreviewWidth = 0, m_dPreviewHeight = 0;
 
-    QScrollBar* vscRef = nullptr; // scrolls the fields of the section whose row says bScrolled
-    CVSections::Id m_scrolled = CVSections::Referees;
-
-    // The controls of each section, in CVSections::Id order (pbEduOuter, txtEdu_0, ...).
-    struct SectionControls {
-        QList<QWidget*> outer, inner; // one panel pair per tab of the section
-        QList<CTextBox*> boxes;       // box i shows field i of the section's table row
-        QList<QLabel*> labels;        // label i belongs to box i
-        // A list section's buttons; element 0 is option button 1.
-        QList<QRadioButton*> options;
-        QPushButton *add98 = nullptr, *remove98 = nullptr;
-        CJewelButton *addXP = nullptr, *removeXP = nullptr;
-    };
-    SectionControls m_sections[CVSections::kCount];
-
-    // ---- preview ----
-    // The style and font lists, the stored sheets and the page (shell/frmMain_Preview.cpp; the
-    // sheets and the rendering are the renderer's).
-    // LoadTemplateList, LoadFontList, CreatePreview, cmbStyles_Click, cmbFonts_Click,
-    // SelectStyleSheet and ShowBlankPreview are declared with the commands below.
+    // ---- preview (frmMain_Preview.cpp) ----
 public:
     // The preview's browser view, put into the Preview tab on first use. Its web engine starts
     // after the window has painted, or at once when a page must be shown.
@@ -191,7 +115,7 @@ public:
     // The current font's display name; "" until the first preview.
     QString CurrentFontName() const { return m_preview.FontName(); }
     // The accent colour's name ("blue"), as the project keeps it.
-    QString CurrentAccent() const { return m_sAccent; }
+    QString CurrentAccent() const { return m_lists->Accent(); }
 
 private:
     void LoadXSLTemplates();
@@ -208,8 +132,6 @@ private:
     void ApplyStoredLook();
     // The project keeps the look the lists now show; changing it is a change of the project.
     void StoreLook();
-    // The accent list is shown for a style that draws with an accent colour.
-    void ShowAccentList();
     // The page of sheet slot nSlot written to the preview folder and shown.
     void ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName);
     // Fits the pages of a style set for paper in the background; made on first use.
@@ -224,10 +146,9 @@ private:
     // The stored sheets (slots 0 to 7; 6 is the plain-text sheet, 7 stays empty), the current
     // sheet and font, this window's own preview folder and the page in it.
     PreviewController m_preview;
-    QString m_sAccent = ProjectLook::defaultAccent();
     PageFitter* m_fitter = nullptr; // a child of the window
-    bool m_bAccentsOn = false;
-    bool m_bLanguagesOn = false;
+    // The style, font, accent and language lists of the toolbar.
+    std::unique_ptr<LookLists> m_lists;
     // A new project's language: the window's where it is one of the CV languages.
     void SetNewProjectLanguage();
     // The list shows the project's language and the spelling follows it.
@@ -240,23 +161,11 @@ private:
     // The preview tests put sheets of their own into the stored slots.
     friend class tst_Preview;
     friend class tst_Look;
-    // ---- end of preview ----
-
-    // ---- recent files, preferences, help ----
-    // The menu handlers, GetMRUFileList, AddMRUItem, SaveMRUFileList, mnuMRU_Click,
-    // mnPreferences_Click, HelpRequested and CloseHelpWindows are declared with the commands
-    // below (shell/frmMain_MRU.cpp, shell/frmMain_Prefs.cpp, shell/frmMain_Help.cpp).
-private:
-    // The entries of the Recent Files submenu; BuildMenus attaches it there.
+    // The entries of the Recent Files submenu; BuildCommandBars attaches it there.
     RecentFiles m_recentFiles;
     HelpCommands m_help;
-    // ---- end of recent files, preferences, help ----
 
-    // ---- exports and printing ----
-    // The export, Word and print commands (shell/frmMain_Export.cpp; the files themselves are
-    // made by the exporters of export/). SetCanExport,
-    // WebExportRequested, NotepadExportRequested, WordSetup, WordExportRequested, SetPageSetUp,
-    // mnuPrint_Click and mnuPrintSetUp_Click are declared with the commands below.
+    // ---- exports and printing (frmMain_Export.cpp) ----
 public:
     // Writes sText to sPath as UTF-8, replacing the file. False (after a message naming the
     // file and the reason, and a log line) when the file was not written.
@@ -295,8 +204,6 @@ private:
 private:
     ExportController* m_export = nullptr; // a child of the window
     QPointer<PrintPreviewWindow> m_pPrintPreview;
-    QAction* mnuPrintPreview = nullptr;
-    // ---- end of exports and printing ----
 
     // ---- history, recovery copies and spelling (shell/frmMain_History.cpp) ----
 public:
@@ -320,7 +227,7 @@ public:
     // window's first activation has started it and its word list (read in the background) is in.
     SpellChecker* Spelling() const;
     // The same, also while its word list is still being read.
-    SpellChecker* SpellingEvenWhileLoading() const { return m_spelling.get(); }
+    SpellChecker* SpellingEvenWhileLoading() const;
 
 private:
     // After a save wrote the project: the history's saved state and no recovery copy.
@@ -330,7 +237,6 @@ private:
     // A fresh document: an empty history (NewDOMDocument).
     void StartHistory();
     void BuildHistoryCommands();
-    void UpdateHistoryCaptions();
     void ShowHistoryStep(CVSections::Id id, int nEntry, int nBox);
     void AfterHistoryStep();
     // The boxes' spelling underlines and menus, as the preference says.
@@ -343,12 +249,10 @@ private:
     void RecoverCopy(RecoveryStore::LeftCopy& copy);
 
     CvHistory m_history;
-    QAction *mnUndo = nullptr, *mnRedo = nullptr;
-    std::unique_ptr<RecoveryStore> m_recovery;
-    QTimer* m_recoveryTimer = nullptr;
-    bool m_bRecoveryFailureTold = false;      // a copy that cannot be written is told once
-    std::unique_ptr<SpellChecker> m_spelling; // made once the window has started
-    // ---- end of history, recovery copies and spelling ----
+    // Declared after the history, so they go before it.
+    std::unique_ptr<HistoryCommands> m_historyCommands;
+    RecoveryCopy m_recovery;
+    std::unique_ptr<BoxSpelling> m_spelling; // made once the window has started
 
     // ---- the desktop: files dropped on the window, its place on the screen ----
     // (shell/frmMain_Desktop.cpp)
@@ -363,10 +267,8 @@ public:
 private:
     // The window and every box in it take drops of files (a box still takes dropped text).
     void SetUpFileDrop();
-    // ---- end of the desktop ----
 
-    // ---- commands engineer: start-up, project commands, menus, toolbar ----
-    // (Give every declaration here its own access specifier; this block ends the class.)
+    // ---- start-up, project commands, menus and toolbar ----
     // The constructor builds the pages and the command bars, then runs Form_Initialize and
     // Form_Load (the first new project); SetAddRemoveBtns runs on the first activation.
 public:
@@ -484,15 +386,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Creates the menu bar and the toolbar with its lists (frmMain_Menus.cpp).
+    // Creates the menu bar and the toolbar with its lists, connected to the commands
+    // (frmMain_Menus.cpp).
     void BuildCommandBars();
-    void BuildMenus();
-    void BuildToolBar();
     // The save question of New and Open: false when the command must stop (Cancel, or a Yes
     // whose save did not write the project).
     bool AskToSaveChanges();
-    // Drops the eight editors; each empties its own boxes as it goes.
-    void ReleaseEditors();
     // The emptied window, a fresh document and the eight editors with their first entries, for
     // New and ResetProject; a failure is left to the caller's guard.
     void BuildEmptyProject();
@@ -500,18 +399,11 @@ private:
     QWidget* TabFocusControl(int nTab) const;
 
 private:
-    QMenu *mnuFile = nullptr, *mnEdit = nullptr, *mnuHelp = nullptr;
-    QMenu* mnuRecentFiles = nullptr;
-    QToolBar* tlbMain = nullptr;
-    QLabel *txtStyleLabel = nullptr, *txtFontLabel = nullptr;
-    QComboBox *cmbStyles = nullptr, *cmbFonts = nullptr;
-    QComboBox* cmbAccents = nullptr;
-    QComboBox* cmbLanguages = nullptr;
+    CommandBars* m_bars = nullptr; // the menus and the toolbar, a child of the window
     QString m_sCommandLine;
     bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run
     bool m_bUnloaded = false;       // Form_Unload has run
     bool m_bEndingOnSignal = false; // EndOnSignal runs: the recovery copy stays
     int m_nShownTab = 0;            // the tab shown before the current one
-    // ---- end of commands engineer's block ----
 };

@@ -8,7 +8,8 @@
 #include "platform/Prompt.h"
 #include "preview/StyleSheets.h"
 #include "sections/CTextBox.h"
-#include "sections/SectionEditor.h"
+#include "sections/SectionEditors.h"
+#include "shell/SectionPages.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>
@@ -162,15 +163,7 @@ qint16 frmMain::CloseRequested() {
 
 void frmMain::LoadGUI() {
     Guard(kModule, "LoadGUI", [&] {
-        {
-            // The boxes' change handlers write nothing back while the pages are filled.
-            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
-            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
-            for (CVSections::Id id : CVSections::LoadOrder()) {
-                if (SectionEditor* editor = Editor(id))
-                    editor->LoadFromSaved();
-            }
-        }
+        m_editors->LoadAll();
         SetFormCaption(m_file.Path(), false);
     });
 }
@@ -187,36 +180,12 @@ void frmMain::BuildEmptyProject() {
         NewSectionCtrls(id);
 }
 
-void frmMain::ReleaseEditors() {
-    for (std::unique_ptr<SectionEditor>& editor : m_editors)
-        editor.reset();
-}
-
 void frmMain::ResetGUI() {
     Guard(kModule, "ResetGUI", [&] {
-        for (CTextBox* box : std::as_const(m_sections[CVSections::Personal].boxes))
+        for (CTextBox* box : std::as_const(m_pages->Of(CVSections::Personal).boxes))
             box->setText(QString());
-        ReleaseEditors();
-        // With the guards down the lists' own handlers make no preview here.
-        m_bFontsOn = false;
-        if (cmbFonts && cmbFonts->count() > kDefaultFontPosition)
-            cmbFonts->setCurrentIndex(kDefaultFontPosition);
-        m_bFontsOn = true;
-        if (cmbStyles && cmbStyles->count() > kDefaultStylePosition) {
-            m_bStylesOn = false;
-            cmbStyles->setCurrentIndex(kDefaultStylePosition);
-            SelectStyleSheet(kStyles[kDefaultStylePosition].nSlot);
-            m_bStylesOn = true;
-        }
-        if (cmbAccents && cmbAccents->count() > 0) {
-            m_bAccentsOn = false;
-            cmbAccents->setCurrentIndex(0);
-            m_bAccentsOn = true;
-        }
-        m_sAccent = ProjectLook::defaultAccent();
-        ShowAccentList();
-        // The next preview takes its font from the "Simple" sheet, matching the font list.
-        m_bFontChosen = false;
+        m_editors->ReleaseAll();
+        m_lists->Reset();
         ShowBlankPreview();
     });
 }

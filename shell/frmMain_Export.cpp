@@ -17,6 +17,8 @@
 #include "preview/PrintPreviewWindow.h"
 #include "preview/StyleSheets.h"
 #include "preview/WebEngine.h"
+#include "shell/CommandBars.h"
+#include "shell/LookLists.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,8 +41,7 @@ ExportController* frmMain::Exports() {
         source.pagePath = [this] { return PreviewFilePath(); };
         // The font of the page: the one chosen, or the style's own, which the preview took.
         source.fontName = [this] {
-            return m_preview.FontName().isEmpty() && cmbFonts ? cmbFonts->currentText()
-                                                              : m_preview.FontName();
+            return m_preview.FontName().isEmpty() ? m_lists->FontText() : m_preview.FontName();
         };
         source.cvName = [this] {
             return m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0,
@@ -170,10 +171,7 @@ void frmMain::PrintPreviewRequested() {
         if (!sMissing.isEmpty() || !Web()) {
             const QString sWhy = sMissing.isEmpty() ? WebUnavailableReason() : sMissing;
             // The reason stays on the menu item for the rest of the run.
-            if (mnuPrintPreview) {
-                mnuPrintPreview->setEnabled(false);
-                mnuPrintPreview->setToolTip(sWhy);
-            }
+            m_bars->DisableItem(QStringLiteral("mnuPrintPreview"), sWhy);
             QUILLO_RAISE(sWhy);
         }
         PrintPreviewSource source;
@@ -200,8 +198,8 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
     Guard(kModule, "PrintPreviewPage", [&] {
         // The page the Preview tab would show now, without touching the lists or the tab.
         sHtml = TransformCV(m_preview.CurrentSheet(),
-                            m_bFontChosen ? std::optional<QString>(m_preview.FontName())
-                                          : std::nullopt);
+                            m_lists->IsFontChosen() ? std::optional<QString>(m_preview.FontName())
+                                                    : std::nullopt);
         baseUrl = QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/'));
         // The PDF export's set-up: the print set-up's page and margins, background printing.
         options.layout = PreviewPrinter()->PdfLayout();

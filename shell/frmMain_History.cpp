@@ -2,75 +2,49 @@
 // Redo, showing where a step took effect, the copy's timer and the offer at start.
 #include "shell/frmMain.h"
 
+#include "shell/CSectionTabs.h"
+
 #include "document/CCVDOM.h"
 #include "document/RecoveryOffer.h"
 #include "document/RecoveryStore.h"
 #include "platform/ErrorHandling.h"
-#include "platform/Preferences.h"
-#include "platform/Prompt.h"
-#include "platform/Settings.h"
+#include "sections/BoxSpelling.h"
 #include "sections/CTextBox.h"
-#include "sections/SectionEditor.h"
+#include "sections/HistoryCommands.h"
+#include "sections/SectionEditors.h"
 #include "sections/SpellChecker.h"
-#include "sections/SpellUnderline.h"
+#include "shell/CommandBars.h"
+#include "shell/SectionPages.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QFileInfo>
-#include <QMenu>
-#include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSessionManager>
 #include <QTimer>
 
 namespace {
 const char* const kModule = "frmMain";
-
 } // namespace
 
 void frmMain::BuildHistoryCommands() {
-    // The entries themselves are made with the Edit menu.
-    connect(mnUndo, &QAction::triggered, this, &frmMain::UndoRequested);
-    connect(mnRedo, &QAction::triggered, this, &frmMain::RedoRequested);
-    connect(&m_history.Stack(), &QUndoStack::indexChanged, this, &frmMain::UpdateHistoryCaptions);
+    QAction* undo = m_bars->Item(QStringLiteral("mnUndo"));
+    QAction* redo = m_bars->Item(QStringLiteral("mnRedo"));
+    m_historyCommands = std::make_unique<HistoryCommands>(m_history, undo, redo, nullptr);
+    connect(undo, &QAction::triggered, this, &frmMain::UndoRequested);
+    connect(redo, &QAction::triggered, this, &frmMain::RedoRequested);
     connect(&m_history, &CvHistory::applied, this, &frmMain::ShowHistoryStep);
-    // The focus leaving a box ends its typing step.
-    connect(qApp, &QApplication::focusChanged, this, [this] { m_history.EndTyping(); });
-
-    m_recoveryTimer = new QTimer(this);
-    m_recoveryTimer->setSingleShot(true);
-    m_recoveryTimer->setInterval(Preferences::kRecoveryDelayMs);
-    connect(m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { WriteRecoveryCopy(); });
-}
-
-void frmMain::UpdateHistoryCaptions() {
-    // The entries stay available, as every entry of the menus does; with nothing to undo they
-    // do nothing.
-    const QString sUndo = m_history.Stack().undoText();
-    const QString sRedo = m_history.Stack().redoText();
-    mnUndo->setText(sUndo.isEmpty() ? frmMain::tr("&Undo") : frmMain::tr("&Undo ") + sUndo);
-    mnRedo->setText(sRedo.isEmpty() ? frmMain::tr("&Redo") : frmMain::tr("&Redo ") + sRedo);
+    connect(&m_recovery, &RecoveryCopy::due, this, [this] { WriteRecoveryCopy(); });
 }
 
 void frmMain::UndoRequested() {
     Guard(kModule, "mnUndo_Click", [&] {
-        m_history.EndTyping();
-        if (!m_history.Stack().canUndo())
-            return;
-        m_history.Stack().undo();
-        AfterHistoryStep();
+        if (m_historyCommands->Undo())
+            AfterHistoryStep();
     });
 }
 
 void frmMain::RedoRequested() {
     Guard(kModule, "mnRedo_Click", [&] {
-        m_history.EndTyping();
-        if (!m_history.Stack().canRedo())
-            return;
-        m_history.Stack().redo();
-        AfterHistoryStep();
+        if (m_historyCommands->Redo())
+            AfterHistoryStep();
     });
 }
 
@@ -78,11 +52,9 @@ void frmMain::AfterHistoryStep() {
     // The step changed the document (marking the project changed); back at the saved state the
     // project holds no unsaved changes again.
     if (m_history.IsAtSaved()) {
-        if (m_recoveryTimer)
-            m_recoveryTimer->stop();
         m_bChanged = false;
         SetFormCaption(m_file.Path(), false);
-        DiscardRecoveryCopy();
+        m_recovery.Cancel();
     }
 }
 
@@ -93,14 +65,8 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
         if (section.nSecondPanelFrom >= 0 && nBox >= section.nSecondPanelFrom)
             ++nTab;
         sstEditPages->setCurrentIndex(nTab);
-        {
-            // Both loading guards stay raised while the boxes are refilled from the document.
-            const QScopedValueRollback loadingGUI(m_bLoadingGUI, true);
-            const QScopedValueRollback loadingSet(m_bLoadingSet, true);
-            if (SectionEditor* editor = Editor(id))
-                editor->Refresh(nEntry);
-        }
-        if (CTextBox* box = m_sections[id].boxes.value(nBox < 0 ? 0 : nBox)) {
+        m_editors->Refresh(id, nEntry);
+        if (CTextBox* box = m_pages->Of(id).boxes.value(nBox < 0 ? 0 : nBox)) {
             box->setFocus();
             box->setSelStart(int(box->text().size()));
         }
@@ -109,61 +75,33 @@ void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
 
 void frmMain::StartHistory() {
     m_history.Reset(m_oCVDOM.get());
-    if (m_recoveryTimer)
-        m_recoveryTimer->stop();
-    DiscardRecoveryCopy();
+    Guard(kModule, "DiscardRecoveryCopy", [&] { m_recovery.Cancel(); });
 }
 
 void frmMain::ProjectSaved() {
     Guard(kModule, "ProjectSaved", [&] {
         m_history.MarkSaved();
-        if (m_recoveryTimer)
-            m_recoveryTimer->stop();
-        DiscardRecoveryCopy();
+        m_recovery.Cancel();
     });
 }
 
 void frmMain::DiscardRecoveryCopy() {
-    Guard(kModule, "DiscardRecoveryCopy", [&] {
-        if (m_recovery)
-            m_recovery->Discard();
-    });
+    Guard(kModule, "DiscardRecoveryCopy", [&] { m_recovery.Discard(); });
 }
 
 void frmMain::SetRecoveryDelay(int nMs) {
-    m_recoveryTimer->setInterval(nMs);
+    m_recovery.SetDelay(nMs);
 }
 
 QString frmMain::RecoveryCopyPath() const {
-    return m_recovery && m_recovery->HasCopy() ? m_recovery->CopyPath() : QString();
+    return m_recovery.Path();
 }
 
 bool frmMain::WriteRecoveryCopy() {
     bool bWritten = false;
     Guard(kModule, "WriteRecoveryCopy", [&] {
-        if (!m_bChanged || !m_oCVDOM || m_bUnloaded || !Preferences::RecoveryCopies())
-            return;
-        if (!m_recovery)
-            m_recovery = std::make_unique<RecoveryStore>();
-        // The stamp of the file as the changes began, so that a recovery knows whether the
-        // file was changed since.
-        const Result outcome = m_recovery->Write(
-            m_file.HasFile() ? m_file.Path() : QString(), m_oCVDOM->m_oDomDoc.xmlBytes(),
-            m_file.HasFile() ? m_file.Stamp().Text() : QByteArray());
-        if (!outcome.ok) {
-            // The user edits without the safety net: said once, not at every change.
-            if (!m_bRecoveryFailureTold) {
-                m_bRecoveryFailureTold = true;
-                QString sReason = outcome.reason;
-                while (sReason.endsWith(QLatin1Char('.')))
-                    sReason.chop(1);
-                Prompt::MsgBox(frmMain::tr("Recovery copies cannot be saved: %1. Save your work.")
-                                   .arg(sReason),
-                               Prompt::OKOnly, Prompt::Exclamation);
-            }
-            QUILLO_RAISE(outcome.reason);
-        }
-        bWritten = true;
+        if (m_bChanged && m_oCVDOM && !m_bUnloaded)
+            bWritten = m_recovery.Write(m_file, m_oCVDOM->m_oDomDoc.xmlBytes());
     });
     return bWritten;
 }
@@ -233,47 +171,31 @@ void frmMain::RecoverCopy(RecoveryStore::LeftCopy& copy) {
 }
 
 SpellChecker* frmMain::Spelling() const {
-    return m_spelling && m_spelling->IsLoaded() ? m_spelling.get() : nullptr;
+    SpellChecker* checker = SpellingEvenWhileLoading();
+    return checker && checker->IsLoaded() ? checker : nullptr;
+}
+
+SpellChecker* frmMain::SpellingEvenWhileLoading() const {
+    return m_spelling ? m_spelling->Checker() : nullptr;
 }
 
 void frmMain::SetUpSpelling() {
     Guard(kModule, "SetUpSpelling", [&] {
         if (m_spelling || m_bUnloaded)
             return;
-        // A long word list takes seconds to read: the window answers meanwhile, and the boxes
-        // are underlined once it is in.
-        m_spelling = std::make_unique<SpellChecker>(SpellingLanguage(), QStringList(),
-                                                    SpellChecker::DefaultWordListPath(),
-                                                    SpellChecker::Loading::InBackground);
-        QList<SpellUnderline*> underlines;
-        // Only the boxes of prose are checked (the rows' kSpelled fields), every word of them.
-        for (const CVSections::Section& section : CVSections::All()) {
-            const QList<CTextBox*>& boxes = m_sections[section.id].boxes;
-            for (int i = 0; i < boxes.size(); ++i) {
-                CTextBox* box = boxes.at(i);
-                if (!box || !box->widget() || !section.fields.value(i).bSpelled)
-                    continue;
-                auto* underline = new SpellUnderline(box, m_spelling.get());
-                underlines << underline;
-            }
-        }
-        const auto recheckAll = [underlines] {
-            for (SpellUnderline* each : underlines)
-                each->Recheck();
-        };
-        for (SpellUnderline* underline : std::as_const(underlines))
-            connect(underline, &SpellUnderline::wordsChanged, this, recheckAll);
-        connect(m_spelling.get(), &SpellChecker::loaded, this, recheckAll);
-        ApplySpellingPreference();
+        // Only the boxes of prose are checked (the rows' bSpelled fields), every word of them.
+        QList<CTextBox*> prose;
+        for (const CVSections::Section& section : CVSections::All())
+            for (int i = 0; i < m_pages->Of(section.id).boxes.size(); ++i)
+                if (section.fields.value(i).bSpelled)
+                    prose << m_pages->Of(section.id).boxes.at(i);
+        m_spelling = std::make_unique<BoxSpelling>(SpellingLanguage(), prose);
     });
 }
 
 void frmMain::ApplySpellingPreference() {
     Guard(kModule, "ApplySpellingPreference", [&] {
-        const bool bOn = Preferences::CheckSpelling();
-        for (const SectionControls& controls : m_sections)
-            for (CTextBox* box : controls.boxes)
-                if (SpellUnderline* underline = SpellUnderline::Of(box ? box->widget() : nullptr))
-                    underline->setActive(bOn);
+        if (m_spelling)
+            m_spelling->ApplyPreference();
     });
 }

@@ -6,22 +6,19 @@
 #include "platform/Prompt.h"
 #include "preview/CBrowserView.h"
 #include "preview/CvRenderer.h"
+#include "sections/BoxSpelling.h"
 #include "sections/CTextBox.h"
-#include "sections/SpellChecker.h"
-#include "sections/SpellUnderline.h"
+#include "shell/LookLists.h"
+#include "shell/SectionPages.h"
 #include "shell/frmMain.h"
+
+#include "shell/CSectionTabs.h"
 
 #include "export/PageFitting.h"
 #include "platform/SafeSave.h"
 #include "preview/PrintPreviewWindow.h"
 #include "preview/StyleSheets.h"
 
-#include <QColor>
-#include <QComboBox>
-#include <QIcon>
-#include <QLocale>
-#include <QPixmap>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -29,14 +26,14 @@ const char* const kModule = "frmMain";
 } // namespace
 
 CBrowserView* frmMain::Browser() {
-    auto* view = qobject_cast<CBrowserView*>(wbPreview);
+    auto* view = qobject_cast<CBrowserView*>(m_pages->PreviewView());
     if (!view) {
         // The view itself is cheap; the web engine behind it starts when a page is shown.
         view = new CBrowserView;
         connect(view, &CBrowserView::DownloadComplete, this,
                 [this](bool) { wbPreview_DownloadComplete(); });
-        SetPreviewView(view);
-        if (wbPreview != view) {
+        m_pages->SetPreviewView(view);
+        if (m_pages->PreviewView() != view) {
             delete view;
             QUILLO_RAISE(QStringLiteral("The preview has no place in the window"));
         }
@@ -55,11 +52,7 @@ QString frmMain::PreviewFilePath() const {
 
 void frmMain::LoadTemplateList() {
     Guard(kModule, "LoadTemplateList", [&] {
-        m_bStylesOn = false;
-        for (const StyleEntry& style : kStyles)
-            cmbStyles->addItem(QLatin1String(style.sName));
-        cmbStyles->setCurrentIndex(kDefaultStylePosition);
-        m_bStylesOn = true;
+        m_lists->FillStyles();
         LoadXSLTemplates();
         m_preview.SelectSheet(kStyles[kDefaultStylePosition].nSlot);
     });
@@ -71,51 +64,26 @@ void frmMain::LoadXSLTemplates() {
 }
 
 void frmMain::LoadFontList() {
-    Guard(kModule, "LoadFontList", [&] {
-        m_bFontsOn = false;
-        for (const FontEntry& font : kFonts)
-            cmbFonts->addItem(QLatin1String(font.sName));
-        cmbFonts->setCurrentIndex(0);
-        m_bFontsOn = true;
-    });
+    Guard(kModule, "LoadFontList", [&] { m_lists->FillFonts(); });
 }
 
 void frmMain::LoadAccentList() {
-    Guard(kModule, "LoadAccentList", [&] {
-        if (!cmbAccents)
-            return;
-        m_bAccentsOn = false;
-        for (const AccentEntry& accent : kAccents) {
-            QString sName = QLatin1String(accent.sName);
-            sName[0] = sName[0].toUpper();
-            QPixmap swatch(12, 12);
-            swatch.fill(QColor(QLatin1String(accent.sColour)));
-            cmbAccents->addItem(QIcon(swatch), sName, QLatin1String(accent.sName));
-        }
-        cmbAccents->setCurrentIndex(0);
-        m_bAccentsOn = true;
-        ShowAccentList();
-    });
+    Guard(kModule, "LoadAccentList", [&] { m_lists->FillAccents(); });
 }
 
 void frmMain::LoadLanguageList() {
     Guard(kModule, "LoadLanguageList", [&] {
-        if (!cmbLanguages)
-            return;
-        m_bLanguagesOn = false;
-        for (const CvLanguageEntry& language : kCvLanguages)
-            cmbLanguages->addItem(QString::fromUtf8(language.sName), QLatin1String(language.sCode));
-        m_bLanguagesOn = true;
+        m_lists->FillLanguages();
         ShowLanguage();
     });
 }
 
 void frmMain::cmbLanguages_Click() {
-    if (!m_bLanguagesOn || !cmbLanguages || !m_oCVDOM)
+    if (!m_lists->LanguagesOn() || !m_oCVDOM)
         return;
     Guard(kModule, "cmbLanguages_Click", [&] {
         ProjectLook look = m_oCVDOM->Look();
-        look.language = cmbLanguages->currentData().toString();
+        look.language = m_lists->ChosenLanguage();
         // A change of the project, as a change of style is.
         if (m_oCVDOM->SetLook(look))
             m_history.MarkUnsaved();
@@ -137,104 +105,43 @@ void frmMain::SetNewProjectLanguage() {
 
 void frmMain::ShowLanguage() {
     Guard(kModule, "ShowLanguage", [&] {
-        const QString sCode = m_oCVDOM ? m_oCVDOM->Look().language : CvLanguageCode(0);
-        // A code this copy does not know shows as English; the project keeps it.
-        const int nPos = CvLanguagePosition(sCode);
-        if (cmbLanguages && cmbLanguages->count() == kCvLanguageCount) {
-            m_bLanguagesOn = false;
-            cmbLanguages->setCurrentIndex(nPos < 0 ? 0 : nPos);
-            m_bLanguagesOn = true;
-        }
-        if (!m_spelling)
-            return;
-        const QString sBefore = m_spelling->Language();
-        m_spelling->SetLanguage(SpellingLanguage());
-        if (m_spelling->Language() == sBefore)
-            return;
-        for (const SectionControls& controls : m_sections)
-            for (CTextBox* box : controls.boxes)
-                if (SpellUnderline* underline = SpellUnderline::Of(box ? box->widget() : nullptr))
-                    underline->Recheck();
+        m_lists->ShowLanguage(m_oCVDOM ? m_oCVDOM->Look().language : CvLanguageCode(0));
+        if (m_spelling)
+            m_spelling->SetLanguage(SpellingLanguage());
     });
 }
 
 QString frmMain::SpellingLanguage() const {
-    const QString sCode = m_oCVDOM ? m_oCVDOM->Look().language : QString();
-    const int nPos = CvLanguagePosition(sCode);
-    if (nPos > 0)
-        return QLatin1String(kCvLanguages[nPos].sDictionary);
-    const QString sLocale = QLocale::system().name();
-    return sLocale.startsWith(QLatin1String("en_")) ? sLocale
-                                                    : QLatin1String(kCvLanguages[0].sDictionary);
+    return BoxSpelling::DictionaryFor(m_oCVDOM ? m_oCVDOM->Look().language : QString());
 }
 
 void frmMain::cmbAccents_Click() {
-    if (!m_bAccentsOn || !cmbAccents)
+    if (!m_lists->AccentsOn())
         return;
     Guard(kModule, "cmbAccents_Click", [&] {
-        m_sAccent = cmbAccents->currentData().toString();
+        m_lists->AccentChosen();
         StoreLook();
         CreatePreview();
     });
 }
 
-void frmMain::ShowAccentList() {
-    if (cmbAccents && cmbStyles)
-        cmbAccents->setVisible(StyleHasAccent(cmbStyles->currentText()));
-}
-
 void frmMain::ApplyStoredLook() {
     Guard(kModule, "ApplyStoredLook", [&] {
-        // The style's own font unless the project keeps another.
-        m_bFontChosen = false;
-        if (!m_oCVDOM)
+        if (!m_oCVDOM) {
+            m_lists->ForgetFontChoice();
             return;
-        const ProjectLook look = m_oCVDOM->Look();
-        // A name this copy does not know leaves the list as the reset left it; the project
-        // keeps the name until the user chooses another.
-        const int nStyle = cmbStyles ? cmbStyles->findText(look.style) : -1;
-        if (nStyle >= 0 && nStyle < kListedStyleCount) {
-            m_bStylesOn = false;
-            cmbStyles->setCurrentIndex(nStyle);
-            SelectStyleSheet(kStyles[nStyle].nSlot);
-            m_bStylesOn = true;
         }
-        const int nFont = cmbFonts && !look.font.isEmpty() ? cmbFonts->findText(look.font) : -1;
-        if (nFont >= 0) {
-            m_bFontsOn = false;
-            cmbFonts->setCurrentIndex(nFont);
-            m_bFontsOn = true;
-            m_preview.SetFontName(cmbFonts->currentText());
-            m_bFontChosen = true;
-        }
-        const int nAccent = AccentPosition(look.accent);
-        m_sAccent = QLatin1String(kAccents[nAccent < 0 ? 0 : nAccent].sName);
-        if (cmbAccents) {
-            m_bAccentsOn = false;
-            cmbAccents->setCurrentIndex(nAccent < 0 ? 0 : nAccent);
-            m_bAccentsOn = true;
-        }
-        ShowAccentList();
+        m_lists->Show(m_oCVDOM->Look());
         ShowLanguage();
     });
 }
 
 void frmMain::StoreLook() {
     Guard(kModule, "StoreLook", [&] {
-        if (!m_oCVDOM || !cmbStyles)
+        if (!m_oCVDOM)
             return;
         ProjectLook look = m_oCVDOM->Look();
-        const int nStyle = cmbStyles->currentIndex();
-        if (nStyle < 0 || nStyle >= kListedStyleCount)
-            return;
-        look.style = QLatin1String(kStyles[nStyle].sName);
-        // A font is kept only where it is not the one the style brings.
-        look.font =
-            m_bFontChosen && m_preview.FontName() != QLatin1String(kStyles[nStyle].sFontName)
-                ? m_preview.FontName()
-                : QString();
-        look.accent = m_sAccent;
-        if (!m_oCVDOM->SetLook(look))
+        if (!m_lists->ReadLook(look) || !m_oCVDOM->SetLook(look))
             return;
         // Not a step of its own (the lists never were), but no step is the saved state any more:
         // undoing the typing must not call a project with a new look unchanged.
@@ -243,27 +150,20 @@ void frmMain::StoreLook() {
 }
 
 void frmMain::cmbStyles_Click() {
-    if (!m_bStylesOn)
+    if (!m_lists->StylesOn())
         return;
     Guard(kModule, "cmbStyles_Click", [&] {
-        const int nPos = cmbStyles->currentIndex();
-        if (nPos < 0 || nPos >= kListedStyleCount)
-            QUILLO_RAISE(QStringLiteral("Invalid procedure call or argument"));
-        m_preview.SelectSheet(kStyles[nPos].nSlot);
-        // A style brings its own font back.
-        m_bFontChosen = false;
-        ShowAccentList();
+        m_lists->StyleChosen();
         StoreLook();
         CreatePreview();
     });
 }
 
 void frmMain::cmbFonts_Click() {
-    if (!m_bFontsOn)
+    if (!m_lists->FontsOn())
         return;
     Guard(kModule, "cmbFonts_Click", [&] {
-        m_preview.SetFontName(cmbFonts->currentText());
-        m_bFontChosen = true;
+        m_lists->FontChosen();
         StoreLook();
         CreatePreview();
     });
@@ -286,7 +186,7 @@ void frmMain::CreatePreview() {
         // Every preview starts from the stored text; only the page gets the font.
         const int nSlot = m_preview.CurrentSheet();
         std::optional<QString> sFontName;
-        if (m_bFontChosen)
+        if (m_lists->IsFontChosen())
             ApplyCurrentFont(sFontName);
         else
             ExtractTemplateFont(nSlot);
@@ -324,7 +224,7 @@ PageFitter* frmMain::Fitter() {
         if (!PrintPreviewPage(sHtml, job.baseUrl, job.options))
             return std::nullopt;
         const std::optional<QString> sFontName =
-            m_bFontChosen ? std::optional<QString>(m_preview.FontName()) : std::nullopt;
+            m_lists->IsFontChosen() ? std::optional<QString>(m_preview.FontName()) : std::nullopt;
         job.page = [this, nSlot, sFontName](int nStep) {
             QString sPage;
             Guard(kModule, "FitPages",
@@ -345,7 +245,7 @@ void frmMain::StepChosen(int nStep, const QString& sReason) {
         if (nStep == m_preview.Step())
             return;
         m_preview.SetStep(nStep);
-        ShowPreviewPage(m_preview.CurrentSheet(), m_bFontChosen
+        ShowPreviewPage(m_preview.CurrentSheet(), m_lists->IsFontChosen()
                                                       ? std::optional<QString>(m_preview.FontName())
                                                       : std::nullopt);
         if (m_pPrintPreview)
@@ -362,10 +262,7 @@ void frmMain::ExtractTemplateFont(int nSlot) {
         const int nPos = m_preview.Renderer().TemplateFontPosition(nSlot);
         if (nPos < 0)
             return;
-        m_preview.SetFontName(QLatin1String(kFonts[nPos].sName));
-        // The list follows the sheet; that is not the user choosing a font.
-        const QScopedValueRollback quiet(m_bFontsOn, false);
-        cmbFonts->setCurrentIndex(nPos);
+        m_lists->FollowSheetFont(nPos);
     });
 }
 

@@ -1,6 +1,8 @@
 // The main window's life: initialisation, load, first activation, the close request and unload.
 #include "shell/frmMain.h"
 
+#include "shell/CSectionTabs.h"
+
 #include "document/CCVDOM.h"
 #include "export/ExportController.h"
 #include "export/PageSetup.h"
@@ -13,6 +15,8 @@
 #include "platform/gui/MinMax.h"
 #include "platform/gui/mSetIcons.h"
 #include "sections/CTextBox.h"
+#include "sections/SectionEditors.h"
+#include "shell/CommandLine.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +36,7 @@ void frmMain::Form_Initialize() {
     Guard(kModule, "Form_Initialize", [&] { m_bIsXP = IsXPOrGreater(); });
     Guard(kModule, "Form_Initialize", [&] { sstEditPages->setCurrentIndex(0); });
     Guard(kModule, "Form_Initialize", [&] { SetUpTempFolder(); });
-    Guard(kModule, "Form_Initialize", [&] { m_bLoadingGUI = false; });
+    Guard(kModule, "Form_Initialize", [&] { m_editors->SetLoadingGUI(false); });
     Guard(kModule, "Form_Initialize", [&] { LoadTemplateList(); });
     Guard(kModule, "Form_Initialize", [&] { LoadFontList(); });
     Guard(kModule, "Form_Initialize", [&] { LoadAccentList(); });
@@ -72,20 +76,10 @@ void frmMain::Form_Activate() {
     Guard(kModule, "Form_Activate",
           [&] { QTimer::singleShot(0, this, [this] { StartEditingAids(); }); });
     Guard(kModule, "Form_Activate", [&] {
-        // The whole command line is one path, perhaps in double quotes; there are no switches.
-        const QString sCommand = m_sCommandLine;
-        if (sCommand.isEmpty())
-            return;
-        QString sPath = sCommand;
-        if (sCommand.size() >= 2 && sCommand.startsWith(QLatin1Char('"')) &&
-            sCommand.endsWith(QLatin1Char('"')))
-            sPath = sCommand.mid(1, sCommand.size() - 2);
-        // A bare pair of quotes names nothing; an empty path would open the dialog instead.
-        if (sPath.isEmpty())
-            return;
         // Opened once the activation has been delivered, so that its questions and messages do
         // not run inside it.
-        QTimer::singleShot(0, this, [this, sPath] { OpenRequested(sPath); });
+        if (const QString sPath = WindowCommandPath(m_sCommandLine); !sPath.isEmpty())
+            QTimer::singleShot(0, this, [this, sPath] { OpenRequested(sPath); });
     });
 }
 
@@ -146,7 +140,7 @@ void frmMain::Form_Unload(qint16&) {
         if (m_export)
             m_export->StopWriter();
     });
-    Guard(kModule, "Form_Unload", [&] { ReleaseEditors(); });
+    Guard(kModule, "Form_Unload", [&] { m_editors->ReleaseAll(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
     Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });
     Guard(kModule, "Form_Unload", [&] {

@@ -1,0 +1,37 @@
+// A window's place and size kept between runs (the preferences' "Window" section).
+#include "shell/WindowPlace.h"
+
+#include "platform/Preferences.h"
+#include "platform/gui/MinMax.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowPlace {
+
+void Restore(QWidget* window) {
+    const std::optional<QRect> place = Preferences::WindowPlace();
+    if (!place)
+        return;
+    const QRect stored = *place;
+    window->resize(
+        stored.size().expandedTo(MinMax::MinTrackSize()).boundedTo(MinMax::MaxTrackSize()));
+    // A place on a screen that is no longer there (a monitor unplugged) is not taken.
+    const QRect title(stored.topLeft(), QSize(qMin(stored.width(), 200), 40));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->availableGeometry().intersects(title)) {
+            window->move(stored.topLeft());
+            return;
+        }
+    }
+}
+
+void Save(const QWidget* window) {
+    if (window->isMinimized() || window->isMaximized())
+        return;
+    Preferences::SetWindowPlace(QRect(window->pos(), window->size()));
+}
+
+} // namespace WindowPlace
