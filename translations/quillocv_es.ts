@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Name, DOB, Address</source>
-        <translation>Nombre, fecha de nacimiento, dirección</translation>
+        <translation>Nombre, fecha nac., dirección</translation>
     </message>
     <message>
         <source>Contact Details</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Employment</source>
-        <translation>Experiencia laboral</translation>
+        <translation>Experiencia</translation>
     </message>
     <message>
         <source>Skill:</source>

@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Name, DOB, Address</source>
-        <translation>Nom, date de naissance, adresse</translation>
+        <translation>Nom, naissance, adresse</translation>
     </message>
     <message>
         <source>Contact Details</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Employment</source>
-        <translation>Expérience professionnelle</translation>
+        <translation>Expérience</translation>
     </message>
     <message>
         <source>Skill:</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Interests</source>
-        <translation>Centres d&apos;intérêt</translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <source>Title:</source>
