@@ -35,7 +35,7 @@ WordPool::Slot* WordPool::FreeSlot() {
     return nullptr;
 }
 
-void WordPool::Export(const WordExportRequest& request, const WordTools& tools, Done done) {
+void WordPool::Export(const WordExportRequest& request, const WordTools& tools, const Done& done) {
     Slot* pSlot = FreeSlot();
     while (!pSlot) {
         WaitForOne();

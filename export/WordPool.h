@@ -34,7 +34,7 @@ public:
 
     // request on a free Writer, waiting for one first when all are busy; done is called once,
     // from the event loop.
-    void Export(const WordExportRequest& request, const WordTools& tools, Done done);
+    void Export(const WordExportRequest& request, const WordTools& tools, const Done& done);
     // Runs the event loop until a document being made ends; at once when none is.
     void WaitForOne();
     // Runs the event loop until no document is being made.
