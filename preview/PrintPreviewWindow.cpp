@@ -97,6 +97,10 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewSource source, QWidget* paren
 
 // The view empties itself as it goes, moving its scroll bars; this window is half gone by then.
 PrintPreviewWindow::~PrintPreviewWindow() {
+    // The exporter's engine page may end its load as it goes; no new render may start then.
+    m_bGoing = true;
+    delete m_pExporter;
+    m_pExporter = nullptr;
     if (m_pView)
         m_pView->verticalScrollBar()->disconnect(this);
 }
@@ -184,7 +188,7 @@ void PrintPreviewWindow::Refresh() {
 
 void PrintPreviewWindow::Render() {
     // The pages being made now are looked at when they come; newer ones follow then.
-    if (m_pExporter->IsBusy())
+    if (m_bGoing || m_pExporter->IsBusy())
         return;
     const quint64 nChange = m_nChange;
     Guard(kModule, "Render", [&] {
@@ -211,6 +215,8 @@ void PrintPreviewWindow::Render() {
 }
 
 void PrintPreviewWindow::Made(const QByteArray& pdf, const Result& result, quint64 nChange) {
+    if (m_bGoing)
+        return;
     if (nChange != m_nChange) {
         // A newer change came meanwhile: these pages are out of date. Unless it still rests,
         // its pages are made now.

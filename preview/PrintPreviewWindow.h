@@ -104,6 +104,8 @@ private:
     QTimer* m_pDelay = nullptr;
     QElapsedTimer m_sinceChange; // since the last change
     PdfExporter* m_pExporter = nullptr;
+    // Set while the window is destroyed: pages that come then are dropped, none is started.
+    bool m_bGoing = false;
     quint64 m_nChange = 0;      // counts the changes asked for
     quint64 m_nShownChange = 0; // the change whose pages are shown
     QMarginsF m_marginsPoints;  // of the pages shown
