@@ -112,9 +112,10 @@ void SpellUnderline::Recheck() {
 }
 
 bool SpellUnderline::eventFilter(QObject* watched, QEvent* event) {
-    // Other lines come into view.
-    if (m_pPlain && watched == m_pPlain->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    // Other lines come into view. The viewport is known by its parent: no call into a box
+    // that may be in the middle of its destruction.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && m_pPlain &&
+        watched->parent() == m_pPlain)
         m_plainTimer->start();
     return QObject::eventFilter(watched, event);
 }
