@@ -99,8 +99,6 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewSource source, QWidget* paren
 PrintPreviewWindow::~PrintPreviewWindow() {
     // The exporter's engine page may end its load as it goes; no new render may start then.
     m_bGoing = true;
-    delete m_pExporter;
-    m_pExporter = nullptr;
     if (m_pView)
         m_pView->verticalScrollBar()->disconnect(this);
 }
