@@ -969,29 +969,24 @@ void tst_Converter::pageOfThreeMegabytes() {
         QVERIFY2(sText.contains(LargeCv::EndMark(n)), qPrintable(LargeCv::EndMark(n)));
 }
 
-void tst_Converter::batchWritesWhatOneAtATimeWrites() {
-    QTemporaryDir dir;
-    const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
-        XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
-        cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
-        return cv.save(dir.filePath(sAs)).ok;
-    };
-    // Other CVs side by side, so that a page left over from the one before shows; a broken one
-    // and a missing one among them.
-    QVERIFY(copyRenamed("sample.cvp", "Ann First", "a.cvp"));
-    QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
-    QVERIFY(copyRenamed("full6.cvp", "Cem Second", "c.cvp"));
-    QVERIFY(QFile::copy(DataPath("json/sample.resume.json"), dir.filePath("d.json")));
-    QVERIFY(copyRenamed("sample.cvp", "Eve Fifth", "e.cvp"));
-    QVERIFY(copyRenamed("full6.cvp", "Fay Sixth", "f.cvp"));
-    QVERIFY(copyRenamed("sample.cvp", "Gil Seventh", "g.cvp"));
-    const QStringList inputs{"a.cvp",       "b.cvp", "c.cvp", "d.json",
-                             "missing.cvp", "e.cvp", "f.cvp", "g.cvp"};
-    const QStringList base{"--export", "pdf", "--verbose", "--style", "Grey1"};
-    // More pages at once than the inputs before the first failure, whatever the machine.
-    qputenv("QUILLO_PDF_PAGES", "3");
+// A copy of a data CV under another name, in dir as sAs.
+bool CopyRenamed(const QTemporaryDir& dir, const char* sSource, const QString& sName,
+                 const QString& sAs) {
+    XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
+    cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
+    return cv.save(dir.filePath(sAs)).ok;
+}
+
+// Converts the inputs in one call into batch/ and one at a time into alone/, and checks both
+// say the same lines in the same order, but for the times they took; inputs named b... and
+// m... fail. sPdfPages, when given, is the batch's QUILLO_PDF_PAGES.
+void ConvertBatchAndAlone(const QTemporaryDir& dir, const QStringList& base,
+                          const QStringList& inputs, const char* sPdfPages = nullptr) {
+    if (sPdfPages)
+        qputenv("QUILLO_PDF_PAGES", sPdfPages);
     const Run batch = Convert(base + QStringList{"-o", "batch/"} + inputs, dir.path());
-    qunsetenv("QUILLO_PDF_PAGES");
+    if (sPdfPages)
+        qunsetenv("QUILLO_PDF_PAGES");
     QStringList aloneLines;
     for (const QString& sInput : inputs) {
         const Run alone = Convert(base + QStringList{"-o", "alone/", sInput}, dir.path());
@@ -999,7 +994,6 @@ void tst_Converter::batchWritesWhatOneAtATimeWrites() {
         aloneLines += alone.errLines;
     }
     QCOMPARE(batch.nExit, 1);
-    // The same lines in the same order, but for the times they took.
     static const QRegularExpression time(QStringLiteral("\\([0-9.]+ s\\)$"));
     QStringList batchLines;
     for (QString sLine : batch.errLines)
@@ -1008,6 +1002,26 @@ void tst_Converter::batchWritesWhatOneAtATimeWrites() {
     for (QString& sLine : aloneLines)
         sLine.replace(time, QStringLiteral("(s)"));
     QCOMPARE(batchLines, aloneLines);
+}
+
+void tst_Converter::batchWritesWhatOneAtATimeWrites() {
+    QTemporaryDir dir;
+    // Other CVs side by side, so that a page left over from the one before shows; a broken one
+    // and a missing one among them.
+    QVERIFY(CopyRenamed(dir, "sample.cvp", "Ann First", "a.cvp"));
+    QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
+    QVERIFY(CopyRenamed(dir, "full6.cvp", "Cem Second", "c.cvp"));
+    QVERIFY(QFile::copy(DataPath("json/sample.resume.json"), dir.filePath("d.json")));
+    QVERIFY(CopyRenamed(dir, "sample.cvp", "Eve Fifth", "e.cvp"));
+    QVERIFY(CopyRenamed(dir, "full6.cvp", "Fay Sixth", "f.cvp"));
+    QVERIFY(CopyRenamed(dir, "sample.cvp", "Gil Seventh", "g.cvp"));
+    const QStringList inputs{"a.cvp",       "b.cvp", "c.cvp", "d.json",
+                             "missing.cvp", "e.cvp", "f.cvp", "g.cvp"};
+    const QStringList base{"--export", "pdf", "--verbose", "--style", "Grey1"};
+    // More pages at once than the inputs before the first failure, whatever the machine.
+    ConvertBatchAndAlone(dir, base, inputs, "3");
+    if (QTest::currentTestFailed())
+        return;
     // The same files, byte for byte but for the moment each was made.
     const QStringList names = QDir(dir.filePath("batch")).entryList(QDir::Files, QDir::Name);
     QCOMPARE(names, QStringList({"a.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf", "g.pdf"}));
@@ -1042,36 +1056,17 @@ void tst_Converter::wordBatchWritesWhatOneAtATimeWrites() {
     if (Tool("soffice").isEmpty())
         QSKIP("LibreOffice Writer is not installed");
     QTemporaryDir dir;
-    const auto copyRenamed = [&](const char* sSource, const QString& sName, const QString& sAs) {
-        XmlDocument cv = LoadCv(DataPath(QLatin1String(sSource)));
-        cv.selectSingleNode(QStringLiteral("/cv/personal/name")).setText(sName);
-        return cv.save(dir.filePath(sAs)).ok;
-    };
     // Different CVs one after another in one Writer, so that anything one document leaves for
     // the next shows; a broken and a missing one among them.
-    QVERIFY(copyRenamed("sample.cvp", "Ann First", "a.cvp"));
+    QVERIFY(CopyRenamed(dir, "sample.cvp", "Ann First", "a.cvp"));
     QVERIFY(WriteAll(dir.filePath("b.cvp"), "<cv><personal>"));
-    QVERIFY(copyRenamed("full6.cvp", "Cem Second", "c.cvp"));
-    QVERIFY(copyRenamed("sample.cvp", "Eve Fifth", "e.cvp"));
+    QVERIFY(CopyRenamed(dir, "full6.cvp", "Cem Second", "c.cvp"));
+    QVERIFY(CopyRenamed(dir, "sample.cvp", "Eve Fifth", "e.cvp"));
     const QStringList inputs{"a.cvp", "b.cvp", "c.cvp", "missing.cvp", "e.cvp"};
     const QStringList base{"--export", "docx", "--verbose"};
-    const Run batch = Convert(base + QStringList{"-o", "batch/"} + inputs, dir.path());
-    QStringList aloneLines;
-    for (const QString& sInput : inputs) {
-        const Run alone = Convert(base + QStringList{"-o", "alone/", sInput}, dir.path());
-        QCOMPARE(alone.nExit, sInput.startsWith('b') || sInput.startsWith('m') ? 1 : 0);
-        aloneLines += alone.errLines;
-    }
-    QCOMPARE(batch.nExit, 1);
-    // The same lines in the same order, but for the times they took.
-    static const QRegularExpression time(QStringLiteral("\\([0-9.]+ s\\)$"));
-    QStringList batchLines;
-    for (QString sLine : batch.errLines)
-        batchLines << sLine.replace(QStringLiteral(" -> batch/"), QStringLiteral(" -> alone/"))
-                          .replace(time, QStringLiteral("(s)"));
-    for (QString& sLine : aloneLines)
-        sLine.replace(time, QStringLiteral("(s)"));
-    QCOMPARE(batchLines, aloneLines);
+    ConvertBatchAndAlone(dir, base, inputs);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList names = QDir(dir.filePath("batch")).entryList(QDir::Files, QDir::Name);
     QCOMPARE(names, QStringList({"a.docx", "c.docx", "e.docx"}));
     QCOMPARE(QDir(dir.filePath("alone")).entryList(QDir::Files, QDir::Name), names);

@@ -23,19 +23,6 @@ using namespace PaperPdf;
 
 namespace {
 
-QStringList PdfUrls(const QString& sPdf) {
-    QStringList urls;
-    const QStringList lines =
-        QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), sPdf}))
-            .split(QLatin1Char('\n'));
-    for (const QString& sLine : lines) {
-        const QStringList parts = sLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() == 3 && parts[1] == QLatin1String("Annotation"))
-            urls << parts[2];
-    }
-    return urls;
-}
-
 // The text pdfminer reads, or a null string when pdfminer is not installed.
 QString PdfMinerText(const QString& sPdf) {
     // Debian's own Python, which python3-pdfminer installs into, before any other on the path.

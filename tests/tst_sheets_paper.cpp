@@ -18,20 +18,6 @@ using namespace PaperPdf;
 
 namespace {
 
-// The links of a PDF as pdfinfo lists them.
-QStringList PdfUrls(const QString& sPdf) {
-    QStringList urls;
-    const QStringList lines =
-        QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), sPdf}))
-            .split(QLatin1Char('\n'));
-    for (const QString& sLine : lines) {
-        const QStringList parts = sLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() == 3 && parts[1] == QLatin1String("Annotation"))
-            urls << parts[2];
-    }
-    return urls;
-}
-
 // How many pixels are clearly coloured (not black, white or grey).
 int ColouredPixels(const QImage& image) {
     int nCount = 0;

@@ -99,6 +99,20 @@ inline QStringList PdfPageTexts(const QString& sPdf) {
     return pages;
 }
 
+// The links of a PDF as pdfinfo lists them.
+inline QStringList PdfUrls(const QString& sPdf) {
+    QStringList urls;
+    const QStringList lines =
+        QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), sPdf}))
+            .split(QLatin1Char('\n'));
+    for (const QString& sLine : lines) {
+        const QStringList parts = sLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 3 && parts[1] == QLatin1String("Annotation"))
+            urls << parts[2];
+    }
+    return urls;
+}
+
 // What pdfinfo says for one of its keys ("Title", "Author", "Creator").
 inline QString PdfInfoValue(const QString& sPdf, const QString& sKey) {
     const QString sInfo = QString::fromUtf8(
