@@ -61,6 +61,13 @@ QByteArray FinishedPdf(const QByteArray& pdf, const PdfOptions& options) {
     return options.info ? FinishPdf(stamped, *options.info) : stamped;
 }
 
+void PdfExporter::PageDeleter::operator()(QObject* page) const {
+    if (WebEngine* engine = WebIfLoaded())
+        engine->DeleteWhenDone(page);
+    else
+        delete page;
+}
+
 PdfExporter::PdfExporter(QObject* parent) : QObject(parent) {}
 
 PdfExporter::~PdfExporter() = default;

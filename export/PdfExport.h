@@ -76,11 +76,16 @@ private:
     void Print(QObject* page, const QString& sPath, const PdfOptions& options);
     void Finish(const Result& result, const QByteArray& pdf = QByteArray());
 
+    // The page of its own goes through the engine, which keeps it while its PDF is made.
+    struct PageDeleter {
+        void operator()(QObject* page) const;
+    };
+
     bool m_bBusy = false;
     bool m_bKeepsPage = false;
     Done m_done;
     Made m_made; // set for a job whose PDF is handed over rather than written
-    std::unique_ptr<QObject> m_pOwnPage;
+    std::unique_ptr<QObject, PageDeleter> m_pOwnPage;
     std::unique_ptr<QTemporaryDir> m_pPageFolder; // the page file of a job given as text
 };
 

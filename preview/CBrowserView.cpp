@@ -38,8 +38,9 @@ void CBrowserView::PrepareWindow() {
 }
 
 CBrowserView::~CBrowserView() {
-    // The page must go before the profile it was made from (a child of this).
-    delete m_pView;
+    // A view whose page is being made into a PDF or printed is kept until that is done.
+    if (WebEngine* engine = WebIfLoaded(); engine && m_pView)
+        engine->DeleteWhenDone(m_pView);
     m_pView = nullptr;
 }
 

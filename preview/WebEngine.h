@@ -29,8 +29,7 @@ public:
     enum class PageAction { SelectAll, Copy };
 
     // A local-only view (no scripts, no plugins, nothing but local files and about:blank) with
-    // a profile of its own, both children of parent. The view must be deleted before parent
-    // goes: its page must go before the profile.
+    // a profile of its own, a child of parent; the view owns its page and then its profile.
     virtual QWidget* NewView(QWidget* parent) = 0;
     // What a link clicked in a view made by NewView does: handler gets its address. The view
     // itself never follows a link nor goes to any page but the ones it is sent to.
@@ -41,6 +40,10 @@ public:
 
     // A page of its own, not shown, without scripts, in the default profile.
     virtual QObject* NewPage(QObject* parent) = 0;
+    // Lets go of a page made by NewPage or a view made by NewView: deleted at once, or, while a
+    // PDF or a print of it is being made, taken from its parent and deleted once that is done.
+    // (The engine calls into the page when the PDF comes, and crashed on one deleted meanwhile.)
+    virtual void DeleteWhenDone(QObject* pageOrView) = 0;
     virtual void Load(QObject* page, const QUrl& url) = 0;
     virtual void SetHtml(QObject* page, const QString& sHtml, const QUrl& baseUrl) = 0;
     virtual bool IsLoading(QObject* page) = 0;
@@ -84,7 +87,7 @@ public:
     virtual PdfLastPage ReadLastPage(const QByteArray& pdf) = 0;
 };
 
-#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.2"
+#define QUILLO_WEB_ENGINE_IID "net.quillocv.WebEngine/1.3"
 Q_DECLARE_INTERFACE(WebEngine, QUILLO_WEB_ENGINE_IID)
 
 // The engine, loaded now if it was not yet; null (and the reason logged) when the plugin cannot

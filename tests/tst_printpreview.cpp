@@ -3,6 +3,7 @@
 #include "document/CCVDOM.h"
 #include "platform/Settings.h"
 #include "preview/PrintPreviewWindow.h"
+#include "preview/WebEngine.h"
 #include "sections/CTextBox.h"
 #include "shell/frmMain.h"
 #include "tests/common/ExportDriver.h"
@@ -115,6 +116,9 @@ private slots:
     void closesWithItsMainWindow();
     void eachMainWindowHasItsOwn();
     void escCloseKeepsTheGeometry();
+    void letGoWhileItsPdfIsMade_data();
+    void letGoWhileItsPdfIsMade();
+    void windowClosedWhileItsPagesAreMade();
 };
 
 void tst_PrintPreview::menuItemOpensOneWindowOfItsOwn() {
@@ -419,4 +423,76 @@ void tst_PrintPreview::escCloseKeepsTheGeometry() {
 }
 
 QUILLO_WEB_TEST_MAIN(tst_PrintPreview)
+// The engine calls into a page when its PDF comes: a page or view let go meanwhile is kept, out
+// of its parent's hands, until then; one with no PDF under way goes at once.
+void tst_PrintPreview::letGoWhileItsPdfIsMade_data() {
+    QTest::addColumn<bool>("view");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("page, PDF under way") << false << true;
+    QTest::newRow("view, PDF under way") << true << true;
+    QTest::newRow("page, idle") << false << false;
+    QTest::newRow("view, idle") << true << false;
+}
+
+void tst_PrintPreview::letGoWhileItsPdfIsMade() {
+    QFETCH(bool, view);
+    QFETCH(bool, printing);
+    WebEngine* engine = Web();
+    QVERIFY(engine);
+    auto holder = std::make_unique<QWidget>();
+    QObject* made =
+        view ? static_cast<QObject*>(engine->NewView(holder.get())) : engine->NewPage(holder.get());
+    QObject* page = view ? engine->PageOf(static_cast<QWidget*>(made)) : made;
+    bool bLoaded = false;
+    engine->OnLoadFinished(page, holder.get(), [&](bool) { bLoaded = true; });
+    engine->SetHtml(page, QStringLiteral("<p>%1</p>").arg(Words(400)),
+                    QUrl(QStringLiteral("about:blank")));
+    QVERIFY(WaitUntil([&] { return bLoaded; }, kLoadTimeout));
+
+    QByteArray pdf;
+    bool bPrinted = false;
+    if (printing)
+        engine->PrintToPdf(page, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
+                           QPageRanges(), [&](const QByteArray& bytes) {
+                               pdf = bytes;
+                               bPrinted = true;
+                           });
+    QPointer<QObject> kept(made);
+    QPointer<QObject> keptPage(page);
+    engine->DeleteWhenDone(made);
+    if (!printing) {
+        QVERIFY(kept.isNull());
+        QVERIFY(keptPage.isNull());
+        return;
+    }
+    QVERIFY(kept);
+    QVERIFY(!kept->parent());
+    if (view)
+        QVERIFY(!static_cast<QWidget*>(made)->isVisible());
+    // The parent goes first, as a closed window's children do.
+    holder.reset();
+    QVERIFY(kept);
+    QVERIFY(WaitUntil([&] { return bPrinted; }, kLoadTimeout));
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(WaitUntil([&] { return kept.isNull() && keptPage.isNull(); }, kLoadTimeout));
+}
+
+// A window closed while its print preview makes pages, and the next window's preview.
+void tst_PrintPreview::windowClosedWhileItsPagesAreMade() {
+    StartWindow();
+    PrintPreviewWindow* preview = OpenPreview(m_window.get());
+    QVERIFY(preview);
+    m_window->Document()->SetNodeText(QStringLiteral("Closing Person"), QStringLiteral("name"), 0);
+    QVERIFY(WaitUntil([&] { return !preview->IsSettled(); }, kLoadTimeout));
+    // Once the page is there for the engine's PDF, not before.
+    QTest::qWait(PrintPreviewWindow::kRefreshDelayMs + 50);
+    m_window.reset();
+    StartWindow();
+    m_window->Document()->SetNodeText(QStringLiteral("Next Person"), QStringLiteral("name"), 0);
+    PrintPreviewWindow* next = OpenPreview(m_window.get());
+    QVERIFY(next);
+    QVERIFY(AllText(DocumentOf(next)).contains(QStringLiteral("Next Person")));
+    QCOMPARE(m_prompt->texts(), QStringList());
+}
+
 #include "tst_printpreview.moc"

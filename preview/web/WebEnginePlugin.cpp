@@ -7,6 +7,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
+#include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QWebEnginePage>
@@ -14,6 +15,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,32 @@ QWebEngineView* AsView(QWidget* view) {
     return qobject_cast<QWebEngineView*>(view);
 }
 
+// A page counts the PDFs and prints of it under way; one let go meanwhile is kept until the
+// last is done, under this property with what is to be deleted then (the page or its view).
+const char* const kPrintsRunning = "quilloPrintsRunning";
+const char* const kDeleteWhenDone = "quilloDeleteWhenDone";
+
+int PrintsRunning(const QWebEnginePage* page) {
+    return page->property(kPrintsRunning).toInt();
+}
+
+void PrintStarted(QWebEnginePage* page) {
+    if (page)
+        page->setProperty(kPrintsRunning, PrintsRunning(page) + 1);
+}
+
+void PrintEnded(QWebEnginePage* page) {
+    if (!page)
+        return;
+    const int nLeft = std::max(0, PrintsRunning(page) - 1);
+    page->setProperty(kPrintsRunning, nLeft);
+    if (nLeft > 0)
+        return;
+    // From the event loop: the engine is still within the page's call.
+    if (QObject* object = page->property(kDeleteWhenDone).value<QObject*>())
+        object->deleteLater();
+}
+
 // The bytes a document reads from must outlive it: each view keeps the PDF it shows.
 class PdfSource : public QObject {
     Q_OBJECT
@@ -107,10 +136,13 @@ public:
     QWidget* NewView(QWidget* parent) override {
         // An off-the-record profile of the view's own: no disk cache, no cookies kept, and the
         // request filter applies to this view only.
-        auto* profile = new QWebEngineProfile(parent);
+        auto* profile = new QWebEngineProfile();
         profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile));
         auto* view = new QWebEngineView(parent);
         auto* page = new PreviewPage(profile, view);
+        // Made the view's child after the page, it goes after the page too, wherever the view
+        // is deleted from.
+        profile->setParent(view);
         QWebEngineSettings* settings = page->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -159,6 +191,18 @@ public:
         return page;
     }
 
+    void DeleteWhenDone(QObject* object) override {
+        QWebEnginePage* page = AsPage(object);
+        if (!page || PrintsRunning(page) == 0) {
+            delete object;
+            return;
+        }
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            widget->hide();
+        object->setParent(nullptr);
+        page->setProperty(kDeleteWhenDone, QVariant::fromValue(object));
+    }
+
     void Load(QObject* page, const QUrl& url) override {
         if (QWebEnginePage* webPage = AsPage(page))
             webPage->load(url);
@@ -194,7 +238,13 @@ public:
             done(QByteArray());
             return;
         }
-        webPage->printToPdf(done, layout, ranges);
+        PrintStarted(webPage);
+        webPage->printToPdf(
+            [page = QPointer<QWebEnginePage>(webPage), done](const QByteArray& pdf) {
+                done(pdf);
+                PrintEnded(page);
+            },
+            layout, ranges);
     }
 
     void Print(QWidget* view, QPrinter* printer, std::function<void(bool)> done) override {
@@ -204,11 +254,14 @@ public:
             return;
         }
         auto connection = std::make_shared<QMetaObject::Connection>();
+        QPointer<QWebEnginePage> page(webView->page());
         *connection = QObject::connect(webView, &QWebEngineView::printFinished, webView,
-                                       [connection, done](bool bOk) {
+                                       [connection, page, done](bool bOk) {
                                            QObject::disconnect(*connection);
                                            done(bOk);
+                                           PrintEnded(page);
                                        });
+        PrintStarted(page);
         webView->print(printer);
     }
 
