@@ -3,7 +3,9 @@
 
 #include "dialogs/FixedDialog.h"
 #include "document/CvLanguage.h"
+#include "platform/CRegistry.h"
 #include "platform/ErrorHandling.h"
+#include "platform/Preferences.h"
 #include "platform/Prompt.h"
 #include "sections/SpellChecker.h"
 
@@ -195,4 +197,46 @@ QString frmPreferences::PrintBackgroundFromPref(const QString& sPref) {
     if (sPref == QStringLiteral("False"))
         return QStringLiteral("no");
     return QString();
+}
+
+namespace {
+QString OnOff(bool bOn) {
+    return bOn ? QStringLiteral("True") : QStringLiteral("False");
+}
+} // namespace
+
+frmPreferences::PrefArray frmPreferences::ReadStored(CRegistry& reg) {
+    PrefArray arrPrefs;
+    arrPrefs[WordTest] = Preferences::kWordStartTest.Read();
+    reg.OpenKey(HKEY_CURRENT_USER, Preferences::BrowserMainKey(), false);
+    arrPrefs[PrintBackground] =
+        PrefFromPrintBackground(reg.ReadValue(QLatin1String(Preferences::kPrintBackground)));
+    arrPrefs[FileAssociation] = Preferences::kFileAssociation.Read();
+    arrPrefs[RecoveryCopies] = OnOff(Preferences::RecoveryCopies());
+    arrPrefs[CheckSpelling] = OnOff(Preferences::CheckSpelling());
+    return arrPrefs;
+}
+
+frmPreferences::Changes frmPreferences::StoreChanged(const PrefArray& arrPrefs, CRegistry& reg,
+                                                     const std::function<bool(bool)>& associate) {
+    Changes changes;
+    if (const QString& sRecovery = arrPrefs[RecoveryCopies]; !sRecovery.isEmpty()) {
+        Preferences::kRecoveryCopies.Write(sRecovery);
+        changes.bRecoveryOff = !Preferences::RecoveryCopies();
+    }
+    if (const QString& sSpelling = arrPrefs[CheckSpelling]; !sSpelling.isEmpty()) {
+        Preferences::kCheckSpelling.Write(sSpelling);
+        changes.bSpelling = true;
+    }
+    if (const QString& sWordTest = arrPrefs[WordTest]; !sWordTest.isEmpty())
+        Preferences::kWordStartTest.Write(sWordTest);
+    if (const QString& sPrint = arrPrefs[PrintBackground]; !sPrint.isEmpty()) {
+        reg.WriteValue(QLatin1String(Preferences::kPrintBackground),
+                       PrintBackgroundFromPref(sPrint));
+        changes.bPrintBackground = true;
+    }
+    if (const QString& sAssociate = arrPrefs[FileAssociation];
+        !sAssociate.isEmpty() && associate(sAssociate == QLatin1String("True")))
+        Preferences::kFileAssociation.Write(sAssociate);
+    return changes;
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
+class CRegistry;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,21 @@ public:
     static QString PrefFromPrintBackground(const QString& sValue);
     // The "Print_Background" value for a changed preference: "yes", "no", or "" for "".
     static QString PrintBackgroundFromPref(const QString& sPref);
+
+    // What the dialog starts from: the stored preferences. The browser's key is left open in
+    // reg while the dialog shows: a changed print box is written through it.
+    static PrefArray ReadStored(CRegistry& reg);
+    // What the stored changes ask of the window.
+    struct Changes {
+        bool bRecoveryOff = false; // the recovery copies were switched off
+        bool bSpelling = false;
+        bool bPrintBackground = false;
+    };
+    // Writes each preference the user changed (an empty entry was left alone). associate(bOn)
+    // makes or removes the file association; it is stored only once that took effect, so the
+    // box shows the real state next time.
+    static Changes StoreChanged(const PrefArray& arrPrefs, CRegistry& reg,
+                                const std::function<bool(bool)>& associate);
 
     void SetChkBox(QCheckBox* box, const QString& sValue);
     void GetChkBox(QCheckBox* box, QString& sValue) const;

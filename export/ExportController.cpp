@@ -5,6 +5,7 @@
 #include "document/ProjectFile.h"
 #include "export/CPreviewPrinter.h"
 #include "export/PageSetup.h"
+#include "export/PdfExport.h"
 #include "export/PdfFinish.h"
 #include "export/PdfFooter.h"
 #include "export/TextExport.h"
@@ -291,6 +292,18 @@ void ExportController::AfterFitting(const char* sProcedure, const std::function<
 void ExportController::SetPageFeet() {
     const int nSheet = m_source.sheet ? m_source.sheet() : -1;
     Printer()->SetFooter(PageFooter(nSheet, m_source.cvName()));
+}
+
+PdfOptions ExportController::PagesOptions(const QString& sProjectPath) {
+    PdfOptions options;
+    options.layout = Printer()->PdfLayout();
+    if (!PageSetup::LeavesRoomToPrint(options.layout))
+        QUILLO_RAISE(QStringLiteral("The margins leave no room to print on"));
+    options.printBackground = PageSetup::Read().printBackground;
+    const QString sName = m_source.cvName();
+    options.info = CvPdfInfo(sName, sProjectPath);
+    options.footer = PageFooter(m_source.sheet ? m_source.sheet() : -1, sName);
+    return options;
 }
 
 CPreviewPrinter* ExportController::Printer() {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CPreviewPrinter;
+struct PdfOptions;
 class CWarmWriter;
 class CWordExport;
 class QWidget;
@@ -71,6 +72,10 @@ public:
     CPreviewPrinter* Printer();
     // The feet of the pages for the sheet the page was made with (none for most styles).
     void SetPageFeet();
+    // The PDF export's set-up for the CV's pages (the print set-up's page and margins,
+    // background printing, the document's facts and feet), for the print preview; raises a
+    // Failure when the margins leave no room to print on.
+    PdfOptions PagesOptions(const QString& sProjectPath);
     bool IsPrintRunning() const;
     void Print();
     void PrintSetUp();

@@ -49,6 +49,15 @@ QString FileDialog(const FileRequest& request) {
     return backend ? backend->fileDialog(request) : QString();
 }
 
+QString AskSavePath(const QString& sFilter, int* pnChosenFilter) {
+    FileRequest request;
+    request.kind = FileRequest::Save;
+    request.filter = sFilter;
+    request.overwritePrompt = true;
+    request.chosenFilter = pnChosenFilter;
+    return FileDialog(request);
+}
+
 int ModalDialog(QObject* dialog, const std::function<int()>& exec) {
     Backend* backend = CurrentBackend();
     return backend ? backend->modalDialog(dialog, exec) : exec();

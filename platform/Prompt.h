@@ -68,6 +68,8 @@ int MsgBox(const QString& text, int buttons = OKOnly, int icon = NoIcon,
            int defaultButton = DefaultButton1);
 int Show(const MessageRequest& request);
 QString FileDialog(const FileRequest& request);
+// The save dialog of an export: a path (a file there is replaced only after asking), or "".
+QString AskSavePath(const QString& sFilter, int* pnChosenFilter = nullptr);
 int ModalDialog(QObject* dialog, const std::function<int()>& exec);
 
 } // namespace Prompt

@@ -6,6 +6,8 @@
 #include "platform/SafeSave.h"
 #include "platform/TempFolder.h"
 
+#include <QDir>
+
 const QString& PreviewController::PageFileName() {
     static const QString name = QStringLiteral("cv.htm");
     return name;
@@ -17,9 +19,14 @@ void PreviewController::SelectSheet(int nSlot) {
     m_nCurrentSheet = nSlot;
 }
 
-void PreviewController::OpenFolder(const QString& sTempPath) {
+void PreviewController::OpenFolder() {
     QString sReason;
-    m_sFolder = MakeWindowPreviewFolder(sTempPath, &sReason);
+    m_sTempPath = GetUserTempFolder(&sReason, &m_bTempMadeForRun);
+    if (m_sTempPath.isEmpty())
+        QUILLO_RAISE(sReason);
+    // Folders that ended runs left go; a live window's stay.
+    RemoveDeadPreviewFolders(m_sTempPath);
+    m_sFolder = MakeWindowPreviewFolder(m_sTempPath, &sReason);
     if (m_sFolder.isEmpty())
         QUILLO_RAISE(sReason);
 }
@@ -29,6 +36,10 @@ void PreviewController::RemoveFolder() {
     if (!m_sFolder.isEmpty() && !RemovePreviewFolder(m_sFolder))
         QUILLO_RAISE(QStringLiteral("Cannot remove the preview folder ") + m_sFolder);
     m_sFolder.clear();
+    // Only a folder made for this run goes (a link inside is removed, never followed); the
+    // shared runtime folder and the named one stay for the next start.
+    if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
+        QUILLO_RAISE(QStringLiteral("Cannot remove the temporary folder ") + m_sTempPath);
 }
 
 QString PreviewController::PagePath() const {

@@ -31,11 +31,14 @@ public:
     int Step() const { return m_nStep; }
     void SetStep(int nStep) { m_nStep = nStep; }
 
-    // The window's own folder ("cv-<pid>-<n>" in the run's temporary folder): made here, removed
-    // at the window's end. Open raises a Failure with the reason when it cannot be made.
-    void OpenFolder(const QString& sTempPath);
+    // The window's own folder ("cv-<pid>-<n>" in the user's temporary folder, where folders
+    // that ended runs left go first): made here, removed at the window's end with the temporary
+    // folder itself where that was made for this run only. Open raises a Failure with the
+    // reason when either cannot be had.
+    void OpenFolder();
     void RemoveFolder();
     const QString& Folder() const { return m_sFolder; }
+    const QString& TempPath() const { return m_sTempPath; }
     QString PagePath() const;
 
     // The CV run through sheet slot nSlot with the font (none: the sheet's own), a style set for
@@ -53,4 +56,6 @@ private:
     int m_nStep = 0;
     QString m_sFontName;
     QString m_sFolder;
+    QString m_sTempPath;
+    bool m_bTempMadeForRun = false; // the close removes it
 };

@@ -78,6 +78,14 @@ QString WebUnavailableReason() {
         .arg(QLatin1String(kPluginName));
 }
 
+QString WebLoadFailure() {
+    // Told as it was before the load was tried: "not installed" stays that.
+    const QString sMissing = WebUnavailableReason();
+    if (!sMissing.isEmpty())
+        return sMissing;
+    return Web() ? QString() : WebUnavailableReason();
+}
+
 WebEngine* Web() {
     if (g_pEngine || g_bTried)
         return g_pEngine;

@@ -98,6 +98,9 @@ WebEngine* WebIfLoaded();
 // "" while the plugin is there to be loaded (or is loaded); else why it is not, for the commands
 // that need it to tell the user. Never loads it.
 QString WebUnavailableReason();
+// "" once the engine is loaded (loading it now if need be); else why it is not, as
+// WebUnavailableReason said before the load was tried.
+QString WebLoadFailure();
 // The GL context the engine's views share, made now if it is not there yet; false without GL
 // (the engine then draws in software). Loads no part of the engine.
 bool EnsureShareContext();

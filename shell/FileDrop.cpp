@@ -25,7 +25,7 @@ bool CarriesLocalFile(const QMimeData* mime) {
 // inserts it as before.
 class FileDropFilter : public QObject {
 public:
-    FileDropFilter(QObject* parent, std::function<void(const QList<QUrl>&)> dropped)
+    FileDropFilter(QObject* parent, std::function<void(const QString&)> dropped)
         : QObject(parent), m_dropped(std::move(dropped)) {}
 
 protected:
@@ -49,7 +49,11 @@ protected:
             // Opened once the drop has been delivered: the save question must not run inside
             // it, while the file manager waits for the drop to end.
             const QList<QUrl> urls = drop->mimeData()->urls();
-            QTimer::singleShot(0, this, [this, urls] { m_dropped(urls); });
+            const auto local = std::find_if(urls.cbegin(), urls.cend(),
+                                            [](const QUrl& url) { return url.isLocalFile(); });
+            if (local != urls.cend())
+                QTimer::singleShot(0, this,
+                                   [this, sPath = local->toLocalFile()] { m_dropped(sPath); });
             return true;
         }
         default:
@@ -58,14 +62,14 @@ protected:
     }
 
 private:
-    std::function<void(const QList<QUrl>&)> m_dropped;
+    std::function<void(const QString&)> m_dropped;
 };
 
 } // namespace
 
 namespace FileDrop {
 
-void Accept(QWidget* window, std::function<void(const QList<QUrl>&)> dropped) {
+void Accept(QWidget* window, std::function<void(const QString&)> dropped) {
     auto* filter = new FileDropFilter(window, std::move(dropped));
     window->setAcceptDrops(true);
     window->installEventFilter(filter);

@@ -2,14 +2,13 @@
 // (a box still takes dropped text).
 #pragma once
 
-#include <QList>
-#include <QUrl>
+#include <QString>
 #include <functional>
 
 class QWidget;
 
 namespace FileDrop {
-// From now on a drop of local files onto window or its controls calls dropped with the drop's
-// addresses, once the drop has been delivered.
-void Accept(QWidget* window, std::function<void(const QList<QUrl>&)> dropped);
+// From now on a drop of local files onto window or its controls calls dropped with the path of
+// the drop's first local file, once the drop has been delivered.
+void Accept(QWidget* window, std::function<void(const QString&)> dropped);
 } // namespace FileDrop

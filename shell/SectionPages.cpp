@@ -13,10 +13,13 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <cmath>
 #include <limits>
@@ -355,4 +358,42 @@ void SectionPages::SetPreviewView(QWidget* view) {
         PlaceTabContent(9);
         view->show();
     });
+}
+
+QList<CTextBox*> SectionPages::SpelledBoxes() const {
+    QList<CTextBox*> prose;
+    for (const CVSections::Section& section : CVSections::All())
+        for (int i = 0; i < Of(section.id).boxes.size(); ++i)
+            if (section.fields.value(i).bSpelled)
+                prose << Of(section.id).boxes.at(i);
+    return prose;
+}
+
+void SectionPages::ShowBox(CVSections::Id id, int nBox) {
+    const CVSections::Section& section = CVSections::Of(id);
+    int nTab = section.nTab;
+    if (section.nSecondPanelFrom >= 0 && nBox >= section.nSecondPanelFrom)
+        ++nTab;
+    m_tabs->setCurrentIndex(nTab);
+    if (CTextBox* box = Of(id).boxes.value(nBox < 0 ? 0 : nBox)) {
+        box->setFocus();
+        box->setSelStart(int(box->text().size()));
+    }
+}
+
+void SectionPages::FitWindow(QMainWindow* window, QWidget* client) {
+    const bool bUpdates = client->updatesEnabled();
+    const auto resume = qScopeGuard([&] { client->setUpdatesEnabled(bUpdates); });
+    // The window's own layout places the central widget; make sure it has before measuring.
+    if (window->layout())
+        window->layout()->activate();
+    client->setUpdatesEnabled(false);
+    // The layout measures from the top of the area under the menu bar; the toolbar may stand
+    // in that area outside the central widget.
+    int nMenuBottom = 0;
+    if (QWidget* menu = window->menuWidget(); menu && !menu->isHidden())
+        nMenuBottom = menu->geometry().bottom() + 1;
+    const QSize outer = window->frameGeometry().size();
+    Fit(Twips::FromPixelsX(outer.width()), Twips::FromPixelsY(outer.height()),
+        Twips::FromPixelsY(client->geometry().top() - nMenuBottom));
 }

@@ -11,7 +11,9 @@
 #include <QRect>
 
 class CSectionTabs;
+class CTextBox;
 class QFrame;
+class QMainWindow;
 class QScrollBar;
 class QWidget;
 
@@ -26,6 +28,11 @@ public:
     const SectionControls& Of(CVSections::Id id) const { return m_sections[id]; }
     // Every section's controls, in CVSections::Id order.
     const SectionControls* All() const { return m_sections; }
+    // The boxes of prose, whose spelling is checked (the rows' bSpelled fields).
+    QList<CTextBox*> SpelledBoxes() const;
+    // Shows the tab of section id's box nBox (its second panel's where it stands there) and
+    // puts the focus at the end of the box (the first box for -1).
+    void ShowBox(CVSections::Id id, int nBox);
     // The preview's place on the last tab: a placeholder until the browser view takes it.
     QWidget* PreviewView() const { return m_preview; }
     // Puts view in place of the preview (the pages own it then).
@@ -34,6 +41,10 @@ public:
     // Fits everything to the window's outer size, in twips, with the client area's top
     // dClientTop twips under the menu bar.
     void Fit(double dOuterWidth, double dOuterHeight, double dClientTop);
+    // Fits everything to window, whose central widget client holds the pages. Nothing is
+    // painted until all is in place (hiding the tab control would take the focus away from the
+    // box being typed in); painting resumes whatever fails.
+    void FitWindow(QMainWindow* window, QWidget* client);
     // The section panels for a page of nPageHeight design twips.
     void SetPictureBoxes(qint16 nPageHeight);
     // The scrolled section's fields stand at the scroll bar's top again.

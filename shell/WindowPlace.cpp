@@ -4,7 +4,9 @@
 #include "platform/Preferences.h"
 #include "platform/gui/MinMax.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,6 +34,18 @@ void Save(const QWidget* window) {
     if (window->isMinimized() || window->isMaximized())
         return;
     Preferences::SetWindowPlace(QRect(window->pos(), window->size()));
+}
+
+void CloseTheOthers(const QWidget* window) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget* other = *it;
+        const Qt::WindowType type = other->windowType();
+        if (other == window || !other->isVisible() || type == Qt::Popup || type == Qt::ToolTip ||
+            qobject_cast<QMainWindow*>(other))
+            continue;
+        other->close();
+    }
 }
 
 } // namespace WindowPlace

@@ -82,14 +82,11 @@ private:
     // Construction of the pages and the table of editors (frmMain.cpp, frmMain_Sections.cpp).
     void BuildPages();
     void ConnectSectionHandlers();
-    // Twips from the top of the window's area under the menu bar to the top of m_pClient.
-    double ClientTopTwips() const;
 
     // ---- project state ----
     bool m_bChanged = false;
     // The project's file (m_sProjectPath, m_bHasFile) and its stamp on disk.
     ProjectFile m_file;
-    QString m_sTempPath;
     bool m_bIsXP = true;
     QString m_sPrintBackground;
     // Created and released by start-up and shut-down; may be null.
@@ -108,7 +105,7 @@ public:
     // The preview's browser view, put into the Preview tab on first use. Its web engine starts
     // after the window has painted, or at once when a page must be shown.
     CBrowserView* Browser();
-    // The window's own preview folder (m_sTempPath + "/cv-<pid>-<n>") and the preview page
+    // The window's own preview folder (TempPath() + "/cv-<pid>-<n>") and the preview page
     // "cv.htm" in it.
     QString PreviewFolder() const;
     QString PreviewFilePath() const;
@@ -132,6 +129,8 @@ private:
     void ApplyStoredLook();
     // The project keeps the look the lists now show; changing it is a change of the project.
     void StoreLook();
+    // A style, font or accent chosen (chosen() tells the lists): stored, and the page made.
+    void LookChosen(const char* sProcedure, const std::function<void()>& chosen);
     // The page of sheet slot nSlot written to the preview folder and shown.
     void ShowPreviewPage(int nSlot, const std::optional<QString>& sFontName);
     // Fits the pages of a style set for paper in the background; made on first use.
@@ -257,8 +256,6 @@ private:
     // ---- the desktop: files dropped on the window, its place on the screen ----
     // (shell/frmMain_Desktop.cpp)
 public:
-    // Opens the first local file of a drop as File > Open does, the save question first.
-    void FilesDropped(const QList<QUrl>& urls);
     // The window's place and size as the user last left them (settings section "Window"),
     // within the size bounds and on a screen; nothing stored leaves the system's choice.
     void RestoreWindowPlace();
@@ -290,7 +287,7 @@ public:
     // The text the first activation opens as a project ("" opens nothing). Main gives it the
     // program's command line; a window made any other way has none.
     void SetCommandLine(const QString& sCommand) { m_sCommandLine = sCommand; }
-    QString TempPath() const { return m_sTempPath; }
+    QString TempPath() const { return m_preview.TempPath(); }
     QString ProjectPath() const { return m_file.Path(); }
     bool HasFile() const { return m_file.HasFile(); }
     bool WordInstalled() const;
@@ -401,7 +398,6 @@ private:
 private:
     CommandBars* m_bars = nullptr; // the menus and the toolbar, a child of the window
     QString m_sCommandLine;
-    bool m_bTempMadeForRun = false; // m_sTempPath was made for this run: the close removes it
     bool m_bActivated = false;      // the first activation has run
     bool m_bUnloaded = false;       // Form_Unload has run
     bool m_bEndingOnSignal = false; // EndOnSignal runs: the recovery copy stays

@@ -139,14 +139,7 @@ bool frmMain::SaveFileAs() {
 
 QString frmMain::SaveFileAs(const QString& sFilter, int* pnChosenFilter) {
     QString sPath;
-    Guard(kModule, "SaveFileAs", [&] {
-        Prompt::FileRequest request;
-        request.kind = Prompt::FileRequest::Save;
-        request.filter = sFilter;
-        request.overwritePrompt = true;
-        request.chosenFilter = pnChosenFilter;
-        sPath = Prompt::FileDialog(request);
-    });
+    Guard(kModule, "SaveFileAs", [&] { sPath = Prompt::AskSavePath(sFilter, pnChosenFilter); });
     return sPath;
 }
 

@@ -10,17 +10,9 @@ const char* const kModule = "frmMain";
 } // namespace
 
 void frmMain::SetUpFileDrop() {
-    FileDrop::Accept(this, [this](const QList<QUrl>& urls) { FilesDropped(urls); });
-}
-
-void frmMain::FilesDropped(const QList<QUrl>& urls) {
-    Guard(kModule, "FilesDropped", [&] {
-        for (const QUrl& url : urls) {
-            if (url.isLocalFile()) {
-                OpenRequested(url.toLocalFile());
-                return;
-            }
-        }
+    // The file opens as File > Open opens it, the save question first.
+    FileDrop::Accept(this, [this](const QString& sPath) {
+        Guard(kModule, "FilesDropped", [&] { OpenRequested(sPath); });
     });
 }
 

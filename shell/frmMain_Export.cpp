@@ -166,10 +166,7 @@ void frmMain::PrintPreviewRequested() {
             m_pPrintPreview->activateWindow();
             return;
         }
-        // Told as it was before the load was tried: "not installed" stays that.
-        const QString sMissing = WebUnavailableReason();
-        if (!sMissing.isEmpty() || !Web()) {
-            const QString sWhy = sMissing.isEmpty() ? WebUnavailableReason() : sMissing;
+        if (const QString sWhy = WebLoadFailure(); !sWhy.isEmpty()) {
             // The reason stays on the menu item for the rest of the run.
             m_bars->DisableItem(QStringLiteral("mnuPrintPreview"), sWhy);
             QUILLO_RAISE(sWhy);
@@ -201,16 +198,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
                             m_lists->IsFontChosen() ? std::optional<QString>(m_preview.FontName())
                                                     : std::nullopt);
         baseUrl = QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/'));
-        // The PDF export's set-up: the print set-up's page and margins, background printing.
-        options.layout = PreviewPrinter()->PdfLayout();
-        if (!PageSetup::LeavesRoomToPrint(options.layout))
-            QUILLO_RAISE(QStringLiteral("The margins leave no room to print on"));
-        options.printBackground = PageSetup::Read().printBackground;
-        const QString sName =
-            m_oCVDOM ? m_oCVDOM->GetNodeText(QStringLiteral("personal"), 0, QStringLiteral("name"))
-                     : QString();
-        options.info = CvPdfInfo(sName, m_file.Path());
-        options.footer = PageFooter(m_preview.CurrentSheet(), sName);
+        options = Exports()->PagesOptions(m_file.Path());
         bMade = true;
     });
     return bMade;

@@ -60,16 +60,8 @@ void frmMain::AfterHistoryStep() {
 
 void frmMain::ShowHistoryStep(CVSections::Id id, int nEntry, int nBox) {
     Guard(kModule, "ShowHistoryStep", [&] {
-        const CVSections::Section& section = CVSections::Of(id);
-        int nTab = section.nTab;
-        if (section.nSecondPanelFrom >= 0 && nBox >= section.nSecondPanelFrom)
-            ++nTab;
-        sstEditPages->setCurrentIndex(nTab);
         m_editors->Refresh(id, nEntry);
-        if (CTextBox* box = m_pages->Of(id).boxes.value(nBox < 0 ? 0 : nBox)) {
-            box->setFocus();
-            box->setSelStart(int(box->text().size()));
-        }
+        m_pages->ShowBox(id, nBox);
     });
 }
 
@@ -183,13 +175,8 @@ void frmMain::SetUpSpelling() {
     Guard(kModule, "SetUpSpelling", [&] {
         if (m_spelling || m_bUnloaded)
             return;
-        // Only the boxes of prose are checked (the rows' bSpelled fields), every word of them.
-        QList<CTextBox*> prose;
-        for (const CVSections::Section& section : CVSections::All())
-            for (int i = 0; i < m_pages->Of(section.id).boxes.size(); ++i)
-                if (section.fields.value(i).bSpelled)
-                    prose << m_pages->Of(section.id).boxes.at(i);
-        m_spelling = std::make_unique<BoxSpelling>(SpellingLanguage(), prose);
+        // Only the boxes of prose are checked, every word of them.
+        m_spelling = std::make_unique<BoxSpelling>(SpellingLanguage(), m_pages->SpelledBoxes());
     });
 }
 

@@ -116,10 +116,13 @@ QString frmMain::SpellingLanguage() const {
 }
 
 void frmMain::cmbAccents_Click() {
-    if (!m_lists->AccentsOn())
-        return;
-    Guard(kModule, "cmbAccents_Click", [&] {
-        m_lists->AccentChosen();
+    if (m_lists->AccentsOn())
+        LookChosen("cmbAccents_Click", [this] { m_lists->AccentChosen(); });
+}
+
+void frmMain::LookChosen(const char* sProcedure, const std::function<void()>& chosen) {
+    Guard(kModule, sProcedure, [&] {
+        chosen();
         StoreLook();
         CreatePreview();
     });
@@ -150,23 +153,13 @@ void frmMain::StoreLook() {
 }
 
 void frmMain::cmbStyles_Click() {
-    if (!m_lists->StylesOn())
-        return;
-    Guard(kModule, "cmbStyles_Click", [&] {
-        m_lists->StyleChosen();
-        StoreLook();
-        CreatePreview();
-    });
+    if (m_lists->StylesOn())
+        LookChosen("cmbStyles_Click", [this] { m_lists->StyleChosen(); });
 }
 
 void frmMain::cmbFonts_Click() {
-    if (!m_lists->FontsOn())
-        return;
-    Guard(kModule, "cmbFonts_Click", [&] {
-        m_lists->FontChosen();
-        StoreLook();
-        CreatePreview();
-    });
+    if (m_lists->FontsOn())
+        LookChosen("cmbFonts_Click", [this] { m_lists->FontChosen(); });
 }
 
 void frmMain::SelectStyleSheet(int nSlot) {

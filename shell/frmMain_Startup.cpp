@@ -11,20 +11,16 @@
 #include "platform/ErrorHandling.h"
 #include "platform/GetWinVersion.h"
 #include "platform/Prompt.h"
-#include "platform/TempFolder.h"
 #include "platform/gui/MinMax.h"
 #include "platform/gui/mSetIcons.h"
 #include "sections/CTextBox.h"
 #include "sections/SectionEditors.h"
 #include "shell/CommandLine.h"
+#include "shell/WindowPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 namespace {
 const char* const kModule = "frmMain";
@@ -143,21 +139,7 @@ void frmMain::Form_Unload(qint16&) {
     Guard(kModule, "Form_Unload", [&] { m_editors->ReleaseAll(); });
     Guard(kModule, "Form_Unload", [&] { m_oCVDOM.reset(); });
     Guard(kModule, "Form_Unload", [&] { RestorePrintBackground(); });
-    Guard(kModule, "Form_Unload", [&] {
-        // The program's other windows go too, newest first; menus and tool tips are no windows
-        // of their own.
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-            QWidget* window = *it;
-            const Qt::WindowType type = window->windowType();
-            if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
-                continue;
-            // Another main window (each has its own project) closes only when asked itself.
-            if (qobject_cast<frmMain*>(window))
-                continue;
-            window->close();
-        }
-    });
+    Guard(kModule, "Form_Unload", [&] { WindowPlace::CloseTheOthers(this); });
     Guard(kModule, "Form_Unload", [&] { Unhook(); });
     Guard(kModule, "Form_Unload", [&] { RemoveRunFolders(); });
 }
@@ -184,12 +166,7 @@ void frmMain::EndOnSignal(int) {
 }
 
 void frmMain::RemoveRunFolders() {
-    // The window's own preview folder: no one reads it once the window has gone.
     m_preview.RemoveFolder();
-    // Only a folder made for this run goes (a link inside is removed, never followed); the
-    // shared runtime folder and the named one stay for the next start.
-    if (m_bTempMadeForRun && !m_sTempPath.isEmpty() && !QDir(m_sTempPath).removeRecursively())
-        QUILLO_RAISE(QStringLiteral("Cannot remove the temporary folder ") + m_sTempPath);
 }
 
 void frmMain::CreateRegistryObject() {
@@ -207,15 +184,7 @@ void frmMain::RestorePrintBackground() {
 }
 
 void frmMain::SetUpTempFolder() {
-    Guard(kModule, "SetUpTempFolder", [&] {
-        QString sReason;
-        m_sTempPath = GetUserTempFolder(&sReason, &m_bTempMadeForRun);
-        if (m_sTempPath.isEmpty())
-            QUILLO_RAISE(sReason);
-        // Folders that ended runs left go; a live window's stay.
-        RemoveDeadPreviewFolders(m_sTempPath);
-        m_preview.OpenFolder(m_sTempPath);
-    });
+    Guard(kModule, "SetUpTempFolder", [&] { m_preview.OpenFolder(); });
 }
 
 QString frmMain::LoadEmptyXML() {
