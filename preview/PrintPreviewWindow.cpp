@@ -172,6 +172,12 @@ void PrintPreviewWindow::BuildWindow() {
             &QWidget::close);
 }
 
+void PrintPreviewWindow::BringUp() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void PrintPreviewWindow::Refresh() {
     ++m_nChange;
     // Every change starts the rest anew: nothing is made while the user types on. Keys that

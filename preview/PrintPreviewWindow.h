@@ -56,6 +56,8 @@ public:
     PrintPreviewWindow(PrintPreviewSource source, QWidget* parent);
     ~PrintPreviewWindow() override;
 
+    // Shown, raised and made the active window.
+    void BringUp();
     // The CV changed: its pages follow once the changes rest for kRefreshDelayMs (while the
     // user types, until the typing pauses). Returns at once; a change made while pages are
     // being made supersedes them.

@@ -177,3 +177,7 @@ bool LookLists::ReadLook(ProjectLook& look) const {
 QString LookLists::FontText() const {
     return m_lists.fonts ? m_lists.fonts->currentText() : QString();
 }
+
+std::optional<QString> LookLists::PageFont() const {
+    return m_bFontChosen ? std::optional<QString>(m_preview.FontName()) : std::nullopt;
+}

@@ -5,6 +5,7 @@
 #include "document/ProjectLook.h"
 
 #include <QString>
+#include <optional>
 
 class PreviewController;
 class QComboBox;
@@ -57,6 +58,8 @@ public:
     void ForgetFontChoice() { m_bFontChosen = false; }
     // The user chose a font since the style (the page then gets it).
     bool IsFontChosen() const { return m_bFontChosen; }
+    // The font the page is made with: the one chosen, or none (the sheet's own).
+    std::optional<QString> PageFont() const;
     QString Accent() const { return m_sAccent; }
     QString FontText() const;
 

@@ -161,9 +161,7 @@ PrintPreviewWindow* frmMain::PrintPreview() const {
 void frmMain::PrintPreviewRequested() {
     Guard(kModule, "PrintPreviewRequested", [&] {
         if (m_pPrintPreview) {
-            m_pPrintPreview->show();
-            m_pPrintPreview->raise();
-            m_pPrintPreview->activateWindow();
+            m_pPrintPreview->BringUp();
             return;
         }
         if (const QString sWhy = WebLoadFailure(); !sWhy.isEmpty()) {
@@ -194,9 +192,7 @@ bool frmMain::PrintPreviewPage(QString& sHtml, QUrl& baseUrl, PdfOptions& option
     bool bMade = false;
     Guard(kModule, "PrintPreviewPage", [&] {
         // The page the Preview tab would show now, without touching the lists or the tab.
-        sHtml = TransformCV(m_preview.CurrentSheet(),
-                            m_lists->IsFontChosen() ? std::optional<QString>(m_preview.FontName())
-                                                    : std::nullopt);
+        sHtml = TransformCV(m_preview.CurrentSheet(), m_lists->PageFont());
         baseUrl = QUrl::fromLocalFile(PreviewFolder() + QLatin1Char('/'));
         options = Exports()->PagesOptions(m_file.Path());
         bMade = true;

@@ -216,9 +216,7 @@ PageFitter* frmMain::Fitter() {
         QString sHtml;
         if (!PrintPreviewPage(sHtml, job.baseUrl, job.options))
             return std::nullopt;
-        const std::optional<QString> sFontName =
-            m_lists->IsFontChosen() ? std::optional<QString>(m_preview.FontName()) : std::nullopt;
-        job.page = [this, nSlot, sFontName](int nStep) {
+        job.page = [this, nSlot, sFontName = m_lists->PageFont()](int nStep) {
             QString sPage;
             Guard(kModule, "FitPages",
                   [&] { sPage = m_preview.Transform(m_oCVDOM.get(), nSlot, sFontName, nStep); });
@@ -238,9 +236,7 @@ void frmMain::StepChosen(int nStep, const QString& sReason) {
         if (nStep == m_preview.Step())
             return;
         m_preview.SetStep(nStep);
-        ShowPreviewPage(m_preview.CurrentSheet(), m_lists->IsFontChosen()
-                                                      ? std::optional<QString>(m_preview.FontName())
-                                                      : std::nullopt);
+        ShowPreviewPage(m_preview.CurrentSheet(), m_lists->PageFont());
         if (m_pPrintPreview)
             m_pPrintPreview->Refresh();
     });
