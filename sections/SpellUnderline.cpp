@@ -11,10 +11,15 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -35,6 +40,54 @@ QString ReasonText(QString sReason) {
     return sReason;
 }
 
+} // namespace
+
+// The wavy lines of a tall box, drawn over its text on a layer of their own. (As the box's extra
+// selections, each underline redrew its whole paragraph through a clip path at every key: typing
+// into a long box with a few misspelt words in view was several times slower.)
+class SpellLines : public QWidget {
+public:
+    explicit SpellLines(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("spellingLines"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    // Only the lines that came or went are painted anew.
+    void SetLines(const QList<QLine>& lines) {
+        for (const QLine& line : std::as_const(m_lines))
+            if (!lines.contains(line))
+                update(Bounds(line));
+        for (const QLine& line : lines)
+            if (!m_lines.contains(line))
+                update(Bounds(line));
+        m_lines = lines;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(Qt::red), 1));
+        for (const QLine& line : std::as_const(m_lines)) {
+            if (!event->rect().intersects(Bounds(line)))
+                continue;
+            // A wave of 4 pixels, as a spelling underline is drawn.
+            QPainterPath wave(QPointF(line.x1(), line.y1() + 0.5));
+            for (int x = line.x1() + 2, nUp = 1; x <= line.x2(); x += 2, nUp = -nUp)
+                wave.lineTo(QPointF(x, line.y1() + 0.5 - nUp));
+            painter.drawPath(wave);
+        }
+    }
+
+private:
+    static QRect Bounds(const QLine& line) {
+        return QRect(line.x1() - 1, line.y1() - 2, line.x2() - line.x1() + 4, 5);
+    }
+    QList<QLine> m_lines;
+};
+
+namespace {
 QTextCharFormat MisspeltFormat() {
     QTextCharFormat format;
     format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
@@ -79,6 +132,11 @@ SpellUnderline::SpellUnderline(CTextBox* box, SpellChecker* checker)
                 m_plainTimer->start();
         });
         m_pPlain->viewport()->installEventFilter(this);
+        // Over the view, not in it: the view scrolls its children with its text.
+        m_pLayer = new SpellLines(m_pPlain);
+        m_pLayer->setGeometry(m_pPlain->viewport()->geometry());
+        m_pLayer->raise();
+        m_pLayer->show();
         m_plainTimer->start();
     } else if (m_pLine) {
         m_lineTimer = new QTimer(this);
@@ -115,8 +173,11 @@ bool SpellUnderline::eventFilter(QObject* watched, QEvent* event) {
     // Other lines come into view. The viewport is known by its parent: no call into a box
     // that may be in the middle of its destruction.
     if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && m_pPlain &&
-        watched->parent() == m_pPlain)
+        watched->parent() == m_pPlain) {
+        if (m_pLayer)
+            m_pLayer->setGeometry(static_cast<QWidget*>(watched)->geometry());
         m_plainTimer->start();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -124,7 +185,7 @@ void SpellUnderline::UnderlineInView() {
     Guard(kModule, "UnderlineInView", [&] {
         if (!m_pPlain)
             return;
-        QList<QTextEdit::ExtraSelection> underlines;
+        QList<QPair<int, int>> words;
         if (m_bActive && m_checker && !m_pPlain->document()->isEmpty()) {
             const QTextDocument* document = m_pPlain->document();
             // A line more at either end: the lines cut by the view's edges are taken whole.
@@ -138,20 +199,55 @@ void SpellUnderline::UnderlineInView() {
             stretch.setPosition(nFrom);
             stretch.setPosition(nTo, QTextCursor::KeepAnchor);
             // Paragraphs come as U+2029, white space to the checker as the line breaks were.
-            static const QTextCharFormat format = MisspeltFormat();
-            for (const SpellChecker::Word& word : m_checker->Misspelt(stretch.selectedText())) {
-                QTextEdit::ExtraSelection underline;
-                underline.cursor = QTextCursor(m_pPlain->document());
-                underline.cursor.setPosition(nFrom + word.nStart);
-                underline.cursor.setPosition(nFrom + word.nStart + word.nLength,
-                                             QTextCursor::KeepAnchor);
-                underline.format = format;
-                underlines << underline;
-            }
+            for (const SpellChecker::Word& word : m_checker->Misspelt(stretch.selectedText()))
+                words.append({nFrom + word.nStart, word.nLength});
         }
-        if (!underlines.isEmpty() || !m_pPlain->extraSelections().isEmpty())
-            m_pPlain->setExtraSelections(underlines);
+        m_words = words;
+        QList<QLine> lines;
+        for (const QPair<int, int>& word : std::as_const(m_words))
+            lines << LinesUnder(word.first, word.first + word.second);
+        if (m_pLayer)
+            m_pLayer->SetLines(lines);
     });
+}
+
+QList<QLine> SpellUnderline::LinesUnder(int nStart, int nEnd) const {
+    // One line under each stretch of the word on a line of the box (a word wider than the box
+    // breaks over lines), just under the text's baseline.
+    QList<QLine> lines;
+    const QTextBlock block = m_pPlain->document()->findBlock(nStart);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return lines;
+    const int nFrom = nStart - block.position();
+    const int nTo = nEnd - block.position();
+    for (int i = layout->lineForTextPosition(nFrom).lineNumber(); i >= 0 && i < layout->lineCount();
+         ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int a = std::max(nFrom, line.textStart());
+        const int b = std::min(nTo, line.textStart() + line.textLength());
+        if (a >= nTo)
+            break;
+        if (b <= a)
+            continue;
+        QTextCursor at(m_pPlain->document());
+        at.setPosition(block.position() + a);
+        const QRect caret = m_pPlain->cursorRect(at);
+        const int x1 = qRound(line.cursorToX(a));
+        const int x2 = qRound(line.cursorToX(b));
+        const int nLeft = caret.left() + std::min(0, x2 - x1);
+        const int y = caret.top() + qRound(line.ascent()) + 2;
+        lines << QLine(nLeft, y, nLeft + std::abs(x2 - x1), y);
+    }
+    return lines;
+}
+
+QStringList SpellUnderline::UnderlinedWords() const {
+    QStringList words;
+    const QString sText = m_box ? m_box->text() : QString();
+    for (const QPair<int, int>& word : m_words)
+        words << sText.mid(word.first, word.second);
+    return words;
 }
 
 void SpellUnderline::UnderlineLine() {

@@ -2,9 +2,13 @@
 // with the suggestions, "Add to Dictionary" and "Ignore All" above its usual entries.
 #pragma once
 
+#include <QLine>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 class CTextBox;
 class QLineEdit;
@@ -12,6 +16,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class SpellChecker;
+class SpellLines;
 
 class SpellUnderline : public QObject {
     Q_OBJECT
@@ -26,6 +31,9 @@ public:
     bool isActive() const { return m_bActive; }
     // Underlines the whole text again (after a word was added or ignored in any box).
     void Recheck();
+
+    // The words a tall box underlines now, in order.
+    QStringList UnderlinedWords() const;
 
     // The context menu for a click at pos (widget coordinates); the caller owns and shows it.
     QMenu* BuildMenu(const QPoint& pos);
@@ -43,6 +51,8 @@ private:
     void UnderlineInView();
     // The line box's underlines, set after its text changed (never inside its own change).
     void UnderlineLine();
+    // The lines under the text from nStart to nEnd of the tall box, in its view's coordinates.
+    QList<QLine> LinesUnder(int nStart, int nEnd) const;
     // The character position at pos in the box.
     int PositionAt(const QPoint& pos) const;
     void ReplaceWord(int nStart, int nLength, const QString& sWith);
@@ -54,6 +64,8 @@ private:
     QLineEdit* m_pLine = nullptr;
     QPlainTextEdit* m_pPlain = nullptr;
     QTimer* m_plainTimer = nullptr;
+    QPointer<SpellLines> m_pLayer;  // the tall box's lines, a child of the box
+    QList<QPair<int, int>> m_words; // the words underlined there: start and length
     QTimer* m_lineTimer = nullptr;
     bool m_bActive = true;
 };

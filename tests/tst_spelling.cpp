@@ -12,8 +12,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPair>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSettings>
@@ -78,6 +80,31 @@ bool ShowsRed(QWidget* widget) {
                 return true;
         }
     return false;
+}
+} // namespace
+
+namespace {
+// The wavy line as the tall box is painted now: its red pixels under the text from nStart to
+// nEnd, and those anywhere else in the box.
+QPair<int, int> RedPixels(QPlainTextEdit* edit, int nStart, int nEnd) {
+    const QImage image = edit->grab().toImage();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(nStart);
+    const QRect first = edit->cursorRect(cursor);
+    cursor.setPosition(nEnd);
+    const QRect last = edit->cursorRect(cursor);
+    const QRect band = QRect(first.topLeft(), QPoint(last.left(), first.bottom() + 3))
+                           .translated(edit->viewport()->mapTo(edit, QPoint()))
+                           .adjusted(-1, 0, 1, 1); // the smoothing's half pixels
+    QPair<int, int> red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 150 && colour.red() - colour.green() > 70 &&
+                colour.red() - colour.blue() > 70)
+                ++(band.contains(x, y) ? red.first : red.second);
+        }
+    return red;
 }
 } // namespace
 
@@ -198,6 +225,10 @@ void tst_Spelling::theWindowUnderlinesAndOffersTheMenu() {
         QSKIP("the locale's dictionary is not English");
     Drive::TypeInto(m_window.get(), QStringLiteral("txtObj"), QStringLiteral("To lead experiance"));
     QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+    // Drawn under the word and nowhere else.
+    QPair<int, int> red = RedPixels(edit, 8, 18);
+    QVERIFY2(red.first > 10 && red.second == 0,
+             qPrintable(QStringLiteral("%1 under, %2 elsewhere").arg(red.first).arg(red.second)));
 
     QTextCursor cursor(edit->document());
     cursor.setPosition(12);
@@ -217,6 +248,8 @@ void tst_Spelling::theWindowUnderlinesAndOffersTheMenu() {
     QCOMPARE(Drive::BoxText(m_window.get(), QStringLiteral("txtObj")),
              QStringLiteral("To lead experience"));
     QTRY_COMPARE(Underlined(edit), QStringList());
+    red = RedPixels(edit, 8, 18);
+    QCOMPARE(red.first + red.second, 0);
     QVERIFY(m_window->IsChanged());
 
     // Add to Dictionary: gone from every box at once, and kept in the user's word list.
@@ -392,10 +425,16 @@ void tst_Spelling::aLongBoxUnderlinesTheLinesInView() {
     QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
     edit->moveCursor(QTextCursor::End);
     QTRY_COMPARE(Underlined(edit), QStringList{"Recieved"});
+    // The line follows the text scrolled into view.
+    const int nRecieved = int(sText.size()) - 15;
+    QTRY_VERIFY(RedPixels(edit, nRecieved, nRecieved + 8).first > 10);
+    QCOMPARE(RedPixels(edit, nRecieved, nRecieved + 8).second, 0);
     QTest::keyClicks(edit, QStringLiteral(" flurbish"));
     QTRY_COMPARE(Underlined(edit), (QStringList{"Recieved", "flurbish"}));
     edit->moveCursor(QTextCursor::Start);
     QTRY_COMPARE(Underlined(edit), QStringList{"experiance"});
+    QTRY_VERIFY(RedPixels(edit, 8, 18).first > 10);
+    QCOMPARE(RedPixels(edit, 8, 18).second, 0);
 }
 
 void tst_Spelling::aWordAddedWhileTheListLoadsKeepsTheOthers() {

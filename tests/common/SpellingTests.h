@@ -1,6 +1,8 @@
 // Shared by the spelling tests: the system's dictionaries and the words a box underlines.
 #pragma once
 
+#include "sections/SpellUnderline.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
@@ -12,12 +14,9 @@ inline const QStringList& DictionaryFolders() {
     return folders;
 }
 
-// The stretches of a tall box that carry the spelling underline.
+// The words of a tall box that carry the spelling underline.
 inline QStringList Underlined(const QPlainTextEdit* edit) {
-    QStringList words;
-    for (const QTextEdit::ExtraSelection& underline : edit->extraSelections())
-        if (underline.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            words << underline.cursor.selectedText();
-    return words;
+    const SpellUnderline* underline = SpellUnderline::Of(edit);
+    return underline ? underline->UnderlinedWords() : QStringList();
 }
 } // namespace SpellingTests
