@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,25 +67,38 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        const qreal dRatio = devicePixelRatioF();
+        if (m_wave.isNull() || !qFuzzyCompare(m_wave.devicePixelRatio(), dRatio))
+            m_wave = Wave(dRatio);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(Qt::red), 1));
-        for (const QLine& line : std::as_const(m_lines)) {
-            if (!event->rect().intersects(Bounds(line)))
-                continue;
-            // A wave of 4 pixels, as a spelling underline is drawn.
-            QPainterPath wave(QPointF(line.x1(), line.y1() + 0.5));
-            for (int x = line.x1() + 2, nUp = 1; x <= line.x2(); x += 2, nUp = -nUp)
-                wave.lineTo(QPointF(x, line.y1() + 0.5 - nUp));
-            painter.drawPath(wave);
-        }
+        for (const QLine& line : std::as_const(m_lines))
+            if (event->rect().intersects(Bounds(line)))
+                painter.drawTiledPixmap(
+                    QRect(line.x1(), line.y1() - 1, line.x2() - line.x1(), kWaveSize), m_wave);
     }
 
 private:
     static QRect Bounds(const QLine& line) {
         return QRect(line.x1() - 1, line.y1() - 2, line.x2() - line.x1() + 4, 5);
     }
+    // One wave of a spelling underline, 4 pixels long, smoothed; the lines are tiled with it.
+    static QPixmap Wave(qreal dRatio) {
+        QPixmap wave(QSize(kWaveSize, kWaveSize) * dRatio);
+        wave.setDevicePixelRatio(dRatio);
+        wave.fill(Qt::transparent);
+        QPainter painter(&wave);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(Qt::red), 1));
+        QPainterPath path(QPointF(0, 2.5));
+        path.lineTo(QPointF(2, 0.5));
+        path.lineTo(QPointF(4, 2.5));
+        painter.drawPath(path);
+        return wave;
+    }
+
+    static constexpr int kWaveSize = 4;
     QList<QLine> m_lines;
+    QPixmap m_wave;
 };
 
 namespace {
