@@ -184,9 +184,10 @@ void SpellUnderline::Recheck() {
 }
 
 bool SpellUnderline::eventFilter(QObject* watched, QEvent* event) {
-    // Other lines come into view. The viewport is known by its parent: no call into a box
-    // that may be in the middle of its destruction.
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && m_pPlain &&
+    // Other lines come into view, and the lines' layer follows the view. The viewport is known
+    // by its parent: no call into a box that may be in the middle of its destruction.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) && m_pPlain &&
         watched->parent() == m_pPlain) {
         if (m_pLayer)
             m_pLayer->setGeometry(static_cast<QWidget*>(watched)->geometry());
