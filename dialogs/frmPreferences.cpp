@@ -37,6 +37,11 @@ const BoxDesign kBoxes[frmPreferences::kPrefCount] = {
     {QT_TRANSLATE_NOOP("frmPreferences", "Check spelling as you type"),
      QT_TRANSLATE_NOOP("frmPreferences", "Check spelling as you type"), 120, 1545, 2775, 255},
 };
+
+// A preference's stored form of a flag.
+QString OnOff(bool bOn) {
+    return bOn ? QStringLiteral("True") : QStringLiteral("False");
+}
 } // namespace
 
 QString frmPreferences::DictionariesText(const QStringList& dictionaries) {
@@ -198,12 +203,6 @@ QString frmPreferences::PrintBackgroundFromPref(const QString& sPref) {
         return QStringLiteral("no");
     return QString();
 }
-
-namespace {
-QString OnOff(bool bOn) {
-    return bOn ? QStringLiteral("True") : QStringLiteral("False");
-}
-} // namespace
 
 frmPreferences::PrefArray frmPreferences::ReadStored(CRegistry& reg) {
     PrefArray arrPrefs;

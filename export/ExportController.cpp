@@ -290,8 +290,11 @@ void ExportController::AfterFitting(const char* sProcedure, const std::function<
 // ---- printing and page set-up ----
 
 void ExportController::SetPageFeet() {
-    const int nSheet = m_source.sheet ? m_source.sheet() : -1;
-    Printer()->SetFooter(PageFooter(nSheet, m_source.cvName()));
+    Printer()->SetFooter(PageFeet(m_source.cvName()));
+}
+
+std::optional<PdfFooter> ExportController::PageFeet(const QString& sName) const {
+    return PageFooter(m_source.sheet ? m_source.sheet() : -1, sName);
 }
 
 PdfOptions ExportController::PagesOptions(const QString& sProjectPath) {
@@ -302,7 +305,7 @@ PdfOptions ExportController::PagesOptions(const QString& sProjectPath) {
     options.printBackground = PageSetup::Read().printBackground;
     const QString sName = m_source.cvName();
     options.info = CvPdfInfo(sName, sProjectPath);
-    options.footer = PageFooter(m_source.sheet ? m_source.sheet() : -1, sName);
+    options.footer = PageFeet(sName);
     return options;
 }
 

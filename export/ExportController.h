@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class CPreviewPrinter;
+struct PdfFooter;
 struct PdfOptions;
 class CWarmWriter;
 class CWordExport;
@@ -82,6 +84,8 @@ public:
 
 private:
     void WordFinished(const ResultOf<WordExportRun>& result);
+    // The feet of the pages of the CV named sName, for the sheet the page was made with.
+    std::optional<PdfFooter> PageFeet(const QString& sName) const;
     // Runs job once the pages are fitted, the print or PDF job counted as running meanwhile.
     void AfterFitting(const char* sProcedure, const std::function<void()>& job);
 

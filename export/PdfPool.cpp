@@ -1,7 +1,6 @@
 // Several PDF exporters at once, for a batch: each has a page of its own.
 #include "export/PdfPool.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <algorithm>
@@ -50,22 +49,15 @@ bool PdfPool::Export(const QString& sHtml, const QUrl& baseUrl, const QString& s
                                 [self, done = std::move(done)](const Result& result) {
                                     if (done)
                                         done(result);
-                                    if (self && self->m_pWaiting)
-                                        self->m_pWaiting->quit();
+                                    if (self)
+                                        self->m_waiter.Ended();
                                 });
 }
 
 void PdfPool::WaitForOne() {
-    if (Running() == 0 || m_pWaiting)
-        return;
-    // Every end is told from the event loop, so none can come before the loop runs.
-    QEventLoop loop;
-    m_pWaiting = &loop;
-    loop.exec();
-    m_pWaiting = nullptr;
+    m_waiter.WaitForOne([this] { return Running(); });
 }
 
 void PdfPool::WaitForAll() {
-    while (Running() > 0)
-        WaitForOne();
+    m_waiter.WaitForAll([this] { return Running(); });
 }

@@ -2,9 +2,9 @@
 // laid out and printed at the same time where the machine has cores to spare.
 #pragma once
 
+#include "export/JobWaiter.h"
 #include "export/PdfExport.h"
 
-#include <QEventLoop>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -44,5 +44,5 @@ private:
 
     int m_nPages;
     std::vector<std::unique_ptr<PdfExporter>> m_exporters;
-    QEventLoop* m_pWaiting = nullptr; // the loop of WaitForOne while it runs
+    JobWaiter m_waiter;
 };

@@ -61,8 +61,7 @@ void WordPool::Export(const WordExportRequest& request, const WordTools& tools, 
                 pSlot->bBusy = false;
                 if (done)
                     done(result);
-                if (m_pWaiting)
-                    m_pWaiting->quit();
+                m_waiter.Ended();
             });
     if (!pJob->Start(request)) {
         pSlot->bBusy = false;
@@ -72,16 +71,9 @@ void WordPool::Export(const WordExportRequest& request, const WordTools& tools, 
 }
 
 void WordPool::WaitForOne() {
-    if (Running() == 0 || m_pWaiting)
-        return;
-    // Every end is told from the event loop, so none can come before the loop runs.
-    QEventLoop loop;
-    m_pWaiting = &loop;
-    loop.exec();
-    m_pWaiting = nullptr;
+    m_waiter.WaitForOne([this] { return Running(); });
 }
 
 void WordPool::WaitForAll() {
-    while (Running() > 0)
-        WaitForOne();
+    m_waiter.WaitForAll([this] { return Running(); });
 }

@@ -2,9 +2,9 @@
 // and session, so several documents are built at the same time where the machine has cores.
 #pragma once
 
+#include "export/JobWaiter.h"
 #include "export/WordExport.h"
 
-#include <QEventLoop>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -50,5 +50,5 @@ private:
     Slot* FreeSlot();
 
     std::vector<std::unique_ptr<Slot>> m_slots;
-    QEventLoop* m_pWaiting = nullptr; // the loop of WaitForOne while it runs
+    JobWaiter m_waiter;
 };
